@@ -1,0 +1,53 @@
+// The settings store's contents: keys with typed values, and their text form in the registry's
+// export format (REGEDIT4), which keeps every value's type through a round trip.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// Registry value types, with the registry's own numbers.
+enum class RegType : std::uint32_t { String = 1, Binary = 3, Dword = 4 };
+
+struct RegValue {
+    std::string name;
+    std::uint32_t type = 0;
+    std::vector<std::uint8_t> data;  // a string holds its UTF-8 bytes, without a terminator
+};
+
+struct RegKey {
+    std::string path;  // below HKEY_CURRENT_USER, without a leading backslash
+    std::vector<RegValue> values;
+
+    RegValue* findValue(std::string_view name);
+    const RegValue* findValue(std::string_view name) const;
+    void setValue(RegValue value);
+    bool removeValue(std::string_view name);
+};
+
+class RegDocument {
+public:
+    RegKey* findKey(std::string_view path);
+    const RegKey* findKey(std::string_view path) const;
+    // Finds the key or creates it together with every missing parent key.
+    RegKey& ensureKey(std::string_view path);
+    const std::vector<RegKey>& keys() const { return keys_; }
+
+private:
+    std::vector<RegKey> keys_;
+};
+
+// Turns "\Software\X" or "Software\X\" into "Software\X".
+std::string NormalizeKeyPath(std::string_view path);
+// Registry names compare without regard to the case of ASCII letters.
+bool SameRegistryName(std::string_view a, std::string_view b);
+
+// Reads the export format; nothing when the text is not in that format.
+std::optional<RegDocument> ParseRegDocument(std::string_view text);
+std::string FormatRegDocument(const RegDocument& document);
+
+}  // namespace platform
