@@ -1,4 +1,6 @@
 #!/bin/sh
 # Starts Tintwall from a build folder.
 set -eu
-exec "$1/app/tintwall" "$@"
+build=$1
+shift
+exec "$build/app/tintwall" "$@"
