@@ -4,7 +4,7 @@
 #include <cstdint>
 
 class TOptions {
-public:
+  public:
     bool AutoChangeEnabled = true;
     std::int32_t AutoChangeInterval = 24;
     std::int32_t AutoChangeIcon = 1;

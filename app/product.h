@@ -4,7 +4,7 @@
 #include <string>
 
 class TProduct {
-public:
+  public:
     std::string Notice;
     std::string Site;
     std::string SupportEmail;

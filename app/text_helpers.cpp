@@ -6,14 +6,16 @@
 namespace {
 
 constexpr std::array<const char*, 20> kUnits = {
-    "none",    "one",     "two",       "three",    "four",     "five",    "six",
-    "seven",   "eight",   "nine",      "ten",      "eleven",   "twelve",  "thirteen",
+    "none",     "one",     "two",     "three",     "four",     "five",    "six",
+    "seven",    "eight",   "nine",    "ten",       "eleven",   "twelve",  "thirteen",
     "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
 
 constexpr std::array<const char*, 10> kTens = {"",      "",      "twenty",  "thirty", "forty",
                                                "fifty", "sixty", "seventy", "eighty", "ninety"};
 
-bool IsFolderEnd(char c) { return c == '/' || c == '\\' || c == ':'; }
+bool IsFolderEnd(char c) {
+    return c == '/' || c == '\\' || c == ':';
+}
 
 }  // namespace
 

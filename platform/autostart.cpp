@@ -38,11 +38,20 @@ std::string EscapeEntryValue(const std::string& value) {
     std::string escaped;
     for (const char c : value) {
         switch (c) {
-            case '\\': escaped += "\\\\"; break;
-            case '\n': escaped += "\\n"; break;
-            case '\t': escaped += "\\t"; break;
-            case '\r': escaped += "\\r"; break;
-            default: escaped += c;
+            case '\\':
+                escaped += "\\\\";
+                break;
+            case '\n':
+                escaped += "\\n";
+                break;
+            case '\t':
+                escaped += "\\t";
+                break;
+            case '\r':
+                escaped += "\\r";
+                break;
+            default:
+                escaped += c;
         }
     }
     return escaped;
@@ -65,14 +74,19 @@ bool WriteAutostartEntry(const std::string& programName, const std::string& exec
         return false;
     }
     const std::string exec = QuoteExecArgument(executablePath) + " " + argument;
-    const std::string entry = "[Desktop Entry]\n"
-                              "Type=Application\n"
-                              "Name=" + EscapeEntryValue(programName) + "\n"
-                              "Comment=Changes the desktop wallpaper to expositions of art\n"
-                              "Exec=" + EscapeEntryValue(exec) + "\n"
-                              "Icon=tintwall\n"
-                              "Terminal=false\n"
-                              "X-GNOME-Autostart-enabled=true\n";
+    const std::string entry =
+        "[Desktop Entry]\n"
+        "Type=Application\n"
+        "Name=" +
+        EscapeEntryValue(programName) +
+        "\n"
+        "Comment=Changes the desktop wallpaper to expositions of art\n"
+        "Exec=" +
+        EscapeEntryValue(exec) +
+        "\n"
+        "Icon=tintwall\n"
+        "Terminal=false\n"
+        "X-GNOME-Autostart-enabled=true\n";
     return ReplaceFileAtomically(path, entry);
 }
 

@@ -6,7 +6,7 @@
 namespace platform {
 
 class FileLock {
-public:
+  public:
     enum class Mode { Shared, Exclusive };
 
     // Waits for the lock; `isHeld` says whether it was obtained (the lock file's folder is
@@ -18,7 +18,7 @@ public:
 
     bool isHeld() const { return fd_ >= 0; }
 
-private:
+  private:
     int fd_ = -1;
 };
 

@@ -47,6 +47,10 @@ std::string SpecialFolder(int folderId) {
     }
 }
 
-std::string DataFolder() { return SpecialFolder(CSIDL_APPDATA); }
+std::string DataFolder() {
+    return SpecialFolder(CSIDL_APPDATA);
+}
 
-std::string ProgramFolder() { return SpecialFolder(PROGRAM_FOLDER); }
+std::string ProgramFolder() {
+    return SpecialFolder(PROGRAM_FOLDER);
+}

@@ -12,7 +12,7 @@ class QPainter;
 namespace platform {
 
 class Metafile {
-public:
+  public:
     virtual ~Metafile() = default;
 
     // Loads a metafile from memory: an enhanced metafile when the data are over 100 bytes, the

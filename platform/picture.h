@@ -16,13 +16,13 @@ class Metafile;
 // Raised when picture data cannot be decoded; the text is the one shown to the user
 // ("JPEG error #%d", "Metafile is not valid").
 class PictureError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // A value type: copies share the decoded data, which never changes after loading.
 class Picture {
-public:
+  public:
     Picture() = default;
     explicit Picture(QImage raster);
     explicit Picture(std::shared_ptr<const Metafile> metafile);
@@ -42,7 +42,7 @@ public:
     // resampler, a metafile as its own shapes only (what lies between them is left as it was).
     void draw(QPainter& painter, const QRect& target) const;
 
-private:
+  private:
     QImage raster_;
     std::shared_ptr<const Metafile> metafile_;
 };

@@ -10,9 +10,13 @@ std::uint64_t state = 0;
 
 }  // namespace
 
-void SeedRandom(std::uint64_t seed) { state = seed; }
+void SeedRandom(std::uint64_t seed) {
+    state = seed;
+}
 
-void SeedRandomFromClock() { SeedRandom(static_cast<std::uint64_t>(std::time(nullptr))); }
+void SeedRandomFromClock() {
+    SeedRandom(static_cast<std::uint64_t>(std::time(nullptr)));
+}
 
 std::int32_t NextRandom() {
     state += 0x9E3779B97F4A7C15ULL;

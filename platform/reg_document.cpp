@@ -13,7 +13,9 @@ constexpr std::string_view kUnicodeHeader = "Windows Registry Editor Version 5.0
 constexpr std::string_view kRoot = "HKEY_CURRENT_USER";
 constexpr char kHexDigits[] = "0123456789abcdef";
 
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char LowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 std::string_view TrimLineEnd(std::string_view line) {
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) {
@@ -229,12 +231,11 @@ std::string FormatHex(const std::vector<std::uint8_t>& data) {
 
 std::string FormatValueData(const RegValue& value) {
     if (value.type == static_cast<std::uint32_t>(RegType::String)) {
-        return Quote(std::string_view(reinterpret_cast<const char*>(value.data.data()),
-                                      value.data.size()));
+        return Quote(
+            std::string_view(reinterpret_cast<const char*>(value.data.data()), value.data.size()));
     }
     if (value.type == static_cast<std::uint32_t>(RegType::Dword) && value.data.size() == 4) {
-        const std::uint32_t number = value.data[0] | (value.data[1] << 8) |
-                                     (value.data[2] << 16) |
+        const std::uint32_t number = value.data[0] | (value.data[1] << 8) | (value.data[2] << 16) |
                                      (static_cast<std::uint32_t>(value.data[3]) << 24);
         std::string digits(8, '0');
         for (int i = 7; i >= 0; --i) {

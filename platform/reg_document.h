@@ -30,14 +30,14 @@ struct RegKey {
 };
 
 class RegDocument {
-public:
+  public:
     RegKey* findKey(std::string_view path);
     const RegKey* findKey(std::string_view path) const;
     // Finds the key or creates it together with every missing parent key.
     RegKey& ensureKey(std::string_view path);
     const std::vector<RegKey>& keys() const { return keys_; }
 
-private:
+  private:
     std::vector<RegKey> keys_;
 };
 

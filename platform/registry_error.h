@@ -7,7 +7,7 @@
 namespace platform {
 
 class RegistryError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 
     // "Invalid data type for '<name>'": a value of another type or of a size that cannot be read.

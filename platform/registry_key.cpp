@@ -155,7 +155,9 @@ void RegistryKey::store(const std::vector<RegValue>& values) {
     snapshot_ = *stored.findKey(path_);
 }
 
-void RegistryKey::beginUpdate() { collecting_ = true; }
+void RegistryKey::beginUpdate() {
+    collecting_ = true;
+}
 
 void RegistryKey::endUpdate() {
     collecting_ = false;

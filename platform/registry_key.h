@@ -14,7 +14,7 @@ namespace platform {
 // Reads see the store as it was when the key was opened; every write goes to the file at once.
 // Type and size errors raise RegistryError with the registry's texts.
 class RegistryKey {
-public:
+  public:
     explicit RegistryKey(SettingsStore& store = ProcessSettings());
 
     // Opens a key for reading and writing; with `canCreate` the key and its missing parents are
@@ -49,7 +49,7 @@ public:
     // Stores the collected writes; raises "Failed to set data for" the first of them on failure.
     void endUpdate();
 
-private:
+  private:
     const RegValue& valueOfType(const std::string& name, RegType type) const;
     void writeValue(RegValue value);
     void store(const std::vector<RegValue>& values);

@@ -86,9 +86,13 @@ bool SettingsStore::update(const std::function<bool(RegDocument&)>& change, RegD
     return true;
 }
 
-std::string SettingsStore::takeRecoveryNotice() { return std::exchange(notice_, std::string()); }
+std::string SettingsStore::takeRecoveryNotice() {
+    return std::exchange(notice_, std::string());
+}
 
-std::string DefaultSettingsFilePath() { return ConfigHome() + "Quillmar/Tintwall.reg"; }
+std::string DefaultSettingsFilePath() {
+    return ConfigHome() + "Quillmar/Tintwall.reg";
+}
 
 SettingsStore& ProcessSettings() {
     auto& store = ProcessStoreSlot();

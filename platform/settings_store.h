@@ -9,7 +9,7 @@
 namespace platform {
 
 class SettingsStore {
-public:
+  public:
     explicit SettingsStore(std::string filePath);
 
     const std::string& filePath() const { return path_; }
@@ -28,7 +28,7 @@ public:
     // there is none, and empty again once taken, so that the user is told once.
     std::string takeRecoveryNotice();
 
-private:
+  private:
     RegDocument readLocked();
 
     std::string path_;

@@ -9,6 +9,10 @@ struct WallpaperResult {
     bool applied = false;
     std::string backend;  // the backend that set it (or that was tried)
     std::string reason;   // why nothing could be set; empty when applied
+    // True when this failure is new and should be shown to the user now; false when applied or
+    // when the same failure was already returned since the last success, so that an automatic
+    // change that keeps failing the same way tells the user only once.
+    bool reportNow = false;
 };
 
 // Sets the picture file as the wallpaper for the user, permanently, through the backend chosen

@@ -29,9 +29,13 @@ std::string WithTrailingSlash(std::string path) {
     return path;
 }
 
-std::string ConfigHome() { return BaseFolder("XDG_CONFIG_HOME", ".config/"); }
+std::string ConfigHome() {
+    return BaseFolder("XDG_CONFIG_HOME", ".config/");
+}
 
-std::string DataHome() { return BaseFolder("XDG_DATA_HOME", ".local/share/"); }
+std::string DataHome() {
+    return BaseFolder("XDG_DATA_HOME", ".local/share/");
+}
 
 std::string ExecutablePath() {
     std::error_code error;

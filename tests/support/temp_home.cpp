@@ -9,7 +9,8 @@
 #include <sstream>
 
 TempHome::TempHome() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tintwall-test-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "tintwall-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
         ADD_FAILURE() << "cannot create a temporary folder";
     }
@@ -61,4 +62,6 @@ void WriteWholeFile(const std::string& path, const std::string& bytes) {
     ASSERT_TRUE(out.good()) << "cannot write " << path;
 }
 
-bool FileExists(const std::string& path) { return std::filesystem::exists(path); }
+bool FileExists(const std::string& path) {
+    return std::filesystem::exists(path);
+}

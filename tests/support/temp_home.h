@@ -7,7 +7,7 @@
 #include <string>
 
 class TempHome {
-public:
+  public:
     TempHome();
     ~TempHome();
     TempHome(const TempHome&) = delete;
@@ -21,7 +21,7 @@ public:
     // Sets an environment variable for the test's lifetime (unset when value is empty).
     void setEnv(const std::string& name, const std::optional<std::string>& value);
 
-private:
+  private:
     std::string root_;
     std::map<std::string, std::optional<std::string>> saved_;
 };

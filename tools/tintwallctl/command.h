@@ -17,7 +17,7 @@ struct Command {
 
 // Registers a subcommand when constructed (at program start).
 class CommandEntry {
-public:
+  public:
     CommandEntry(std::string name, std::string usage, CommandFunction run);
 };
 

@@ -24,7 +24,9 @@ CommandEntry::CommandEntry(std::string name, std::string usage, CommandFunction 
     Registry().push_back(Command{std::move(name), std::move(usage), run});
 }
 
-const std::vector<Command>& Commands() { return Registry(); }
+const std::vector<Command>& Commands() {
+    return Registry();
+}
 
 }  // namespace tintwallctl
 

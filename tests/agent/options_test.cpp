@@ -1,0 +1,135 @@
+#include "options.h"
+#include "autostart.h"
+#include "product.h"
+#include "registry_error.h"
+#include "registry_key.h"
+#include "settings_store.h"
+#include "temp_home.h"
+#include "xdg_folders.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+using platform::RegistryKey;
+
+class OptionsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Product.Fill();
+        platform::UseProcessSettingsFile(platform::DefaultSettingsFilePath());
+    }
+    void TearDown() override { platform::UseProcessSettingsFile(home.path() + "unused.reg"); }
+
+    std::string autostartPath() const { return platform::AutostartFilePath("Tintwall"); }
+
+    RegistryKey storedKey() {
+        RegistryKey key;
+        EXPECT_TRUE(key.openKey(Product.OptionsKey, true));
+        return key;
+    }
+
+    TempHome home;
+};
+
+std::string ProbeBinary(const std::string& value) {
+    const std::string command =
+        std::string(OPTIONS_PROBE) + " '" + Product.OptionsKey + "' " + value;
+    FILE* pipe = popen(command.c_str(), "r");
+    char line[256] = {};
+    if (pipe == nullptr || std::fgets(line, sizeof line, pipe) == nullptr) {
+        line[0] = '\0';
+    }
+    if (pipe != nullptr) {
+        pclose(pipe);
+    }
+    return std::string(line).substr(0, std::strcspn(line, "\n"));
+}
+
+TEST_F(OptionsTest, FirstStartStoresAllTenDefaultsAndTheAutostartEntry) {
+    TOptions options;
+    EXPECT_TRUE(options.AutoChangeEnabled);
+    EXPECT_EQ(options.AutoChangeInterval, 24);
+    EXPECT_EQ(options.ColorInfluence, 7);
+
+    RegistryKey key;
+    ASSERT_TRUE(key.openKeyReadOnly(Product.OptionsKey));
+    const std::pair<const char*, int> integers[] = {
+        {"AutoChangeEnabled", 1},  {"AutoChangeInterval", 24}, {"AutoChangeIcon", 1},
+        {"PictureOrientation", 0}, {"PictureSize", 1},         {"ColorInfluence", 7},
+        {"ColorLightness", 1},     {"ColorSaturation", 1},     {"DesktopsChanged", 0},
+    };
+    for (const auto& [name, expected] : integers) {
+        EXPECT_EQ(key.readInteger(name), expected) << name;
+    }
+    EXPECT_EQ(key.readDateTime("LastDesktopChangeTime"), 0.0);
+
+    const std::string entry = ReadWholeFile(autostartPath());
+    EXPECT_NE(entry.find("Exec=\"" + platform::ExecutablePath() + "\" /startup\n"),
+              std::string::npos)
+        << entry;
+}
+
+TEST_F(OptionsTest, AutostartEntryFollowsAutomaticChange) {
+    TOptions options;
+    options.AutoChangeEnabled = false;
+    options.Save();
+    EXPECT_FALSE(FileExists(autostartPath()));
+    options.AutoChangeEnabled = true;
+    options.Save();
+    EXPECT_NE(ReadWholeFile(autostartPath()).find(platform::ExecutablePath()), std::string::npos);
+}
+
+TEST_F(OptionsTest, DateTimeSurvivesToTheByteInAnotherProcess) {
+    TOptions options;
+    options.LastDesktopChangeTime = 46371.123456789012;
+    options.Save();
+    unsigned char bytes[8];
+    std::memcpy(bytes, &options.LastDesktopChangeTime, sizeof bytes);
+    char expected[17];
+    for (int i = 0; i < 8; ++i) {
+        std::snprintf(expected + 2 * i, 3, "%02x", bytes[i]);
+    }
+    EXPECT_EQ(ProbeBinary("LastDesktopChangeTime"), expected);
+}
+
+TEST_F(OptionsTest, StoredValuesLoadUncheckedAndBooleansAreWrittenBackAsOne) {
+    {
+        RegistryKey key = storedKey();
+        key.writeInteger("AutoChangeEnabled", 5);
+        key.writeInteger("AutoChangeInterval", 7);
+        key.writeInteger("ColorSaturation", 9);
+        key.writeInteger("PictureSize", -3);
+    }
+    TOptions options;
+    EXPECT_TRUE(options.AutoChangeEnabled);
+    EXPECT_EQ(options.AutoChangeInterval, 7);
+    EXPECT_EQ(options.ColorSaturation, 9);
+    EXPECT_EQ(options.PictureSize, -3);
+    EXPECT_EQ(storedKey().readInteger("AutoChangeEnabled"), 1);
+    EXPECT_EQ(storedKey().readInteger("AutoChangeInterval"), 7);
+}
+
+TEST_F(OptionsTest, AValueOfTheWrongTypeStopsTheLoadWithTheRegistryText) {
+    TOptions options;
+    {
+        RegistryKey key = storedKey();
+        key.writeInteger("AutoChangeInterval", 3);
+        key.writeString("PictureSize", "large");
+        key.writeInteger("ColorInfluence", 2);
+    }
+    try {
+        options.Load();
+        ADD_FAILURE() << "a value of the wrong type must not load";
+    } catch (const platform::RegistryError& error) {
+        EXPECT_STREQ(error.what(), "Invalid data type for 'PictureSize'");
+    }
+    EXPECT_EQ(options.AutoChangeInterval, 3) << "values before the bad one are kept";
+    EXPECT_EQ(options.ColorInfluence, 7) << "values after the bad one are not read";
+    EXPECT_THROW(TOptions(), platform::RegistryError);
+}
+
+}  // namespace

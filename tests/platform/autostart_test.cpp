@@ -1,0 +1,38 @@
+#include "autostart.h"
+#include "temp_home.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string ExecLine(const std::string& entry) {
+    const size_t start = entry.find("\nExec=");
+    if (start == std::string::npos) {
+        return {};
+    }
+    return entry.substr(start + 6, entry.find('\n', start + 1) - start - 6);
+}
+
+TEST(Autostart, EntryQuotesThePathAndCanBeRemoved) {
+    TempHome home;
+    const std::string path = platform::AutostartFilePath("Tintwall");
+    EXPECT_EQ(path, home.configHome() + "autostart/tintwall.desktop");
+
+    const std::pair<std::string, std::string> cases[] = {
+        {"/usr/bin/tintwall", "\"/usr/bin/tintwall\" /startup"},
+        {"/opt/My Apps/tintwall", "\"/opt/My Apps/tintwall\" /startup"},
+        {"/opt/a\"b$c`d\\e/100%/tw", "\"/opt/a\\\\\"b\\\\$c\\\\`d\\\\\\\\e/100%%/tw\" /startup"},
+    };
+    for (const auto& [executable, exec] : cases) {
+        ASSERT_TRUE(platform::WriteAutostartEntry("Tintwall", executable, "/startup"));
+        const std::string entry = ReadWholeFile(path);
+        EXPECT_TRUE(entry.starts_with("[Desktop Entry]\n")) << entry;
+        EXPECT_NE(entry.find("\nType=Application\n"), std::string::npos);
+        EXPECT_EQ(ExecLine(entry), exec);
+    }
+    EXPECT_TRUE(platform::RemoveAutostartEntry("Tintwall"));
+    EXPECT_FALSE(FileExists(path));
+    EXPECT_TRUE(platform::RemoveAutostartEntry("Tintwall")) << "a missing entry is not an error";
+}
+
+}  // namespace
