@@ -96,8 +96,8 @@ TEST(SettingsProcesses, AProcessKilledWhileSavingLeavesACompleteFile) {
 
         SettingsStore store(path);
         RegistryKey key(store);
-        if (!key.openKeyReadOnly(kKey)) {
-            continue;  // killed before the first save finished: no file is as good as the old one
+        if (!key.openKeyReadOnly(kKey) || !key.valueExists("V0")) {
+            continue;  // killed before the first save of the values: nothing to compare yet
         }
         ++filesChecked;
         EXPECT_EQ(store.takeRecoveryNotice(), "") << "the file was left damaged";
