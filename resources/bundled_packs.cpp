@@ -1,0 +1,13 @@
+// The list of compiled-in art packs.
+#include "bundled_packs.h"
+
+#include <QDir>
+
+std::vector<std::string> BundledPacks() {
+    std::vector<std::string> packs;
+    const QDir folder(":/packs");
+    for (const QString& name : folder.entryList(QDir::Files, QDir::Name)) {
+        packs.push_back(folder.filePath(name).toStdString());
+    }
+    return packs;
+}
