@@ -1,0 +1,68 @@
+// Scanning the pack folder into the library.
+#include "pack_list.h"
+
+#include "pack_description.h"
+#include "pack_registry.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+
+namespace {
+
+bool EndsWithZip(std::string_view name) {
+    return name.size() >= 4 && SameTextIgnoringCase(name.substr(name.size() - 4), ".zip");
+}
+
+// Regular files, hidden ones included, as the "*.zip" search finds them; folders are not.
+bool IsArchiveFile(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+std::vector<std::string> ArchivePaths(const std::string& folder) {
+    std::vector<std::string> paths;
+    DIR* directory = ::opendir(folder.c_str());
+    if (directory == nullptr) {
+        return paths;
+    }
+    while (const dirent* item = ::readdir(directory)) {
+        const std::string_view name = item->d_name;
+        if (EndsWithZip(name) && IsArchiveFile(folder + std::string(name))) {
+            paths.push_back(folder + std::string(name));
+        }
+    }
+    ::closedir(directory);
+    return paths;
+}
+
+}  // namespace
+
+bool PackComesBefore(const TPack& a, const TPack& b) {
+    if (a.Icon != b.Icon) {
+        return a.Icon < b.Icon;
+    }
+    return a.Name < b.Name;
+}
+
+TPackList::~TPackList() {
+    release();
+}
+
+void TPackList::release() {
+    PackRegistryBatch batch;
+    Packs.clear();
+}
+
+void TPackList::Load(const std::string& folder) {
+    PackRegistryBatch batch;
+    release();
+    for (const std::string& path : ArchivePaths(folder)) {
+        TPack pack(path);
+        if (!pack.Name.empty()) {
+            Packs.push_back(pack);
+        }
+    }
+    std::sort(Packs.begin(), Packs.end(), PackComesBefore);
+}

@@ -1,0 +1,99 @@
+// Loading one picture of a pack: extract its entry into memory, then decode it.
+#include "pack.h"
+
+#include "jpeg_decoder.h"
+#include "metafile.h"
+#include "picture.h"
+#include "zipmore/task.h"
+
+#include <QCoreApplication>
+
+#include <cstring>
+#include <span>
+#include <vector>
+
+namespace {
+
+// An entry that announces more than this is refused before its buffer is allocated: no art
+// picture comes near it, and a hostile directory must not make the program reserve gigabytes.
+constexpr std::uint64_t kMaxPictureBytes = 512ull * 1024 * 1024;
+constexpr std::uint32_t kErrorNotEnoughMemory = 8;
+
+struct ExtractionContext {
+    std::string wantedName;
+    std::vector<std::uint8_t> buffer;
+    std::size_t position = 0;
+};
+
+void SetErrorOnce(zipmore::task& job, std::uint32_t code) {
+    if (job.error == 0) {
+        job.error = code;
+    }
+}
+
+void SelectWantedEntry(int event, zipmore::task& job, void* subject) {
+    if (event != zipmore::event_entry) {
+        return;
+    }
+    auto& context = *static_cast<ExtractionContext*>(job.user_data);
+    auto& work = *static_cast<zipmore::zip_entry*>(subject);
+    if (work.name != context.wantedName) {
+        return;
+    }
+    if (work.size > kMaxPictureBytes) {
+        SetErrorOnce(job, kErrorNotEnoughMemory);
+        return;
+    }
+    work.action = zipmore::action_memory;
+    // A name listed twice starts over, so each copy is written from the buffer's start.
+    context.buffer.assign(static_cast<std::size_t>(work.size), 0);
+    context.position = 0;
+}
+
+// Data beyond the announced size mean a damaged entry: the extraction stops with the CRC error
+// instead of writing past the buffer.
+void WriteChunk(zipmore::task& job, zipmore::zip_entry*, const std::uint8_t* bytes,
+                std::size_t count) {
+    auto& context = *static_cast<ExtractionContext*>(job.user_data);
+    if (count > context.buffer.size() - context.position) {
+        SetErrorOnce(job, zipmore::error_crc);
+        return;
+    }
+    if (count > 0) {
+        std::memcpy(context.buffer.data() + context.position, bytes, count);
+        context.position += count;
+    }
+    if (QCoreApplication::instance() != nullptr) {
+        QCoreApplication::processEvents();
+    }
+}
+
+platform::Picture Decode(const std::string& entryName, std::span<const std::uint8_t> data) {
+    if (zipmore::extension(entryName) == ".jpg") {
+        return platform::DecodeJpeg(data);
+    }
+    return platform::Picture(platform::Metafile::load(data));
+}
+
+}  // namespace
+
+int TPack::LoadPicture(int index, platform::Picture& picture) const {
+    ExtractionContext context;
+    context.wantedName = Pictures.at(static_cast<std::size_t>(index)).EntryName;
+    const std::string archivePath = FileName;
+
+    zipmore::task job;
+    job.reset();
+    job.on_event = SelectWantedEntry;
+    job.on_data = WriteChunk;
+    job.user_data = &context;
+    const std::uint32_t result = job.run(archivePath, "");
+
+    picture = platform::Picture();
+    if (result == 0) {
+        // Only the bytes that arrived are decoded, never the zero fill of a short entry.
+        picture = Decode(context.wantedName,
+                         std::span<const std::uint8_t>(context.buffer.data(), context.position));
+    }
+    return static_cast<int>(result);
+}
