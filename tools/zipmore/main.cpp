@@ -1,0 +1,65 @@
+// zipmore: a read-only zip tool over the zipmore library.
+//   zipmore list|comment|test ARCHIVE, zipmore cat ARCHIVE ENTRY, zipmore extract [-d DIR] ARCHIVE
+// Every command ends with "result: N" on standard error; exit 0 for N = 0, 1 otherwise, 2 for
+// a usage error.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tool.h"
+
+namespace {
+
+constexpr int usage_status = 2;
+
+int usage() {
+    std::fputs(
+        "usage: zipmore list ARCHIVE\n"
+        "       zipmore comment ARCHIVE\n"
+        "       zipmore test ARCHIVE\n"
+        "       zipmore cat ARCHIVE ENTRY\n"
+        "       zipmore extract [-d DIR] ARCHIVE\n"
+        "The password of encrypted entries comes from ZIPMORE_PASSWORD or a prompt.\n",
+        stderr);
+    return usage_status;
+}
+
+// -1 for a usage error, else the command's result.
+long long dispatch(const std::vector<std::string>& args) {
+    if (args.empty()) {
+        return -1;
+    }
+    const std::string& command = args[0];
+    if (args.size() == 2 && command == "list") {
+        return zipmore_tool::list_command(args[1]);
+    }
+    if (args.size() == 2 && command == "comment") {
+        return zipmore_tool::comment_command(args[1]);
+    }
+    if (args.size() == 2 && command == "test") {
+        return zipmore_tool::test_command(args[1]);
+    }
+    if (args.size() == 3 && command == "cat") {
+        return zipmore_tool::cat_command(args[1], args[2]);
+    }
+    if (args.size() == 2 && command == "extract") {
+        return zipmore_tool::extract_command(args[1], ".");
+    }
+    if (args.size() == 4 && command == "extract" && args[1] == "-d") {
+        return zipmore_tool::extract_command(args[3], args[2]);
+    }
+    return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const long long result = dispatch(args);
+    if (result < 0) {
+        return usage();
+    }
+    std::fflush(stdout);
+    std::fprintf(stderr, "result: %llu\n", result);
+    return result == 0 ? 0 : 1;
+}
