@@ -71,13 +71,23 @@ TEST(SettingsProcesses, TwoProcessesSavingAtOnceLoseNeithersValues) {
     }
 }
 
+// Waits until the settings file holds the given text, or about ten seconds have passed.
+bool WaitForFileText(const std::string& path, const std::string& text) {
+    for (int i = 0; i < 1000; ++i) {
+        if (ReadWholeFile(path).find(text) != std::string::npos) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
 TEST(SettingsProcesses, AProcessKilledWhileSavingLeavesACompleteFile) {
     TempHome home;
     const std::string path = home.path() + "Tintwall.reg";
     constexpr int kValues = 300;
     const std::string filler(200, 'x');
-    int filesChecked = 0;
-    for (int delayMs : {3, 11, 29, 53}) {
+    for (int delayMs : {0, 1, 3, 7, 15}) {
         const pid_t saver = StartChild([&] {
             SettingsStore store(path);
             RegistryKey key(store);
@@ -90,23 +100,22 @@ TEST(SettingsProcesses, AProcessKilledWhileSavingLeavesACompleteFile) {
                 key.endUpdate();
             }
         });
+        // Kill the saver at some point of a later save, once a first one is complete.
+        const bool firstSaveDone = WaitForFileText(path, "\"V0\"=");
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
         kill(saver, SIGKILL);
         WaitFor(saver);
+        ASSERT_TRUE(firstSaveDone) << "the saver never completed a save";
 
         SettingsStore store(path);
         RegistryKey key(store);
-        if (!key.openKeyReadOnly(kKey) || !key.valueExists("V0")) {
-            continue;  // killed before the first save of the values: nothing to compare yet
-        }
-        ++filesChecked;
+        ASSERT_TRUE(key.openKeyReadOnly(kKey));
         EXPECT_EQ(store.takeRecoveryNotice(), "") << "the file was left damaged";
         const std::string first = key.readString("V0");
         for (int i = 1; i < kValues; ++i) {
             ASSERT_EQ(key.readString("V" + std::to_string(i)), first) << "a save was cut in half";
         }
     }
-    EXPECT_GT(filesChecked, 0) << "no save finished before the kills; nothing was checked";
 }
 
 }  // namespace
