@@ -1,10 +1,79 @@
-// Wallpaper setting. No desktop backend is built yet: nothing can be set.
+// Wallpaper setting: the backend is chosen from the running session, or is the user's own
+// command when one is set, and a failure is handed on for showing once until it changes.
 #include "wallpaper.h"
 
-namespace platform {
+#include "desktop/backends.h"
+#include "desktop/desktop_session.h"
+#include "desktop/wallpaper_command.h"
 
-WallpaperResult SetDesktopWallpaper(const std::string&) {
-    return WallpaperResult{false, "", "no desktop backend is built yet"};
+#include <filesystem>
+#include <mutex>
+
+namespace platform {
+namespace {
+
+using desktop::BackendOutcome;
+using desktop::DesktopKind;
+
+BackendOutcome SetThrough(DesktopKind kind, const std::string& path) {
+    switch (kind) {
+        case DesktopKind::Gnome:
+            return desktop::SetGSettingsWallpaper(desktop::GSettingsDesktop::Gnome, path);
+        case DesktopKind::Cinnamon:
+            return desktop::SetGSettingsWallpaper(desktop::GSettingsDesktop::Cinnamon, path);
+        case DesktopKind::Mate:
+            return desktop::SetGSettingsWallpaper(desktop::GSettingsDesktop::Mate, path);
+        case DesktopKind::Kde:
+            return desktop::SetKdeWallpaper(path, QDBusConnection::sessionBus());
+        case DesktopKind::Xfce:
+            return desktop::SetXfceWallpaper(path, QDBusConnection::sessionBus());
+        case DesktopKind::Lxqt:
+            return desktop::SetLxqtWallpaper(path);
+        case DesktopKind::Sway:
+            return desktop::SetSwayWallpaper(path);
+        case DesktopKind::X11:
+            return desktop::SetX11Wallpaper(path);
+        case DesktopKind::Unknown:
+            break;
+    }
+    return desktop::Failed(
+        "no known desktop is running; choose a wallpaper command for this desktop");
+}
+
+WallpaperResult SetUnreported(const std::string& filePath) {
+    std::error_code error;
+    const std::string path = std::filesystem::absolute(filePath, error).lexically_normal().string();
+    if (error || !std::filesystem::is_regular_file(path, error)) {
+        return WallpaperResult{false, "", "the picture " + filePath + " does not exist"};
+    }
+    if (const std::string command = desktop::WallpaperCommand(); !command.empty()) {
+        const BackendOutcome outcome = desktop::RunWallpaperCommand(command, path);
+        return WallpaperResult{outcome.applied, "command", outcome.reason};
+    }
+    const DesktopKind kind = desktop::DetectDesktop(desktop::ProcessEnvironment);
+    const BackendOutcome outcome = SetThrough(kind, path);
+    return WallpaperResult{outcome.applied, desktop::DesktopName(kind), outcome.reason};
+}
+
+// A failure is new when its text differs from the one handed on last; a success forgets it.
+void MarkReport(WallpaperResult& result) {
+    static std::mutex guard;
+    static std::string lastReported;
+    const std::lock_guard lock(guard);
+    if (result.applied) {
+        lastReported.clear();
+        return;
+    }
+    result.reportNow = result.reason != lastReported;
+    lastReported = result.reason;
+}
+
+}  // namespace
+
+WallpaperResult SetDesktopWallpaper(const std::string& filePath) {
+    WallpaperResult result = SetUnreported(filePath);
+    MarkReport(result);
+    return result;
 }
 
 }  // namespace platform

@@ -1,0 +1,86 @@
+// KDE Plasma 5 and 6: the shell runs a script that points every desktop's image wallpaper at
+// the file.
+#include "backends.h"
+#include "path_spelling.h"
+
+#include <QtCore/QUrl>
+#include <QtDBus/QDBusMessage>
+
+#include <cstdio>
+
+namespace platform::desktop {
+namespace {
+
+constexpr const char* kShellService = "org.kde.plasmashell";
+constexpr const char* kShellPath = "/PlasmaShell";
+constexpr const char* kShellInterface = "org.kde.PlasmaShell";
+constexpr int kCallTimeoutMs = 10000;
+
+// A JavaScript string literal holding `text`, every character that could end or bend the
+// literal escaped, so that a file name can never become part of the script.
+std::string ScriptString(const std::string& text) {
+    std::string literal = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            literal += '\\';
+            literal += c;
+        } else if (byte < 0x20 || byte == 0x7f) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+            literal += escaped;
+        } else {
+            literal += c;
+        }
+    }
+    // U+2028 and U+2029 end a line inside older JavaScript string literals.
+    for (const std::string separator : {"\xe2\x80\xa8", "\xe2\x80\xa9"}) {
+        for (std::size_t at = literal.find(separator); at != std::string::npos;
+             at = literal.find(separator, at)) {
+            literal.replace(at, separator.size(),
+                            separator == "\xe2\x80\xa8" ? "\\u2028" : "\\u2029");
+        }
+    }
+    return literal + "\"";
+}
+
+std::string FileUrl(const std::string& path) {
+    return QUrl::fromLocalFile(QString::fromStdString(path))
+        .toString(QUrl::FullyEncoded)
+        .toStdString();
+}
+
+}  // namespace
+
+std::string KdeWallpaperScript(const std::string& path) {
+    const std::string url = FileUrl(path);
+    // The image wallpaper ignores an unchanged address, so a desktop already showing it gets
+    // the other spelling of the same file.
+    return "var url = " + ScriptString(url) + ";\n" +
+           "var other = " + ScriptString(SpellingOtherThan(url, url)) + ";\n" +
+           "var all = desktops();\n"
+           "for (var i = 0; i < all.length; i++) {\n"
+           "    var d = all[i];\n"
+           "    d.wallpaperPlugin = \"org.kde.image\";\n"
+           "    d.currentConfigGroup = Array(\"Wallpaper\", \"org.kde.image\", \"General\");\n"
+           "    d.writeConfig(\"Image\", d.readConfig(\"Image\") == url ? other : url);\n"
+           "    if (typeof d.reloadConfig === \"function\") d.reloadConfig();\n"
+           "}\n";
+}
+
+BackendOutcome SetKdeWallpaper(const std::string& path, QDBusConnection bus) {
+    if (!bus.isConnected()) {
+        return Failed("there is no session bus to reach the Plasma shell");
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(kShellService, kShellPath, kShellInterface,
+                                                       "evaluateScript");
+    call << QString::fromStdString(KdeWallpaperScript(path));
+    const QDBusMessage reply = bus.call(call, QDBus::Block, kCallTimeoutMs);
+    if (reply.type() == QDBusMessage::ErrorMessage) {
+        return Failed("the Plasma shell refused the wallpaper: " +
+                      reply.errorMessage().toStdString());
+    }
+    return Applied();
+}
+
+}  // namespace platform::desktop

@@ -1,0 +1,37 @@
+// Child processes for the backends that drive a desktop's own command.
+#include "run_program.h"
+
+#include <QtCore/QProcess>
+#include <QtCore/QStringList>
+
+namespace platform::desktop {
+
+std::string RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                       std::chrono::milliseconds timeout) {
+    QStringList list;
+    for (const std::string& argument : arguments) {
+        list << QString::fromStdString(argument);
+    }
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.setInputChannelMode(QProcess::ForwardedInputChannel);
+    process.start(QString::fromStdString(program), list, QIODevice::NotOpen);
+    if (!process.waitForStarted(static_cast<int>(timeout.count()))) {
+        return "the program " + program + " cannot be started";
+    }
+    if (!process.waitForFinished(static_cast<int>(timeout.count()))) {
+        process.kill();
+        process.waitForFinished(1000);
+        return "the program " + program + " did not finish in time";
+    }
+    if (process.exitStatus() != QProcess::NormalExit) {
+        return "the program " + program + " crashed";
+    }
+    if (process.exitCode() != 0) {
+        return "the program " + program + " failed with exit status " +
+               std::to_string(process.exitCode());
+    }
+    return "";
+}
+
+}  // namespace platform::desktop

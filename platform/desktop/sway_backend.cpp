@@ -1,0 +1,176 @@
+// sway and compositors that speak its IPC: one "output * bg" command over the IPC socket.
+#include "backends.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+namespace platform::desktop {
+namespace {
+
+constexpr char kMagic[] = {'i', '3', '-', 'i', 'p', 'c'};
+constexpr std::size_t kHeaderSize = sizeof kMagic + 2 * sizeof(std::uint32_t);
+constexpr std::uint32_t kRunCommand = 0;
+constexpr int kReplyTimeoutMs = 5000;
+constexpr std::uint32_t kLargestReply = 1 << 20;
+
+// The compositor passes the background path through shell-style word expansion, which would
+// run a "$(...)" inside a file name; only paths made of these characters reach it unchanged.
+bool IsInertPath(const std::string& path) {
+    return !path.empty() && path.front() == '/' &&
+           std::all_of(path.begin(), path.end(), [](unsigned char c) {
+               return std::isalnum(c) || std::strchr("/._-+", c) != nullptr;
+           });
+}
+
+// A link with an inert name in the user's private runtime folder, pointing at `path`.
+std::string InertLinkTo(const std::string& path) {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime == nullptr) {
+        return "";
+    }
+    const std::filesystem::path folder = std::filesystem::path(runtime) / "tintwall";
+    const std::string extension = std::filesystem::path(path).extension().string();
+    const std::filesystem::path link =
+        folder / ("wallpaper" + (IsInertPath("/" + extension) ? extension : ""));
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    std::filesystem::remove(link, error);
+    std::filesystem::create_symlink(path, link, error);
+    return error ? std::string() : link.string();
+}
+
+class Socket {
+  public:
+    explicit Socket(int fd) : fd_(fd) {}
+    ~Socket() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    Socket(const Socket&) = delete;
+    Socket& operator=(const Socket&) = delete;
+    int fd() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+bool Connect(const Socket& socket, const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) {
+        return false;
+    }
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    return ::connect(socket.fd(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+        if (n <= 0) {
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool ReadAll(int fd, char* buffer, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        pollfd waiting{fd, POLLIN, 0};
+        if (::poll(&waiting, 1, kReplyTimeoutMs) <= 0) {
+            return false;
+        }
+        const ssize_t n = ::recv(fd, buffer + done, size - done, 0);
+        if (n <= 0) {
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+std::string Message(std::uint32_t type, const std::string& payload) {
+    std::string bytes(kMagic, sizeof kMagic);
+    const auto length = static_cast<std::uint32_t>(payload.size());
+    bytes.append(reinterpret_cast<const char*>(&length), sizeof length);
+    bytes.append(reinterpret_cast<const char*>(&type), sizeof type);
+    return bytes + payload;
+}
+
+// The reply's payload; empty when none arrived in time or it is not a reply of this protocol.
+std::string ReadReply(int fd) {
+    char header[kHeaderSize];
+    if (!ReadAll(fd, header, sizeof header) || std::memcmp(header, kMagic, sizeof kMagic) != 0) {
+        return "";
+    }
+    std::uint32_t length = 0;
+    std::memcpy(&length, header + sizeof kMagic, sizeof length);
+    if (length > kLargestReply) {
+        return "";
+    }
+    std::string payload(length, '\0');
+    return ReadAll(fd, payload.data(), length) ? payload : std::string();
+}
+
+// The first failed command's error, or empty when every command succeeded.
+std::string CommandError(const std::string& reply) {
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(reply));
+    if (!document.isArray()) {
+        return "the compositor sent no answer";
+    }
+    for (const QJsonValue& result : document.array()) {
+        if (!result.toObject().value("success").toBool()) {
+            return "the compositor refused the background: " +
+                   result.toObject().value("error").toString().toStdString();
+        }
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string SwayBackgroundCommand(const std::string& path) {
+    return "output * bg \"" + path + "\" fill";
+}
+
+BackendOutcome SetSwayWallpaper(const std::string& path, const std::string& socketPath) {
+    const char* announced = std::getenv("SWAYSOCK");
+    const std::string socketName = !socketPath.empty() ? socketPath : announced ? announced : "";
+    if (socketName.empty()) {
+        return Failed("the compositor announces no IPC socket (SWAYSOCK)");
+    }
+    const std::string shown = IsInertPath(path) ? path : InertLinkTo(path);
+    if (!IsInertPath(shown)) {
+        return Failed("the path " + path + " cannot be passed safely to the compositor");
+    }
+    const Socket socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (socket.fd() < 0 || !Connect(socket, socketName)) {
+        return Failed("the compositor's IPC socket " + socketName + " does not answer");
+    }
+    if (!WriteAll(socket.fd(), Message(kRunCommand, SwayBackgroundCommand(shown)))) {
+        return Failed("the compositor's IPC socket closed");
+    }
+    if (const std::string error = CommandError(ReadReply(socket.fd())); !error.empty()) {
+        return Failed(error);
+    }
+    return Applied();
+}
+
+}  // namespace platform::desktop
