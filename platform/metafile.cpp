@@ -1,12 +1,16 @@
-// Metafile loading. The record player is not built yet: every metafile is refused.
+// Metafile loading: the content decides between an enhanced and a placeable Windows metafile.
 #include "metafile.h"
 
-#include "picture.h"
+#include "metafile/emf_metafile.h"
+#include "metafile/wmf_metafile.h"
 
 namespace platform {
 
-std::shared_ptr<const Metafile> Metafile::load(std::span<const std::uint8_t>) {
-    throw PictureError("Metafile is not valid");
+std::shared_ptr<const Metafile> Metafile::load(std::span<const std::uint8_t> data) {
+    if (metafile::EmfMetafile::isEnhanced(data)) {
+        return std::make_shared<metafile::EmfMetafile>(data);
+    }
+    return std::make_shared<metafile::WmfMetafile>(data);
 }
 
 }  // namespace platform

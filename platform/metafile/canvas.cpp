@@ -1,0 +1,180 @@
+// The device context's state: mapping, saved states, selected objects and clipping.
+#include "canvas.h"
+
+#include "limits.h"
+
+namespace platform::metafile {
+
+Canvas::Canvas(QPainter& painter, const Setup& setup)
+    : painter_(painter),
+      deviceToTarget_(setup.deviceToTarget),
+      resolution_(setup.resolution),
+      objects_(setup.objectSlots),
+      pointBudget_(kMaxPoints),
+      characterBudget_(kMaxTextCharacters),
+      pixelBudget_(kMaxTotalBitmapPixels) {
+    state_.pen = std::get<GdiPen>(stockObject(7));
+    state_.brush = std::get<GdiBrush>(stockObject(0));
+    state_.font = std::get<GdiFont>(stockObject(13));
+    state_.font.weight = 400;
+    state_.font.face.clear();
+    mappingChanged();
+    painter_.save();
+    applyClip();
+}
+
+Canvas::~Canvas() {
+    painter_.restore();
+}
+
+bool Canvas::spendPoints(std::uint64_t count) {
+    if (count > pointBudget_) {
+        pointBudget_ = 0;
+        return false;
+    }
+    pointBudget_ -= count;
+    return true;
+}
+
+bool Canvas::spendCharacters(std::uint64_t count) {
+    if (count > characterBudget_) {
+        characterBudget_ = 0;
+        return false;
+    }
+    characterBudget_ -= count;
+    return true;
+}
+
+bool Canvas::mappingChanged() {
+    const QTransform mapping = state_.world * pageTransform(state_, resolution_);
+    if (!isUsableTransform(mapping)) {
+        return false;
+    }
+    logicalToDevice_ = mapping;
+    return true;
+}
+
+bool Canvas::save() {
+    if (saved_.size() >= kMaxSaveDepth) {
+        return false;
+    }
+    saved_.push_back(state_);
+    return true;
+}
+
+bool Canvas::restore(int level) {
+    const auto depth = static_cast<std::int64_t>(saved_.size());
+    const std::int64_t keep = level < 0 ? depth + level : std::int64_t{level} - 1;
+    if (level == 0 || keep < 0 || keep >= depth) {
+        return false;
+    }
+    state_ = std::move(saved_[static_cast<std::size_t>(keep)]);
+    saved_.resize(static_cast<std::size_t>(keep));
+    mappingChanged();
+    applyClip();
+    return true;
+}
+
+bool Canvas::select(const GdiObject& object) {
+    if (const auto* pen = std::get_if<GdiPen>(&object)) {
+        state_.pen = *pen;
+        return true;
+    }
+    if (const auto* brush = std::get_if<GdiBrush>(&object)) {
+        state_.brush = *brush;
+        return true;
+    }
+    if (const auto* font = std::get_if<GdiFont>(&object)) {
+        state_.font = *font;
+        return true;
+    }
+    return std::holds_alternative<GdiInert>(object) || std::holds_alternative<GdiRegion>(object);
+}
+
+void Canvas::intersectClipRect(const QRectF& box) {
+    QPainterPath area;
+    area.addPolygon(logicalToDevice_.map(QPolygonF(box.normalized())));
+    area.closeSubpath();
+    combineClip(area, kRegionAnd);
+}
+
+void Canvas::excludeClipRect(const QRectF& box) {
+    QPainterPath area;
+    area.addPolygon(logicalToDevice_.map(QPolygonF(box.normalized())));
+    area.closeSubpath();
+    combineClip(area, kRegionDiff);
+}
+
+void Canvas::selectClipArea(const std::optional<QPainterPath>& area, std::uint32_t mode) {
+    if (!area) {
+        if (mode == kRegionCopy) {
+            state_.clip.reset();
+            applyClip();
+        }
+        return;
+    }
+    combineClip(*area, mode);
+}
+
+void Canvas::offsetClip(QPointF offset) {
+    if (!state_.clip) {
+        return;
+    }
+    const QPointF device = logicalToDevice_.map(offset) - logicalToDevice_.map(QPointF(0, 0));
+    state_.clip->translate(device);
+    applyClip();
+}
+
+void Canvas::combineClip(const QPainterPath& area, std::uint32_t mode) {
+    if (mode == kRegionCopy) {
+        state_.clip = area;
+        applyClip();
+        return;
+    }
+    // Without a clip the whole device is drawable: a large square stands for it.
+    QPainterPath current;
+    if (state_.clip) {
+        current = *state_.clip;
+    } else {
+        current.addRect(
+            QRectF(-kMaxCoordinate, -kMaxCoordinate, 2 * kMaxCoordinate, 2 * kMaxCoordinate));
+    }
+    switch (mode) {
+        case kRegionAnd:
+            state_.clip = current.intersected(area);
+            break;
+        case kRegionOr:
+            state_.clip = current.united(area);
+            break;
+        case kRegionXor:
+            state_.clip = current.united(area).subtracted(current.intersected(area));
+            break;
+        case kRegionDiff:
+            state_.clip = current.subtracted(area);
+            break;
+        default:
+            return;
+    }
+    applyClip();
+}
+
+void Canvas::applyClip() {
+    painter_.restore();
+    painter_.save();
+    painter_.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                            QPainter::TextAntialiasing);
+    if (!state_.clip) {
+        return;
+    }
+    painter_.setTransform(deviceToTarget_);
+    const QRectF bounds = state_.clip->boundingRect();
+    QPainterPath asRect;
+    asRect.addRect(bounds);
+    if (state_.clip->elementCount() <= 5 && asRect.subtracted(*state_.clip).isEmpty()) {
+        painter_.setClipRect(bounds, Qt::IntersectClip);
+    } else {
+        painter_.setClipPath(*state_.clip, Qt::IntersectClip);
+    }
+}
+
+}  // namespace platform::metafile

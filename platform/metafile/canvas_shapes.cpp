@@ -1,0 +1,514 @@
+// Lines, curves and closed shapes, drawn with the selected pen and brush or added to the path
+// bracket.
+#include "canvas.h"
+
+#include <QtMath>
+
+#include <cmath>
+
+namespace platform::metafile {
+namespace {
+
+// Point types of poly-draw records.
+constexpr std::uint8_t kPointClose = 0x01;
+constexpr std::uint8_t kPointLineTo = 0x02;
+constexpr std::uint8_t kPointBezierTo = 0x04;
+constexpr std::uint8_t kPointMoveTo = 0x06;
+
+double scaleOf(const QTransform& t) {
+    return std::sqrt(std::abs(t.determinant()));
+}
+
+Qt::PenCapStyle capOf(std::uint32_t style) {
+    switch (style & kPenEndCapMask) {
+        case 0x100:
+            return Qt::SquareCap;
+        case 0x200:
+            return Qt::FlatCap;
+        default:
+            return Qt::RoundCap;
+    }
+}
+
+Qt::PenJoinStyle joinOf(std::uint32_t style) {
+    switch (style & kPenJoinMask) {
+        case 0x1000:
+            return Qt::BevelJoin;
+        case 0x2000:
+            return Qt::MiterJoin;
+        default:
+            return Qt::RoundJoin;
+    }
+}
+
+Qt::PenStyle dashOf(std::uint32_t style) {
+    switch (style & kPenStyleMask) {
+        case kPenDash:
+            return Qt::DashLine;
+        case kPenDot:
+        case kPenAlternate:
+            return Qt::DotLine;
+        case kPenDashDot:
+            return Qt::DashDotLine;
+        case kPenDashDotDot:
+            return Qt::DashDotDotLine;
+        default:
+            return Qt::SolidLine;
+    }
+}
+
+Qt::BrushStyle hatchOf(std::uint32_t hatch) {
+    switch (hatch) {
+        case 0:
+            return Qt::HorPattern;
+        case 1:
+            return Qt::VerPattern;
+        case 2:
+            return Qt::FDiagPattern;
+        case 3:
+            return Qt::BDiagPattern;
+        case 4:
+            return Qt::CrossPattern;
+        default:
+            return Qt::DiagCrossPattern;
+    }
+}
+
+}  // namespace
+
+QPen Canvas::qtPen() const {
+    const GdiPen& pen = state_.pen;
+    const std::uint32_t style = pen.style & kPenStyleMask;
+    if (style == kPenNull) {
+        return Qt::NoPen;
+    }
+    QPen result(state_.rop2 == kRop2Black   ? QColor(Qt::black)
+                : state_.rop2 == kRop2White ? QColor(Qt::white)
+                                            : pen.color);
+    const double targetWidth = pen.width * scaleOf(logicalToTarget());
+    // A pen never draws thinner than one pixel of the device it lands on.
+    if (targetWidth <= 1) {
+        result.setCosmetic(true);
+        result.setWidthF(1);
+    } else {
+        result.setWidthF(pen.width);
+    }
+    result.setCapStyle(capOf(pen.style));
+    result.setJoinStyle(joinOf(pen.style));
+    const bool geometric = (pen.style & kPenGeometric) != 0;
+    if (style == kPenUserStyle && !pen.dashes.empty() && pen.width > 0) {
+        QList<qreal> pattern;
+        for (double dash : pen.dashes) {
+            pattern.append(std::max(dash / pen.width, 0.01));
+        }
+        if (pattern.size() % 2 != 0) {
+            pattern.append(pattern.back());
+        }
+        result.setDashPattern(pattern);
+    } else if (geometric || targetWidth <= 1) {
+        // Plain pens wider than a pixel draw solid; only thin and extended pens dash.
+        result.setStyle(dashOf(pen.style));
+    }
+    return result;
+}
+
+QBrush Canvas::qtBrush(const GdiBrush& brush) const {
+    QBrush result;
+    switch (brush.kind) {
+        case BrushKind::Null:
+            return Qt::NoBrush;
+        case BrushKind::Solid:
+            result = QBrush(brush.color);
+            break;
+        case BrushKind::Hatched:
+            result = QBrush(brush.color, hatchOf(brush.hatch));
+            break;
+        case BrushKind::Pattern:
+            result = QBrush(brush.pattern);
+            break;
+    }
+    if (state_.rop2 == kRop2Black || state_.rop2 == kRop2White) {
+        result = QBrush(state_.rop2 == kRop2Black ? Qt::black : Qt::white);
+    }
+    // Patterns and hatches keep their size in device pixels whatever the mapping.
+    result.setTransform(logicalToTarget().inverted());
+    return result;
+}
+
+void Canvas::applyRop2() {
+    switch (state_.rop2) {
+        case kRop2Not:
+            painter_.setCompositionMode(QPainter::RasterOp_NotDestination);
+            break;
+        case kRop2XorPen:
+            painter_.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+            break;
+        case kRop2NotCopyPen:
+            painter_.setCompositionMode(QPainter::RasterOp_NotSource);
+            break;
+        default:
+            painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            break;
+    }
+    painter_.setRenderHint(QPainter::Antialiasing,
+                           painter_.compositionMode() == QPainter::CompositionMode_SourceOver);
+}
+
+void Canvas::paint(const QPainterPath& shape, bool fill, bool stroke) {
+    if (inPath_) {
+        bracket_.addPath(shape);
+        return;
+    }
+    if (state_.rop2 == kRop2Nop) {
+        return;
+    }
+    painter_.setTransform(logicalToTarget());
+    applyRop2();
+    QPainterPath filled = shape;
+    filled.setFillRule(state_.fillMode == kWinding ? Qt::WindingFill : Qt::OddEvenFill);
+    if (fill && state_.brush.kind != BrushKind::Null) {
+        if (state_.brush.kind == BrushKind::Hatched && state_.backgroundMode == kOpaque) {
+            painter_.fillPath(filled, state_.backgroundColor);
+        }
+        painter_.fillPath(filled, qtBrush(state_.brush));
+    }
+    if (stroke) {
+        painter_.strokePath(shape, qtPen());
+    }
+}
+
+void Canvas::addOpenFigure(const QPainterPath& figure, bool fromPosition) {
+    if (!inPath_) {
+        QPainterPath run = figure;
+        if (fromPosition) {
+            run = QPainterPath(state_.position);
+            run.connectPath(figure);
+        }
+        paint(run, false, true);
+        return;
+    }
+    if (!fromPosition) {
+        bracket_.moveTo(figure.elementCount() > 0 ? QPointF(figure.elementAt(0)) : state_.position);
+    } else if (bracket_.elementCount() == 0 || bracket_.currentPosition() != state_.position) {
+        bracket_.moveTo(state_.position);
+    }
+    bracket_.connectPath(figure);
+}
+
+void Canvas::moveTo(QPointF point) {
+    state_.position = point;
+    if (inPath_) {
+        bracket_.moveTo(point);
+    }
+}
+
+void Canvas::lineTo(QPointF point) {
+    QPainterPath line(point);
+    addOpenFigure(line, true);
+    state_.position = point;
+}
+
+void Canvas::polyline(const QPolygonF& points) {
+    if (points.size() < 2) {
+        return;
+    }
+    QPainterPath figure;
+    figure.addPolygon(points);
+    addOpenFigure(figure, false);
+}
+
+void Canvas::polylineTo(const QPolygonF& points) {
+    if (points.isEmpty()) {
+        return;
+    }
+    QPainterPath figure(points.front());
+    for (qsizetype i = 1; i < points.size(); ++i) {
+        figure.lineTo(points[i]);
+    }
+    addOpenFigure(figure, true);
+    state_.position = points.back();
+}
+
+void Canvas::polygon(const QPolygonF& points) {
+    if (points.size() < 2) {
+        return;
+    }
+    QPainterPath shape;
+    shape.addPolygon(points);
+    shape.closeSubpath();
+    paint(shape, true, true);
+}
+
+void Canvas::polyPolygon(const std::vector<QPolygonF>& polygons) {
+    QPainterPath shape;
+    for (const QPolygonF& points : polygons) {
+        if (points.size() >= 2) {
+            shape.addPolygon(points);
+            shape.closeSubpath();
+        }
+    }
+    paint(shape, true, true);
+}
+
+void Canvas::polyPolyline(const std::vector<QPolygonF>& lines) {
+    for (const QPolygonF& points : lines) {
+        polyline(points);
+    }
+}
+
+void Canvas::polyBezier(const QPolygonF& points) {
+    if (points.size() < 4) {
+        return;
+    }
+    QPainterPath figure(points.front());
+    for (qsizetype i = 1; i + 2 < points.size(); i += 3) {
+        figure.cubicTo(points[i], points[i + 1], points[i + 2]);
+    }
+    addOpenFigure(figure, false);
+}
+
+void Canvas::polyBezierTo(const QPolygonF& points) {
+    if (points.size() < 3) {
+        return;
+    }
+    QPainterPath figure(points.front());
+    QPainterPath curve(state_.position);
+    for (qsizetype i = 0; i + 2 < points.size(); i += 3) {
+        curve.cubicTo(points[i], points[i + 1], points[i + 2]);
+        state_.position = points[i + 2];
+    }
+    if (inPath_) {
+        if (bracket_.elementCount() == 0 || bracket_.currentPosition() != curve.elementAt(0)) {
+            bracket_.moveTo(curve.elementAt(0));
+        }
+        bracket_.connectPath(curve);
+        return;
+    }
+    paint(curve, false, true);
+}
+
+void Canvas::polyDraw(const QPolygonF& points, std::span<const std::uint8_t> types) {
+    QPainterPath figure(state_.position);
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        const std::uint8_t type = types[static_cast<std::size_t>(i)] & ~kPointClose;
+        if (type == kPointMoveTo) {
+            figure.moveTo(points[i]);
+        } else if (type == kPointBezierTo && i + 2 < points.size()) {
+            figure.cubicTo(points[i], points[i + 1], points[i + 2]);
+            i += 2;
+        } else if (type == kPointLineTo || type == kPointBezierTo) {
+            figure.lineTo(points[i]);
+        }
+        if ((types[static_cast<std::size_t>(i)] & kPointClose) != 0) {
+            figure.closeSubpath();
+        }
+        state_.position = points[i];
+    }
+    if (inPath_) {
+        bracket_.addPath(figure);
+        return;
+    }
+    paint(figure, false, true);
+}
+
+void Canvas::rectangle(const QRectF& box) {
+    QPainterPath shape;
+    shape.addRect(box.normalized());
+    paint(shape, true, true);
+}
+
+void Canvas::roundRect(const QRectF& box, QSizeF corner) {
+    QPainterPath shape;
+    shape.addRoundedRect(box.normalized(), std::abs(corner.width()) / 2,
+                         std::abs(corner.height()) / 2);
+    paint(shape, true, true);
+}
+
+void Canvas::ellipse(const QRectF& box) {
+    QPainterPath shape;
+    shape.addEllipse(box.normalized());
+    paint(shape, true, true);
+}
+
+QPainterPath Canvas::arcPath(ArcKind kind, const QRectF& box, QPointF start, QPointF end) const {
+    const QRectF rect = box.normalized();
+    const QPointF c = rect.center();
+    const double rx = std::max(rect.width() / 2, 1e-9);
+    const double ry = std::max(rect.height() / 2, 1e-9);
+    // The radial lines through the given points meet the ellipse at these parametric angles.
+    const double a0 =
+        qRadiansToDegrees(std::atan2(-(start.y() - c.y()) / ry, (start.x() - c.x()) / rx));
+    const double a1 =
+        qRadiansToDegrees(std::atan2(-(end.y() - c.y()) / ry, (end.x() - c.x()) / rx));
+    // Arcs run counter-clockwise on the device unless the direction was switched; a mapping
+    // that mirrors the picture mirrors the sense as well.
+    const bool mirrored = logicalToDevice_.determinant() < 0;
+    const bool counterClockwise = state_.clockwiseArcs == mirrored;
+    double sweep = a1 - a0;
+    if (counterClockwise) {
+        sweep = sweep <= 0 ? sweep + 360 : sweep;
+    } else {
+        sweep = sweep >= 0 ? sweep - 360 : sweep;
+    }
+    QPainterPath path;
+    if (kind == ArcKind::Pie) {
+        path.moveTo(c);
+    } else if (kind == ArcKind::ArcTo) {
+        path.moveTo(state_.position);
+    } else {
+        path.arcMoveTo(rect, a0);
+    }
+    path.arcTo(rect, a0, sweep);
+    if (kind == ArcKind::Pie || kind == ArcKind::Chord) {
+        path.closeSubpath();
+    }
+    return path;
+}
+
+void Canvas::arc(ArcKind kind, const QRectF& box, QPointF start, QPointF end) {
+    const QPainterPath path = arcPath(kind, box, start, end);
+    switch (kind) {
+        case ArcKind::Arc:
+            addOpenFigure(path, false);
+            break;
+        case ArcKind::ArcTo:
+            addOpenFigure(path, true);
+            state_.position = path.currentPosition();
+            break;
+        default:
+            paint(path, true, true);
+            break;
+    }
+}
+
+void Canvas::angleArc(QPointF center, double radius, double startDegrees, double sweepDegrees) {
+    const QRectF box(center.x() - radius, center.y() - radius, 2 * radius, 2 * radius);
+    const bool mirrored = logicalToDevice_.determinant() < 0;
+    const double sense = mirrored ? -1 : 1;
+    QPainterPath path(state_.position);
+    path.arcTo(box, sense * startDegrees, sense * sweepDegrees);
+    addOpenFigure(path, true);
+    state_.position = path.currentPosition();
+}
+
+void Canvas::setPixel(QPointF point, QColor color) {
+    if (inPath_) {
+        return;
+    }
+    painter_.setTransform(logicalToTarget());
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    const QPointF at = logicalToTarget().map(point);
+    painter_.resetTransform();
+    painter_.fillRect(QRectF(std::floor(at.x()), std::floor(at.y()), 1, 1), color);
+}
+
+void Canvas::fillDeviceArea(const QPainterPath& area, const GdiBrush& brush) {
+    if (brush.kind == BrushKind::Null) {
+        return;
+    }
+    painter_.setTransform(deviceToTarget_);
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    QBrush fill = qtBrush(brush);
+    fill.setTransform(deviceToTarget_.inverted());
+    painter_.fillPath(area, fill);
+}
+
+void Canvas::invertDeviceArea(const QPainterPath& area) {
+    painter_.setTransform(deviceToTarget_);
+    painter_.setCompositionMode(QPainter::RasterOp_NotDestination);
+    painter_.fillPath(area, Qt::black);
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void Canvas::beginPath() {
+    inPath_ = true;
+    bracket_ = QPainterPath(state_.position);
+}
+
+void Canvas::endPath() {
+    if (!inPath_) {
+        return;
+    }
+    inPath_ = false;
+    finishedPath_ = bracket_;
+    bracket_ = QPainterPath();
+}
+
+void Canvas::abortPath() {
+    inPath_ = false;
+    bracket_ = QPainterPath();
+    finishedPath_ = QPainterPath();
+}
+
+void Canvas::closeFigure() {
+    if (inPath_) {
+        bracket_.closeSubpath();
+    }
+}
+
+void Canvas::fillPath() {
+    endPath();
+    paint(finishedPath_, true, false);
+    finishedPath_ = QPainterPath();
+}
+
+void Canvas::strokePath() {
+    endPath();
+    paint(finishedPath_, false, true);
+    finishedPath_ = QPainterPath();
+}
+
+void Canvas::strokeAndFillPath() {
+    endPath();
+    paint(finishedPath_, true, true);
+    finishedPath_ = QPainterPath();
+}
+
+void Canvas::widenPath() {
+    endPath();
+    QPainterPathStroker stroker(qtPen());
+    stroker.setWidth(std::max(state_.pen.width, 1.0));
+    finishedPath_ = stroker.createStroke(finishedPath_);
+}
+
+void Canvas::selectClipPath(std::uint32_t mode) {
+    endPath();
+    QPainterPath area = logicalToDevice_.map(finishedPath_);
+    area.setFillRule(state_.fillMode == kWinding ? Qt::WindingFill : Qt::OddEvenFill);
+    finishedPath_ = QPainterPath();
+    combineClip(area, mode);
+}
+
+void Canvas::patternBlt(const QRectF& box, std::uint32_t rop) {
+    if (inPath_) {
+        return;
+    }
+    QPainterPath area;
+    area.addRect(box.normalized());
+    painter_.setTransform(logicalToTarget());
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    switch (rop) {
+        case kRopPatternCopy:
+            painter_.fillPath(area, qtBrush(state_.brush));
+            break;
+        case kRopBlackness:
+            painter_.fillPath(area, Qt::black);
+            break;
+        case kRopWhiteness:
+            painter_.fillPath(area, Qt::white);
+            break;
+        case kRopDestinationInvert:
+            painter_.setCompositionMode(QPainter::RasterOp_NotDestination);
+            painter_.fillPath(area, Qt::black);
+            break;
+        case kRopPatternInvert:
+            painter_.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+            painter_.fillPath(area, qtBrush(state_.brush));
+            break;
+        default:
+            break;
+    }
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+}  // namespace platform::metafile

@@ -1,0 +1,157 @@
+// Text output: font matching, alignment, spacing arrays, background and clipping.
+#include "canvas.h"
+
+#include <QFontMetricsF>
+
+#include <cmath>
+
+namespace platform::metafile {
+namespace {
+
+// Faces that fontconfig knows under other names are left to it; an empty face gets the usual
+// proportional sans face.
+QString familyOf(const GdiFont& font) {
+    return font.face.isEmpty() ? QStringLiteral("Liberation Sans") : font.face;
+}
+
+QFont qtFont(const GdiFont& font, double pixels) {
+    QFont result(familyOf(font));
+    result.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
+    result.setWeight(
+        static_cast<QFont::Weight>(std::clamp(font.weight == 0 ? 400 : font.weight, 1, 1000)));
+    result.setItalic(font.italic);
+    result.setUnderline(font.underline);
+    result.setStrikeOut(font.strikeOut);
+    result.setHintingPreference(QFont::PreferNoHinting);
+    return result;
+}
+
+// The character height in pixels: a positive font height is the cell (ascent plus descent), a
+// negative one the em itself.
+double emPixels(const GdiFont& font, double pixelsPerUnit) {
+    const double height = std::abs(font.height) * pixelsPerUnit;
+    if (font.height >= 0) {
+        const QFontMetricsF metrics(qtFont(font, 1000));
+        const double cell = metrics.ascent() + metrics.descent();
+        return font.height == 0 ? 16 : height * 1000 / std::max(cell, 1.0);
+    }
+    return height;
+}
+
+}  // namespace
+
+void Canvas::text(const TextRun& run) {
+    if (run.text.isEmpty() && (run.options & kTextOpaque) == 0) {
+        return;
+    }
+    if (!spendCharacters(static_cast<std::uint64_t>(run.text.size()))) {
+        return;
+    }
+    TextRun placed = run;
+    if ((state_.textAlign & kAlignUpdateCp) != 0) {
+        placed.reference = state_.position;
+    }
+    drawTextRun(placed);
+}
+
+void Canvas::drawTextRun(const TextRun& run) {
+    const QTransform toTarget = logicalToTarget();
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter_.setRenderHint(QPainter::Antialiasing, true);
+    if ((run.options & kTextOpaque) != 0 && !inPath_) {
+        painter_.setTransform(toTarget);
+        painter_.fillRect(run.rectangle.normalized(), state_.backgroundColor);
+    }
+    if (run.text.isEmpty()) {
+        return;
+    }
+    // A frame at the reference point whose axes follow the mapping but stay upright, in
+    // pixels of the target, so that glyphs are neither mirrored nor distorted by rounding.
+    const QPointF origin = toTarget.map(run.reference);
+    const QPointF xAxis = toTarget.map(run.reference + QPointF(1, 0)) - origin;
+    QPointF down = toTarget.map(run.reference + QPointF(0, 1)) - origin;
+    if (toTarget.determinant() < 0) {
+        down = -down;
+    }
+    const double k = std::hypot(down.x(), down.y());
+    if (k <= 0 || !std::isfinite(k)) {
+        return;
+    }
+    QTransform frame(xAxis.x() / k, xAxis.y() / k, down.x() / k, down.y() / k, origin.x(),
+                     origin.y());
+    frame = QTransform().rotate(-state_.font.escapement / 10) * frame;
+
+    const QFont font = qtFont(state_.font, emPixels(state_.font, k));
+    const QFontMetricsF metrics(font);
+    std::vector<double> offsets;
+    double advance = 0;
+    for (qsizetype i = 0; i < run.text.size(); ++i) {
+        offsets.push_back(advance);
+        advance += static_cast<std::size_t>(i) < run.advances.size()
+                       ? run.advances[static_cast<std::size_t>(i)] * k
+                       : metrics.horizontalAdvance(run.text[i]);
+    }
+    double x = 0;
+    switch (state_.textAlign & kAlignHorizontalMask) {
+        case kAlignRight:
+            x = -advance;
+            break;
+        case kAlignCenter:
+            x = -advance / 2;
+            break;
+        default:
+            break;
+    }
+    double y = metrics.ascent();
+    switch (state_.textAlign & kAlignVerticalMask) {
+        case kAlignBaseline:
+            y = 0;
+            break;
+        case kAlignBottom:
+            y = -metrics.descent();
+            break;
+        default:
+            break;
+    }
+    if ((state_.textAlign & kAlignUpdateCp) != 0) {
+        const double sign = (state_.textAlign & kAlignHorizontalMask) == kAlignRight    ? -1
+                            : (state_.textAlign & kAlignHorizontalMask) == kAlignCenter ? 0
+                                                                                        : 1;
+        state_.position = toTarget.inverted().map(frame.map(QPointF(sign * advance, 0)));
+    }
+
+    if (inPath_) {
+        QPainterPath outline;
+        for (qsizetype i = 0; i < run.text.size(); ++i) {
+            outline.addText(QPointF(x + offsets[static_cast<std::size_t>(i)], y), font,
+                            QString(run.text[i]));
+        }
+        bracket_.addPath((frame * toTarget.inverted()).map(outline));
+        return;
+    }
+    painter_.setTransform(frame);
+    if (state_.backgroundMode == kOpaque) {
+        painter_.fillRect(
+            QRectF(x, y - metrics.ascent(), advance, metrics.ascent() + metrics.descent()),
+            state_.backgroundColor);
+    }
+    painter_.save();
+    if ((run.options & kTextClipped) != 0) {
+        painter_.setTransform(toTarget);
+        painter_.setClipRect(run.rectangle.normalized(), Qt::IntersectClip);
+        painter_.setTransform(frame);
+    }
+    painter_.setFont(font);
+    painter_.setPen(state_.textColor);
+    if (run.advances.empty()) {
+        painter_.drawText(QPointF(x, y), run.text);
+    } else {
+        for (qsizetype i = 0; i < run.text.size(); ++i) {
+            painter_.drawText(QPointF(x + offsets[static_cast<std::size_t>(i)], y),
+                              QString(run.text[i]));
+        }
+    }
+    painter_.restore();
+}
+
+}  // namespace platform::metafile

@@ -1,0 +1,126 @@
+// The enhanced header and the record loop.
+#include "emf_metafile.h"
+
+#include "byte_cursor.h"
+#include "canvas.h"
+#include "emf_player.h"
+#include "emf_records.h"
+#include "limits.h"
+#include "picture.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace platform::metafile {
+namespace {
+
+constexpr std::size_t kMinimumSize = 101;
+constexpr std::size_t kSignatureOffset = 40;
+constexpr std::uint32_t kSignature = 0x464D4520;  // " EMF"
+constexpr std::size_t kHeaderFieldsSize = 88;
+constexpr std::size_t kRecordHeaderSize = 8;
+
+[[noreturn]] void refuse() {
+    throw PictureError("Metafile is not valid");
+}
+
+// Hundredths of a millimetre to pixels at 96 dpi.
+std::int64_t pixelsOfFrame(std::int64_t hundredths) {
+    return static_cast<std::int64_t>(std::llround(static_cast<double>(hundredths) * 96 / 2540));
+}
+
+}  // namespace
+
+bool EmfMetafile::isEnhanced(std::span<const std::uint8_t> data) {
+    if (data.size() < kMinimumSize) {
+        return false;
+    }
+    ByteCursor cursor(data);
+    const std::uint32_t type = cursor.u32();
+    cursor.seek(kSignatureOffset);
+    return type == emr::kHeader && cursor.u32() == kSignature;
+}
+
+EmfMetafile::EmfMetafile(std::span<const std::uint8_t> data) {
+    ByteCursor in(data);
+    in.u32();
+    const std::uint32_t headerSize = in.u32();
+    in.skip(16);  // bounds, in device units
+    const std::int64_t left = in.i32();
+    const std::int64_t top = in.i32();
+    const std::int64_t right = in.i32();
+    const std::int64_t bottom = in.i32();
+    in.skip(4 + 4);  // signature, version
+    const std::uint32_t bytes = in.u32();
+    in.u32();  // record count
+    handles_ = in.u16();
+    in.skip(2 + 4 + 4 + 4);
+    const std::int64_t devicePixelsX = in.i32();
+    const std::int64_t devicePixelsY = in.i32();
+    const std::int64_t deviceMmX = in.i32();
+    const std::int64_t deviceMmY = in.i32();
+    if (!in.ok() || headerSize < kHeaderFieldsSize || headerSize > data.size() ||
+        headerSize % 4 != 0 || right < left || bottom < top) {
+        refuse();
+    }
+    const std::int64_t width = pixelsOfFrame(right - left);
+    const std::int64_t height = pixelsOfFrame(bottom - top);
+    if (width > std::numeric_limits<int>::max() || height > std::numeric_limits<int>::max()) {
+        refuse();
+    }
+    width_ = static_cast<int>(width);
+    height_ = static_cast<int>(height);
+    // A header without a sensible reference device is read as a 96 dpi screen.
+    const bool deviceKnown =
+        devicePixelsX > 0 && devicePixelsY > 0 && deviceMmX > 0 && deviceMmY > 0;
+    pixelsPerMmX_ = deviceKnown ? double(devicePixelsX) / double(deviceMmX) : 96 / 25.4;
+    pixelsPerMmY_ = deviceKnown ? double(devicePixelsY) / double(deviceMmY) : 96 / 25.4;
+    frameInDevice_ = QRectF(QPointF(left * pixelsPerMmX_ / 100, top * pixelsPerMmY_ / 100),
+                            QPointF(right * pixelsPerMmX_ / 100, bottom * pixelsPerMmY_ / 100));
+    // The header's own byte count may be smaller than the data handed in (trailing bytes of an
+    // archive entry); it is never trusted to be larger.
+    const std::size_t size = bytes >= headerSize && bytes < data.size() ? bytes : data.size();
+    data_.assign(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(size));
+}
+
+void EmfMetafile::play(QPainter& painter, const QRectF& target) const {
+    if (frameInDevice_.width() <= 0 || frameInDevice_.height() <= 0 || target.isEmpty()) {
+        return;
+    }
+    Canvas::Setup setup;
+    setup.deviceToTarget =
+        QTransform::fromTranslate(-frameInDevice_.left(), -frameInDevice_.top()) *
+        QTransform::fromScale(target.width() / frameInDevice_.width(),
+                              target.height() / frameInDevice_.height()) *
+        QTransform::fromTranslate(target.left(), target.top());
+    setup.resolution = DeviceResolution{pixelsPerMmX_, pixelsPerMmY_};
+    setup.objectSlots = handles_;
+    painter.save();
+    painter.setClipRect(target, Qt::IntersectClip);
+    {
+        Canvas canvas(painter, setup);
+        EmfPlayer player(canvas);
+        const std::span<const std::uint8_t> data(data_);
+        std::size_t offset = 0;
+        for (std::size_t count = 0;
+             count < kMaxRecords && data.size() - offset >= kRecordHeaderSize; ++count) {
+            ByteCursor header(data.subspan(offset, kRecordHeaderSize));
+            const std::uint32_t type = header.u32();
+            const std::uint32_t size = header.u32();
+            if (size < kRecordHeaderSize || size % 4 != 0 || size > data.size() - offset ||
+                type == emr::kEof) {
+                break;
+            }
+            if (count > 0 && type == emr::kHeader) {
+                break;  // a second header: another metafile glued on, not drawn
+            }
+            if (count > 0 && !player.play(type, data.subspan(offset, size))) {
+                break;
+            }
+            offset += size;
+        }
+    }
+    painter.restore();
+}
+
+}  // namespace platform::metafile

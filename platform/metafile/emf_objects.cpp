@@ -1,0 +1,154 @@
+// Enhanced records that create pens, brushes and fonts.
+#include "emf_player.h"
+
+#include "dib.h"
+
+namespace platform::metafile {
+namespace {
+
+enum BrushStyle : std::uint32_t { kBrushSolid = 0, kBrushNull = 1, kBrushHatched = 2 };
+// User dash styles hold at most this many entries.
+constexpr std::uint32_t kMaxStyleEntries = 16;
+constexpr std::size_t kFaceNameChars = 32;
+
+GdiBrush brushOf(std::uint32_t style, std::uint32_t color, std::uint32_t hatch) {
+    switch (style) {
+        case kBrushNull:
+            return GdiBrush{BrushKind::Null, colorFromRef(color), 0, {}};
+        case kBrushHatched:
+            return GdiBrush{BrushKind::Hatched, colorFromRef(color), hatch, {}};
+        default:
+            return GdiBrush{BrushKind::Solid, colorFromRef(color), 0, {}};
+    }
+}
+
+// Checks that `size` bytes at `offset` lie inside the record and returns them.
+std::span<const std::uint8_t> slice(std::span<const std::uint8_t> record, std::uint32_t offset,
+                                    std::uint32_t size, bool& ok) {
+    if (std::uint64_t{offset} + size > record.size()) {
+        ok = false;
+        return {};
+    }
+    return record.subspan(offset, size);
+}
+
+}  // namespace
+
+bool EmfPlayer::createPen(ByteCursor& in) {
+    const std::uint32_t index = in.u32();
+    GdiPen pen;
+    pen.style = in.u32();
+    pen.width = in.i32();
+    in.i32();
+    pen.color = colorFromRef(in.u32());
+    if (!in.ok() || pen.width < 0) {
+        return false;
+    }
+    return canvas_.objects().put(index, pen);
+}
+
+bool EmfPlayer::createExtPen(ByteCursor& in) {
+    const std::uint32_t index = in.u32();
+    in.skip(16);  // a pattern bitmap for the pen's brush; pens draw in their colour here
+    GdiPen pen;
+    pen.style = in.u32();
+    pen.width = in.u32();
+    const std::uint32_t brushStyle = in.u32();
+    pen.color = colorFromRef(in.u32());
+    in.u32();
+    const std::uint32_t entries = in.u32();
+    if (!in.ok() || entries > kMaxStyleEntries) {
+        return false;
+    }
+    for (std::uint32_t i = 0; i < entries; ++i) {
+        pen.dashes.push_back(in.u32());
+    }
+    if (brushStyle == kBrushNull) {
+        pen.style = (pen.style & ~kPenStyleMask) | kPenNull;
+    }
+    return in.ok() && canvas_.objects().put(index, pen);
+}
+
+bool EmfPlayer::createBrush(ByteCursor& in) {
+    const std::uint32_t index = in.u32();
+    const std::uint32_t style = in.u32();
+    const std::uint32_t color = in.u32();
+    const std::uint32_t hatch = in.u32();
+    return in.ok() && canvas_.objects().put(index, brushOf(style, color, hatch));
+}
+
+bool EmfPlayer::createPatternBrush(ByteCursor& in) {
+    const std::uint32_t index = in.u32();
+    in.u32();  // colour usage
+    const std::uint32_t infoOffset = in.u32();
+    const std::uint32_t infoSize = in.u32();
+    const std::uint32_t bitsOffset = in.u32();
+    const std::uint32_t bitsSize = in.u32();
+    bool ok = in.ok();
+    const auto info = slice(in.bytes(), infoOffset, infoSize, ok);
+    const auto bits = slice(in.bytes(), bitsOffset, bitsSize, ok);
+    if (!ok) {
+        return false;
+    }
+    DecodedDib dib = decodeDib(info, bits, canvas_.pixelBudget());
+    if (dib.result == DibResult::Damaged) {
+        return false;
+    }
+    GdiBrush brush{BrushKind::Solid, Qt::gray, 0, {}};
+    if (dib.result == DibResult::Decoded) {
+        brush = GdiBrush{BrushKind::Pattern, Qt::black, 0, std::move(dib.image)};
+    }
+    return canvas_.objects().put(index, std::move(brush));
+}
+
+bool EmfPlayer::createFont(ByteCursor& in) {
+    const std::uint32_t index = in.u32();
+    GdiFont font;
+    font.height = in.i32();
+    font.width = in.i32();
+    font.escapement = in.i32();
+    in.i32();
+    font.weight = in.i32();
+    font.italic = in.u8() != 0;
+    font.underline = in.u8() != 0;
+    font.strikeOut = in.u8() != 0;
+    in.skip(5);
+    QString face;
+    for (std::size_t i = 0; i < kFaceNameChars; ++i) {
+        const char16_t unit = in.u16();
+        if (unit == 0) {
+            break;
+        }
+        face.append(QChar(unit));
+    }
+    font.face = face;
+    return in.ok() && canvas_.objects().put(index, std::move(font));
+}
+
+bool EmfPlayer::drawDib(std::span<const std::uint8_t> record, std::uint32_t infoOffset,
+                        std::uint32_t infoSize, std::uint32_t bitsOffset, std::uint32_t bitsSize,
+                        const QRectF& source, const QRectF& box, std::uint32_t rop, bool alpha,
+                        bool sourceFromBottom) {
+    bool ok = true;
+    const auto info = slice(record, infoOffset, infoSize, ok);
+    const auto bits = slice(record, bitsOffset, bitsSize, ok);
+    if (!ok) {
+        return false;
+    }
+    const DecodedDib dib = decodeDib(info, bits, canvas_.pixelBudget(), alpha);
+    if (dib.result == DibResult::Unsupported) {
+        return true;
+    }
+    if (dib.result == DibResult::Damaged) {
+        return false;
+    }
+    QRectF from = source;
+    if (dib.bottomUp && sourceFromBottom) {
+        // Device-independent source rows count from the bottom of a bottom-up bitmap.
+        from.moveTop(dib.image.height() - source.y() - source.height());
+    }
+    canvas_.drawImage(dib.image, from, box, rop);
+    return true;
+}
+
+}  // namespace platform::metafile

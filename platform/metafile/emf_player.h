@@ -1,0 +1,57 @@
+// Plays the records of an enhanced metafile onto a canvas.
+#pragma once
+
+#include "byte_cursor.h"
+#include "canvas.h"
+
+#include <cstdint>
+#include <span>
+
+namespace platform::metafile {
+
+class EmfPlayer {
+  public:
+    explicit EmfPlayer(Canvas& canvas) : canvas_(canvas) {}
+
+    // Plays one whole record (type and size included); false when the record is damaged and
+    // the drawing must end here.
+    bool play(std::uint32_t type, std::span<const std::uint8_t> record);
+
+  private:
+    bool playState(std::uint32_t type, ByteCursor& in, bool& handled);
+    bool playMapping(std::uint32_t type, ByteCursor& in, bool& handled);
+    bool playObjects(std::uint32_t type, ByteCursor& in, bool& handled);
+    bool playClipping(std::uint32_t type, ByteCursor& in, bool& handled);
+    bool playShapes(std::uint32_t type, ByteCursor& in, bool& handled);
+    bool playPolys(std::uint32_t type, ByteCursor& in, bool& handled);
+    bool playPaths(std::uint32_t type, ByteCursor& in, bool& handled);
+    bool playRegions(std::uint32_t type, ByteCursor& in, bool& handled);
+    bool playText(std::uint32_t type, ByteCursor& in, bool& handled);
+    bool playBitmaps(std::uint32_t type, ByteCursor& in, bool& handled);
+
+    bool createPen(ByteCursor& in);
+    bool createExtPen(ByteCursor& in);
+    bool createBrush(ByteCursor& in);
+    bool createPatternBrush(ByteCursor& in);
+    bool createFont(ByteCursor& in);
+    bool selectObject(std::uint32_t index);
+    bool readPolygon(ByteCursor& in, bool small, QPolygonF& points);
+    bool readPolyPolygon(ByteCursor& in, bool small, std::vector<QPolygonF>& polygons);
+    bool textOut(ByteCursor& in, bool wide);
+    bool bitBlt(ByteCursor& in, bool stretch);
+    bool stretchDiBits(ByteCursor& in);
+    bool setDiBitsToDevice(ByteCursor& in);
+    bool alphaBlend(ByteCursor& in);
+    bool drawDib(std::span<const std::uint8_t> record, std::uint32_t infoOffset,
+                 std::uint32_t infoSize, std::uint32_t bitsOffset, std::uint32_t bitsSize,
+                 const QRectF& source, const QRectF& box, std::uint32_t rop, bool alpha,
+                 bool sourceFromBottom);
+
+    Canvas& canvas_;
+};
+
+// Reads a point pair of 32-bit or 16-bit coordinates.
+QPointF readPoint(ByteCursor& in, bool small);
+QRectF readBox(ByteCursor& in);
+
+}  // namespace platform::metafile

@@ -1,0 +1,107 @@
+// The placeable header with its checksum, the metafile header, and the record loop.
+#include "wmf_metafile.h"
+
+#include "byte_cursor.h"
+#include "canvas.h"
+#include "limits.h"
+#include "picture.h"
+#include "wmf_player.h"
+#include "wmf_records.h"
+
+#include <cstdlib>
+
+namespace platform::metafile {
+namespace {
+
+constexpr std::uint32_t kPlaceableKey = 0x9AC6CDD7;
+constexpr std::size_t kPlaceableSize = 22;
+constexpr std::size_t kChecksumWords = 10;
+constexpr std::uint16_t kHeaderWords = 9;
+constexpr std::size_t kRecordHeaderSize = 6;
+
+[[noreturn]] void refuse() {
+    throw PictureError("Metafile is not valid");
+}
+
+bool hasValidChecksum(std::span<const std::uint8_t> data) {
+    ByteCursor words(data);
+    std::uint16_t sum = 0;
+    for (std::size_t i = 0; i < kChecksumWords; ++i) {
+        sum ^= words.u16();
+    }
+    return words.u16() == sum;
+}
+
+}  // namespace
+
+WmfMetafile::WmfMetafile(std::span<const std::uint8_t> data) {
+    ByteCursor in(data);
+    const std::uint32_t key = in.u32();
+    in.u16();  // handle, zero on disk
+    const std::int16_t left = in.i16();
+    const std::int16_t top = in.i16();
+    const std::int16_t right = in.i16();
+    const std::int16_t bottom = in.i16();
+    const std::uint16_t inch = in.u16();
+    in.skip(4 + 2);  // reserved, checksum
+    const std::uint16_t type = in.u16();
+    const std::uint16_t headerWords = in.u16();
+    in.skip(2 + 4);  // version, size
+    objects_ = in.u16();
+    if (!in.ok() || key != kPlaceableKey || !hasValidChecksum(data) || inch == 0 ||
+        (type != 1 && type != 2) || headerWords != kHeaderWords) {
+        refuse();
+    }
+    // Writers use 1440, 1200 or 2540 units per inch; the size is taken at 96 dpi.
+    width_ = static_cast<int>(std::abs(int{right} - int{left}) * 96 / inch);
+    height_ = static_cast<int>(std::abs(int{bottom} - int{top}) * 96 / inch);
+    bounds_ = QRectF(QPointF(left, top), QPointF(right, bottom));
+    const std::size_t first = kPlaceableSize + std::size_t{kHeaderWords} * 2;
+    records_.assign(data.begin() + static_cast<std::ptrdiff_t>(first), data.end());
+}
+
+void WmfMetafile::play(QPainter& painter, const QRectF& target) const {
+    if (bounds_.width() == 0 || bounds_.height() == 0 || target.isEmpty()) {
+        return;
+    }
+    // The device is the target itself: the window, starting as the bounding box, is mapped
+    // onto it through the viewport.
+    Canvas::Setup setup;
+    setup.objectSlots = objects_;
+    painter.save();
+    painter.setClipRect(target, Qt::IntersectClip);
+    {
+        Canvas canvas(painter, setup);
+        DcState& state = canvas.state();
+        state.mapMode = kMapAnisotropic;
+        state.windowOrg = bounds_.topLeft();
+        state.windowExt = bounds_.size();
+        state.viewportOrg = target.topLeft();
+        state.viewportExt = target.size();
+        if (canvas.mappingChanged()) {
+            WmfPlayer player(canvas);
+            const std::span<const std::uint8_t> data(records_);
+            std::size_t offset = 0;
+            for (std::size_t count = 0;
+                 count < kMaxRecords && data.size() - offset >= kRecordHeaderSize; ++count) {
+                ByteCursor header(data.subspan(offset, kRecordHeaderSize));
+                const std::uint32_t words = header.u32();
+                const std::uint16_t function = header.u16();
+                if (function == wmr::kEof || words < kRecordHeaderSize / 2 ||
+                    words > (data.size() - offset) / 2) {
+                    break;
+                }
+                const std::size_t size = std::size_t{words} * 2;
+                ByteCursor params(data.subspan(offset, size));
+                params.skip(kRecordHeaderSize);
+                if (!player.play(function, params, words)) {
+                    break;
+                }
+                offset += size;
+            }
+        }
+    }
+    painter.restore();
+}
+
+}  // namespace platform::metafile

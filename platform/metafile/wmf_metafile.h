@@ -1,0 +1,32 @@
+// A placeable Windows metafile: the placeable header, the metafile header and the records.
+#pragma once
+
+#include "metafile.h"
+
+#include <QRectF>
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace platform::metafile {
+
+class WmfMetafile : public Metafile {
+  public:
+    // Reads both headers; raises PictureError unless the data are a placeable metafile with a
+    // valid checksum.
+    explicit WmfMetafile(std::span<const std::uint8_t> data);
+
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+    void play(QPainter& painter, const QRectF& target) const override;
+
+  private:
+    std::vector<std::uint8_t> records_;  // from the first record to the end of the data
+    QRectF bounds_;                      // logical units
+    std::uint16_t objects_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+}  // namespace platform::metafile

@@ -1,0 +1,44 @@
+// Plays the records of a Windows metafile onto a canvas.
+#pragma once
+
+#include "byte_cursor.h"
+#include "canvas.h"
+
+#include <cstdint>
+
+namespace platform::metafile {
+
+class WmfPlayer {
+  public:
+    explicit WmfPlayer(Canvas& canvas) : canvas_(canvas) {}
+
+    // Plays one record; `in` holds its parameters (after size and function), `words` its
+    // size in 16-bit words. False when the record is damaged and the drawing must end.
+    bool play(std::uint16_t function, ByteCursor& in, std::uint32_t words);
+
+  private:
+    bool playState(std::uint16_t function, ByteCursor& in, bool& handled);
+    bool playObjects(std::uint16_t function, ByteCursor& in, bool& handled);
+    bool playClipping(std::uint16_t function, ByteCursor& in, bool& handled);
+    bool playShapes(std::uint16_t function, ByteCursor& in, bool& handled);
+    bool playText(std::uint16_t function, ByteCursor& in, bool& handled);
+    bool playBitmaps(std::uint16_t function, ByteCursor& in, std::uint32_t words, bool& handled);
+
+    bool create(GdiObject object);
+    bool createFont(ByteCursor& in);
+    bool readPoints(ByteCursor& in, std::size_t count, QPolygonF& points);
+    bool textOut(ByteCursor& in);
+    bool extTextOut(ByteCursor& in);
+    const GdiRegion* region(std::uint16_t index) const;
+    bool drawPackedDib(std::span<const std::uint8_t> packed, QRectF source, const QRectF& box,
+                       std::uint32_t rop, bool sourceFromBottom);
+
+    Canvas& canvas_;
+};
+
+// Reads a rectangle stored as bottom, right, top, left.
+QRectF readReversedBox(ByteCursor& in);
+// Reads a point stored as y, x.
+QPointF readReversedPoint(ByteCursor& in);
+
+}  // namespace platform::metafile
