@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cinttypes>
 #include <cstdio>
+#include <utility>
 
 #include "tool.h"
 #include "zipmore/task.h"
@@ -44,16 +45,18 @@ void write_all(const std::uint8_t* bytes, std::size_t count) {
 
 // Prints one "code<TAB>name" line per entry, including the entry during which a read failed.
 struct entry_lines {
-    entry_lines(std::FILE* stream, bool with_passes) : out(stream), passes(with_passes) {}
+    entry_lines(std::FILE* stream, bool with_passes, std::string destination = "")
+        : out(stream), passes(with_passes), prefix(std::move(destination)) {}
 
     std::FILE* out;
     bool passes;
+    std::string prefix;  // taken off again, so lines show the names the archive holds
     std::string current;
     bool inside = false;
 
     void handle(int event, zipmore::task& job, void* subject) {
         if (event == zipmore::event_entry) {
-            current = static_cast<zipmore::zip_entry*>(subject)->name;
+            current = static_cast<zipmore::zip_entry*>(subject)->name.substr(prefix.size());
             inside = true;
         } else if (event == zipmore::event_done && inside) {
             if (passes) {
@@ -146,11 +149,12 @@ std::uint32_t extract_command(const std::string& path, const std::string& direct
     job.reset();
     job.password = password_for(path);
     job.default_action = zipmore::action_file;
-    entry_lines lines(stderr, false);
+    const std::string prefix = absolute_folder(directory);
+    entry_lines lines(stderr, false, prefix);
     job.on_event = [&lines](int event, zipmore::task& t, void* subject) {
         lines.handle(event, t, subject);
     };
-    return job.run(path, absolute_folder(directory));
+    return job.run(path, prefix);
 }
 
 }  // namespace zipmore_tool

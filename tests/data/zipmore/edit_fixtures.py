@@ -176,6 +176,9 @@ def damaged_archives():
 
     edit('7z_aes256.zip', 'aes_flipped.zip',
          lambda d: flip(d, data_start(d, central_of(d, 'poem.txt')) + 16 + 2 + 40))
+    # Three entries: unsupported method, then altered data, then a good one.
+    edit('7z_deflate64.zip', 'two_failures.zip',
+         lambda d: flip(d, data_start(d, central_of(d, 'hello.txt')) + 1))
     with open(path('not_a_zip.txt'), 'wb') as f:
         f.write(b'This is plain text, not an archive.\n' * 4)
 

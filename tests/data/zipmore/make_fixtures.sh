@@ -18,6 +18,7 @@ lines = ['%03d The gallery opens at nine; the light falls on the north wall.' % 
 sys.stdout.write('\n'.join(lines) + '\n')" > src/poem.txt
 : > src/empty.txt
 printf 'inner file\n' > src/dir/inner.txt
+printf 'last file\n' > src/zz_last.txt
 find src -exec touch -t 202403150930.42 {} +
 
 rm -f "$here"/*.zip
@@ -34,7 +35,8 @@ for bits in 128 192 256; do
     7zz a -bso0 -bsp0 -tzip -psecret -mem=AES$bits "$here/7z_aes$bits.zip" hello.txt poem.txt
 done
 7zz a -bso0 -bsp0 -tzip -mm=Deflate64 "$here/7z_deflate64.zip" poem.txt
-7zz a -bso0 -bsp0 -tzip -mm=Deflate "$here/7z_deflate64.zip" hello.txt
+# 7zz keeps its entries sorted by name, so the good entry is named to come last.
+7zz a -bso0 -bsp0 -tzip -mm=Deflate "$here/7z_deflate64.zip" hello.txt zz_last.txt
 bsdtar --format zip --options zip:encryption=aes256 --passphrase secret \
     -cf "$here/bsdtar_ae1.zip" poem.txt hello.txt
 bsdtar --format zip --options zip:zip64 -cf "$here/bsdtar_zip64.zip" hello.txt poem.txt

@@ -1,0 +1,73 @@
+// Encrypted entries from independent writers: traditional (Info-ZIP and 7-Zip place different
+// check bytes) and AES in its AE-2 form.
+#include <gtest/gtest.h>
+
+#include "zip_fixtures.h"
+
+namespace {
+
+TEST(ZipDecrypt, PasswordDecidesEachEntry) {
+    const std::string tooLong(129, 'x');
+    struct Case {
+        const char* fixture;
+        std::string password;
+        std::uint32_t code;  // for every entry of the fixture
+    } cases[] = {
+        // Info-ZIP sets bit 3 and checks against the time; 7-Zip checks against the CRC.
+        {"infozip_traditional.zip", "secret", 0},
+        {"infozip_traditional.zip", "wrong", zipmore::error_invalid_password},
+        {"infozip_traditional.zip", "", zipmore::error_invalid_password},
+        {"7z_zipcrypto.zip", "secret", 0},
+        {"7z_zipcrypto.zip", "Secret", zipmore::error_invalid_password},
+        {"7z_aes128.zip", "secret", 0},
+        {"7z_aes192.zip", "secret", 0},
+        {"7z_aes256.zip", "secret", 0},
+        {"7z_aes256.zip", "wrong", zipmore::error_invalid_password},
+        {"7z_aes128.zip", "", zipmore::error_invalid_password},
+        {"7z_aes256.zip", tooLong, zipmore::error_invalid_password},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.fixture) + " with '" + c.password + "'");
+        RunOptions options;
+        options.password = c.password;
+        const RecordedRun run = RunTask(Fixture(c.fixture), options);
+        for (const ListedEntry& row : ListingOf(c.fixture)) {
+            const auto error = run.errors.find(row.name);
+            EXPECT_EQ(error == run.errors.end() ? 0u : error->second, c.code) << row.name;
+            if (c.code == 0) {
+                EXPECT_EQ(Hex8(Crc32(run.data.at(row.name))), row.contentCrc) << row.name;
+            }
+        }
+    }
+}
+
+TEST(ZipDecrypt, WrongPasswordStopsAfterAtMostOneChunk) {
+    for (const char* fixture : {"infozip_traditional.zip", "7z_aes256.zip"}) {
+        RunOptions options;
+        options.password = "wrong";
+        const RecordedRun run = RunTask(Fixture(fixture), options);
+        for (const auto& [name, sizes] : run.chunks) {
+            EXPECT_LE(sizes.size(), 1u) << fixture << " " << name;
+        }
+    }
+}
+
+TEST(ZipDecrypt, AlteredAesDataFailAuthentication) {
+    RunOptions options;
+    options.password = "secret";
+    const RecordedRun run = RunTask(Fixture("aes_flipped.zip"), options);
+    EXPECT_EQ(run.errors, (std::map<std::string, std::uint32_t>{{"poem.txt", zipmore::error_crc}}));
+    EXPECT_EQ(run.data.at("hello.txt"), "Hello, art!\n");
+}
+
+TEST(ZipDecrypt, AeOneEntriesAreUnsupportedWhileAeTwoOnesOpen) {
+    RunOptions options;
+    options.password = "secret";
+    const RecordedRun run = RunTask(Fixture("bsdtar_ae1.zip"), options);
+    EXPECT_EQ(
+        run.errors,
+        (std::map<std::string, std::uint32_t>{{"poem.txt", zipmore::error_unsupported_type}}));
+    EXPECT_EQ(run.data.at("hello.txt"), "Hello, art!\n");
+}
+
+}  // namespace
