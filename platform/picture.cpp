@@ -1,8 +1,10 @@
-// The picture object: size and stretched drawing of bitmaps and metafiles.
+// The picture object: size and stretched drawing of bitmaps (area-averaged) and metafiles.
 #include "picture.h"
 
+#include "area_resampler.h"
 #include "metafile.h"
 
+#include <QPaintDevice>
 #include <QPainter>
 
 namespace platform {
@@ -35,10 +37,16 @@ void Picture::draw(QPainter& painter, const QRect& target) const {
         painter.restore();
         return;
     }
-    painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.drawImage(target, raster_);
-    painter.restore();
+    // Only the part that can show is resampled: a backdrop reaches beyond the bitmap's edges.
+    QRect visible = target;
+    if (painter.transform().isIdentity() && painter.device() != nullptr) {
+        visible &= QRect(0, 0, painter.device()->width(), painter.device()->height());
+    }
+    const QImage scaled =
+        ResampleArea(raster_, target.size(), visible.translated(-target.topLeft()));
+    if (!scaled.isNull()) {
+        painter.drawImage(visible.topLeft(), scaled);
+    }
 }
 
 }  // namespace platform

@@ -1,0 +1,184 @@
+// The exposition composer: palette, background gradient, placement and drawing of the copies.
+#include "expo.h"
+
+#include "options.h"
+#include "product.h"
+#include "random.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QRgb ToQRgb(Color color) {
+    return qRgb(RedOf(color), GreenOf(color), BlueOf(color));
+}
+
+int ChannelBetween(int a, int b, double weight) {
+    return RoundHalfUp(a + weight * (b - a));
+}
+
+platform::ScreenGeometry StoredScreen() {
+    return platform::PrimaryScreenGeometry();
+}
+
+ExpoSettings StoredSettings() {
+    return Options != nullptr ? ExpoSettingsFrom(*Options) : ExpoSettings{};
+}
+
+}  // namespace
+
+int RoundHalfUp(double x) {
+    const double whole = std::floor(x);
+    return static_cast<int>(whole) + (x - whole >= 0.5 ? 1 : 0);
+}
+
+ExpoSettings ExpoSettingsFrom(const TOptions& options) {
+    return ExpoSettings{options.PictureOrientation, options.PictureSize, options.ColorInfluence,
+                        options.ColorLightness, options.ColorSaturation};
+}
+
+TExpo::TExpo(const platform::Picture* picture, const TPic* record, ExpoProgressCallback progress,
+             void* context)
+    : TExpo(picture, record, progress, context, StoredSettings(), StoredScreen()) {}
+
+TExpo::TExpo(const platform::Picture* picture, const TPic* record, ExpoProgressCallback progress,
+             void* context, const ExpoSettings& settings, const platform::ScreenGeometry& screen)
+    : picture_(picture),
+      record_(record),
+      progress_(progress),
+      context_(context),
+      raster_(picture != nullptr && picture->isRaster()),
+      orientation_(settings.PictureOrientation),
+      size_(settings.PictureSize),
+      workArea_(screen.workArea),
+      placement_{},
+      palette_(
+          MakePalette(settings.ColorInfluence, settings.ColorLightness, settings.ColorSaturation)),
+      pixelRatio_(screen.pixelRatio > 0 ? screen.pixelRatio : 1.0) {
+    bitmap_ = QImage(std::max(1, screen.width), std::max(1, screen.height), QImage::Format_RGB32);
+    rowColors_.reserve(static_cast<std::size_t>(bitmap_.height()));
+    for (int y = 0; y < bitmap_.height(); ++y) {
+        rowColors_.push_back(ToQRgb(RowColor(y)));
+    }
+    Report(-100);
+}
+
+void TExpo::Report(std::int32_t value) const {
+    if (progress_ != nullptr) {
+        progress_(context_, value);
+    }
+}
+
+void TExpo::Record(ExpoEvent::Kind kind, int f, int inner) {
+    events_.push_back(ExpoEvent{kind, placement_, f, inner});
+}
+
+Color TExpo::RowColor(int y) const {
+    const double c = palette_.C;
+    const double u = static_cast<double>(y) / bitmap_.height() - c;
+    const double m = c >= 0.5 ? c : 1 - c;
+    const double w = 1 - std::pow(std::fabs(u / m), palette_.E);
+    const Color a = palette_.A;
+    const Color b = palette_.B;
+    return MakeColor(ChannelBetween(RedOf(a), RedOf(b), w),
+                     ChannelBetween(GreenOf(a), GreenOf(b), w),
+                     ChannelBetween(BlueOf(a), BlueOf(b), w));
+}
+
+void TExpo::PaintBackground() {
+    for (int y = 0; y < bitmap_.height(); ++y) {
+        if (y % 50 == 0) {
+            Report(0);
+        }
+        auto* row = reinterpret_cast<QRgb*>(bitmap_.scanLine(y));
+        std::fill(row, row + bitmap_.width(), rowColors_[static_cast<std::size_t>(y)]);
+    }
+}
+
+void TExpo::PlacePicture(int size, int orientation) {
+    const int bw = bitmap_.width();
+    const int bh = bitmap_.height();
+    if (size == 4) {
+        placement_ = ExpoRect{-(bw / 30), -(bh / 30), bw * 31 / 30, bh * 31 / 30};
+        return;
+    }
+    // A stored size outside the list would make the divisor below zero or negative.
+    const int s = size >= 0 && size <= 2 ? size : 1;
+    const double r = static_cast<double>(picture_->height()) / picture_->width();
+    double w = std::sqrt(static_cast<double>(bw) * bh) / (3 - s) * 0.5 / std::sqrt(r);
+    if (s == 1) {
+        w = (RandomInt(3) + 145) * 0.01 * w;
+    }
+    if (raster_) {
+        w = w * (s == 0 ? 1.15 : 1.25);
+    }
+    if (bw * 9 / 10 < w) {
+        w = bw * 9 / 10;
+    }
+    double h = w * r;
+    if (bh * 9 / 10 < h) {
+        h = bh * 9 / 10;
+        w = h / r;
+    }
+    if (orientation == 1) {
+        placement_.right = workArea_.right - bw / 25;
+        placement_.bottom = workArea_.bottom - bw / 25;
+    } else {
+        placement_.right = static_cast<int>((bw + w) * 0.5);
+        placement_.bottom = static_cast<int>((bh + h) * 0.5);
+    }
+    placement_.left = static_cast<int>(placement_.right - w);
+    placement_.top = static_cast<int>(placement_.bottom - h);
+}
+
+void TExpo::DrawPicture() {
+    QPainter painter(&bitmap_);
+    picture_->draw(painter,
+                   QRect(placement_.left, placement_.top, placement_.right - placement_.left,
+                         placement_.bottom - placement_.top));
+}
+
+void TExpo::Compose() {
+    PaintBackground();
+    if (picture_ != nullptr && picture_->width() > 0 && picture_->height() > 0) {
+        const bool both = orientation_ == 2;
+        const bool backdrop = !both || (raster_ && RandomInt(3) != 0);
+        const bool tonedMain = both && RandomInt(3) == 0;
+        if (backdrop) {
+            PlacePicture(4, 0);
+            Record(ExpoEvent::Backdrop);
+            DrawPicture();
+            TonePicture(raster_ ? 10 : 12, 48);
+        }
+        if (both) {
+            PlacePicture(0, 1);
+            Record(ExpoEvent::Corner);
+            DrawPicture();
+            if (!tonedMain) {
+                TonePicture(2, 6);
+            }
+            if (raster_) {
+                FramePicture(RandomInt(12) != 0);
+            }
+        }
+        PlacePicture(size_, orientation_);
+        Record(ExpoEvent::Main);
+        DrawPicture();
+        if (tonedMain) {
+            TonePicture(2, 6);
+        }
+        if (raster_) {
+            FramePicture(RandomInt(15) != 0);
+        }
+        if (record_ != nullptr) {
+            DrawCaptions(TitleLine(*record_), AuthorLine(*record_));
+        } else {
+            DrawCaptions(QString::fromStdString(Product.Title),
+                         QString::fromStdString(Product.Notice));
+        }
+    }
+    DrawSignature();
+}

@@ -1,0 +1,115 @@
+// One exposition: the screen-sized picture built around an art picture, and its output.
+#pragma once
+
+#include "color_model.h"
+#include "expo_text.h"
+#include "picture.h"
+#include "screen.h"
+
+#include <QImage>
+#include <QPoint>
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+class TOptions;
+
+// floor(x), plus one when the fraction is at least one half.
+int RoundHalfUp(double x);
+
+// Rectangles of the exposition are half-open, in bitmap pixels.
+using ExpoRect = platform::ScreenRect;
+
+// Progress reports: -100 at creation, 0 while painting the background, 0..99 while toning, 100
+// once the file is written.
+using ExpoProgressCallback = void (*)(void* context, std::int32_t value);
+
+// The user's settings an exposition reads, copied when it is created.
+struct ExpoSettings {
+    int PictureOrientation = 0;
+    int PictureSize = 1;
+    int ColorInfluence = 7;
+    int ColorLightness = 1;
+    int ColorSaturation = 1;
+};
+
+ExpoSettings ExpoSettingsFrom(const TOptions& options);
+
+// Raised when the exposition file cannot be written; the old file stays as it was.
+class FileCreateError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// A step of the composition, recorded so that callers can show or check where things went.
+struct ExpoEvent {
+    enum Kind { Backdrop, Corner, Main, Frame };
+    Kind kind = Main;
+    ExpoRect rect;
+    int f = 0;      // frame only: how far the band reaches out
+    int inner = 0;  // frame only: how far it reaches in
+};
+
+class TExpo {
+  public:
+    // Reads the stored options (Options) and the primary screen, draws the palette.
+    TExpo(const platform::Picture* picture, const TPic* record, ExpoProgressCallback progress,
+          void* context);
+    // The same with the settings and the screen given by the caller.
+    TExpo(const platform::Picture* picture, const TPic* record, ExpoProgressCallback progress,
+          void* context, const ExpoSettings& settings, const platform::ScreenGeometry& screen);
+
+    // Draws the whole exposition into the bitmap.
+    void Compose();
+    // Writes "tintwall.bmp" into the data folder and makes it the desktop wallpaper.
+    void InstallWallpaper();
+    // The file half of InstallWallpaper; returns the path written.
+    std::string WriteWallpaperFile();
+
+    // The steps of Compose, for callers that time or check them one by one.
+    Color RowColor(int y) const;
+    void PaintBackground();
+    void PlacePicture(int size, int orientation);
+    void DrawPicture();
+    void TonePicture(int minL, int minS);
+    void FramePicture(bool wide);
+    void DrawCaptions(const QString& title, const QString& author);
+    void DrawSignature();
+
+    const QImage& bitmap() const { return bitmap_; }
+    const ExpoRect& workArea() const { return workArea_; }
+    const ExpoRect& placement() const { return placement_; }
+    const ExpoPalette& palette() const { return palette_; }
+    bool isRaster() const { return raster_; }
+    const std::vector<ExpoEvent>& events() const { return events_; }
+
+  private:
+    void Report(std::int32_t value) const;
+    void Record(ExpoEvent::Kind kind, int f = 0, int inner = 0);
+    void SelectFont(const QString& face, int height, Color color, bool bold, int angle);
+    void TextOut(int x, int y, const QString& text);
+    QSize TextExtent(const QString& text) const;
+    QSize SignatureText(const QString& face, int height, Color first, Color second, bool draw);
+    int DesignPixels(int pixels) const;
+
+    const platform::Picture* picture_;
+    const TPic* record_;
+    ExpoProgressCallback progress_;
+    void* context_;
+    bool raster_;
+    int orientation_;
+    int size_;
+    QImage bitmap_;
+    ExpoRect workArea_;
+    ExpoRect placement_;
+    ExpoPalette palette_;
+    double pixelRatio_;
+    std::vector<QRgb> rowColors_;
+    std::vector<ExpoEvent> events_;
+    QPoint pen_;
+    QFont font_;
+    Color fontColor_ = 0;
+    int fontAngle_ = 0;
+};

@@ -1,0 +1,200 @@
+// Toning and framing. Both apply the HLS arithmetic to every pixel of a large area, so they work
+// on scanlines and look results up in tables that hold exactly what the conversions would give:
+// a pixel's HLS lightness and saturation depend only on its largest and smallest channel, and the
+// toned colour only on the row's HLS and two small quotients.
+#include "expo.h"
+
+#include "random.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+Color FromQRgb(QRgb pixel) {
+    return MakeColor(qRed(pixel), qGreen(pixel), qBlue(pixel));
+}
+QRgb ToQRgb(Color color) {
+    return qRgb(RedOf(color), GreenOf(color), BlueOf(color));
+}
+
+int MaxMinKey(QRgb pixel) {
+    const int r = qRed(pixel);
+    const int g = qGreen(pixel);
+    const int b = qBlue(pixel);
+    return std::max({r, g, b}) << 8 | std::min({r, g, b});
+}
+
+// HLS lightness and saturation of every (largest, smallest) channel pair.
+struct LightSaturation {
+    std::array<std::uint8_t, 65536> L{};
+    std::array<std::uint8_t, 65536> S{};
+};
+
+const LightSaturation& LightSaturationTable() {
+    static const LightSaturation table = [] {
+        LightSaturation t;
+        for (int high = 0; high < 256; ++high) {
+            for (int low = 0; low <= high; ++low) {
+                const HLS hls = ColorRGBToHLS(MakeColor(high, low, low));
+                t.L[static_cast<std::size_t>(high << 8 | low)] = static_cast<std::uint8_t>(hls.L);
+                t.S[static_cast<std::size_t>(high << 8 | low)] = static_cast<std::uint8_t>(hls.S);
+            }
+        }
+        return t;
+    }();
+    return table;
+}
+
+// The toned colours of one row, filled on first use: index (L quotient, S quotient).
+class ToneRow {
+  public:
+    ToneRow(int dl, int ds) : dl_(dl), ds_(ds) {
+        lowL_ = (0 - 140) / dl;
+        lowS_ = (0 - 140) / ds;
+        countS_ = (240 - 140) / ds - lowS_ + 1;
+        const int countL = (240 - 140) / dl - lowL_ + 1;
+        colors_.assign(static_cast<std::size_t>(countL * countS_), kUnset);
+    }
+
+    int index(int l, int s) const {
+        return ((l - 140) / dl_ - lowL_) * countS_ + (s - 140) / ds_ - lowS_;
+    }
+
+    void setRow(const HLS& row) {
+        if (row == row_ && filled_) {
+            return;
+        }
+        row_ = row;
+        filled_ = true;
+        std::fill(colors_.begin(), colors_.end(), kUnset);
+    }
+
+    QRgb color(int l, int s) {
+        QRgb& slot = colors_[static_cast<std::size_t>(index(l, s))];
+        if (slot == kUnset) {
+            // Sums below zero would wrap round as 16-bit values; they become 0.
+            const int lightness = std::max(0, row_.L + (l - 140) / dl_);
+            const int saturation = std::max(0, row_.S + (s - 140) / ds_);
+            slot = ToQRgb(ColorHLSToRGB(row_.H, static_cast<std::uint16_t>(lightness),
+                                        static_cast<std::uint16_t>(saturation)));
+        }
+        return slot;
+    }
+
+  private:
+    static constexpr QRgb kUnset = 0;  // toned colours are opaque, so never 0
+    int dl_;
+    int ds_;
+    int lowL_ = 0;
+    int lowS_ = 0;
+    int countS_ = 0;
+    HLS row_;
+    bool filled_ = false;
+    std::vector<QRgb> colors_;
+};
+
+int Divisor(int minimum, int value) {
+    return std::max(minimum, static_cast<int>(std::ceil(160.0 / (121 - std::abs(120 - value)))));
+}
+
+// A metafile's background pixels keep their colour: only pixels whose HLS differs from the row's
+// are toned.
+bool IsUntouched(QRgb pixel, QRgb rowPixel, const HLS& row, int l, int s) {
+    if (pixel == rowPixel) {
+        return true;
+    }
+    if (l != row.L || s != row.S) {
+        return false;
+    }
+    return ColorRGBToHLS(FromQRgb(pixel)).H == row.H;
+}
+
+// The frame's darkening of one colour, remembered in a small direct-mapped cache because
+// neighbouring pixels repeat colours.
+class FrameShade {
+  public:
+    FrameShade() : keys_(kSize, 0), values_(kSize, 0) {}
+
+    QRgb operator()(QRgb pixel) {
+        const std::uint32_t key = (pixel & 0xFFFFFF) | 0x1000000;
+        const std::size_t slot = (key * 2654435761u) >> (32 - kBits);
+        if (keys_[slot] != key) {
+            const HLS hls = ColorRGBToHLS(FromQRgb(pixel));
+            keys_[slot] = key;
+            values_[slot] = ToQRgb(ColorHLSToRGB(hls.H, static_cast<std::uint16_t>(2 * hls.L / 3),
+                                                 static_cast<std::uint16_t>(hls.S / 2)));
+        }
+        return values_[slot];
+    }
+
+  private:
+    static constexpr int kBits = 16;
+    static constexpr std::size_t kSize = std::size_t{1} << kBits;
+    std::vector<std::uint32_t> keys_;
+    std::vector<QRgb> values_;
+};
+
+}  // namespace
+
+void TExpo::TonePicture(int minL, int minS) {
+    const HLS a = ColorRGBToHLS(palette_.A);
+    const int dl = Divisor(minL, a.L);
+    const int ds = Divisor(minS, a.S);
+    const LightSaturation& table = LightSaturationTable();
+    ToneRow toned(dl, ds);
+    const int left = std::max(0, placement_.left);
+    const int right = std::min(bitmap_.width(), placement_.right);
+    const int height = placement_.bottom - placement_.top;
+    for (int y = placement_.top; y < placement_.bottom; ++y) {
+        if (y % 10 == 0) {
+            Report((y - placement_.top) * 100 / height);
+        }
+        if (y < 0 || y >= bitmap_.height()) {
+            continue;
+        }
+        const QRgb rowPixel = rowColors_[static_cast<std::size_t>(y)];
+        const HLS row = ColorRGBToHLS(FromQRgb(rowPixel));
+        toned.setRow(row);
+        auto* line = reinterpret_cast<QRgb*>(bitmap_.scanLine(y));
+        for (int x = left; x < right; ++x) {
+            const auto key = static_cast<std::size_t>(MaxMinKey(line[x]));
+            const int l = table.L[key];
+            const int s = table.S[key];
+            if (!raster_ && IsUntouched(line[x], rowPixel, row, l, s)) {
+                continue;
+            }
+            line[x] = toned.color(l, s);
+        }
+    }
+}
+
+void TExpo::FramePicture(bool wide) {
+    const ExpoRect& p = placement_;
+    const double area = static_cast<double>(p.right - p.left) * (p.bottom - p.top);
+    const int f = static_cast<int>(std::sqrt(area) / (12 + RandomInt(2)));
+    const int inner = wide ? f * 2 / 5 : 0;
+    Record(ExpoEvent::Frame, f, inner);
+    const int x0 = std::max(0, p.left - f);
+    const int x1 = std::min(bitmap_.width(), p.right + f);
+    const int y0 = std::max(0, p.top - f);
+    const int y1 = std::min(bitmap_.height(), p.bottom + f);
+    const int holeLeft = p.left + inner;
+    const int holeRight = p.right - inner;
+    FrameShade shade;
+    for (int y = y0; y < y1; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(bitmap_.scanLine(y));
+        const bool besideHole = y >= p.top + inner && y < p.bottom - inner && holeLeft < holeRight;
+        for (int x = x0; x < x1; ++x) {
+            if (besideHole && x == std::max(x0, holeLeft)) {
+                x = std::max(x, holeRight);
+                if (x >= x1) {
+                    break;
+                }
+            }
+            line[x] = shade(line[x]);
+        }
+    }
+}

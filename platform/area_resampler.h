@@ -1,0 +1,15 @@
+// Area-averaging resampling of raster pictures (private to the picture object).
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+
+namespace platform {
+
+// Stretches `source` to `targetSize` and returns only the part `visible` (in target coordinates,
+// inside the target) as a 32-bit RGB image. Shrinking averages every source pixel by the area it
+// covers; enlarging interpolates linearly between neighbours so that no blocks appear.
+QImage ResampleArea(const QImage& source, QSize targetSize, QRect visible);
+
+}  // namespace platform
