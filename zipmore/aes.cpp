@@ -36,8 +36,7 @@ void increment(std::array<std::uint8_t, aes_state::block>& counter) {
 
 }  // namespace
 
-aes_state::aes_state()
-    : cipher(EVP_CIPHER_CTX_new()), mac(EVP_MAC_fetch(nullptr, "HMAC", nullptr)) {}
+aes_state::aes_state() = default;
 
 aes_state::~aes_state() {
     wipe();
@@ -59,7 +58,17 @@ bool aes_state::begin(const std::string& password, int entry_strength, const std
     hmac = nullptr;
     strength = entry_strength;
     password_length = password.size();
-    if (password.size() > max_password || !cipher || !mac) {
+    if (password.size() > max_password) {
+        return false;
+    }
+    // Fetched on first use: most archives hold no AES entry, and the look-up is not cheap.
+    if (!cipher) {
+        cipher = EVP_CIPHER_CTX_new();
+    }
+    if (!mac) {
+        mac = EVP_MAC_fetch(nullptr, "HMAC", nullptr);
+    }
+    if (!cipher || !mac) {
         return false;
     }
     const std::size_t key_length = 8 * static_cast<std::size_t>(strength) + 8;

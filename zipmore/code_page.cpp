@@ -22,17 +22,20 @@ constexpr char16_t cp437_upper[128] = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
 
-void append_utf8(std::string& out, char16_t value) {
+// Writes one value as UTF-8 (at most three bytes for the values of the table) and returns the
+// position after it.
+char* put_utf8(char* out, char16_t value) {
     if (value < 0x80) {
-        out += static_cast<char>(value);
+        *out++ = static_cast<char>(value);
     } else if (value < 0x800) {
-        out += static_cast<char>(0xC0 | (value >> 6));
-        out += static_cast<char>(0x80 | (value & 0x3F));
+        *out++ = static_cast<char>(0xC0 | (value >> 6));
+        *out++ = static_cast<char>(0x80 | (value & 0x3F));
     } else {
-        out += static_cast<char>(0xE0 | (value >> 12));
-        out += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (value & 0x3F));
+        *out++ = static_cast<char>(0xE0 | (value >> 12));
+        *out++ = static_cast<char>(0x80 | ((value >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (value & 0x3F));
     }
+    return out;
 }
 
 // Length of the well-formed sequence that starts at `i`, or 0.
@@ -69,12 +72,13 @@ std::size_t sequence_length(std::string_view s, std::size_t i) {
 }  // namespace
 
 std::string utf8_from_cp437(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size());
+    std::string out(bytes.size() * 3, '\0');
+    char* end = out.data();
     for (char c : bytes) {
         const auto b = static_cast<std::uint8_t>(c);
-        append_utf8(out, b < 0x80 ? b : cp437_upper[b - 0x80]);
+        end = put_utf8(end, b < 0x80 ? b : cp437_upper[b - 0x80]);
     }
+    out.resize(static_cast<std::size_t>(end - out.data()));
     return out;
 }
 

@@ -12,11 +12,16 @@ namespace {
 
 constexpr std::uint64_t not_found = ~std::uint64_t{0};
 
-// The highest position wins, so a signature hidden in a comment takes precedence; a file shorter
-// than the buffer leaves a zero tail that cannot match.
-bool find_signature(const std::uint8_t* buffer, std::size_t& position) {
-    for (std::size_t p = zip::buffer_size - end_record_length + 1; p-- > 0;) {
-        if (read32(buffer + p) == end_record_signature) {
+// The highest position wins, so a signature hidden in a comment takes precedence. A file shorter
+// than the buffer leaves a zero tail that cannot match, so the search starts where the bytes
+// read end.
+bool find_signature(const std::uint8_t* buffer, std::size_t filled, std::size_t& position) {
+    if (filled < 4) {
+        return false;
+    }
+    const std::size_t highest = std::min(zip::buffer_size - end_record_length, filled - 4);
+    for (std::size_t p = highest + 1; p-- > 0;) {
+        if (buffer[p] == 0x50 && read32(buffer + p) == end_record_signature) {
             position = p;
             return true;
         }
@@ -46,13 +51,18 @@ void zip::find_end_record(std::string& found_comment, std::uint64_t& directory_o
     const auto window = static_cast<std::size_t>(
         std::min<std::int64_t>(file_size, static_cast<std::int64_t>(buffer_size)));
     std::uint8_t* buffer = in_buffer.get();
-    std::memset(buffer, 0, buffer_size);
-    if (seek(-static_cast<std::int64_t>(window), seek_end) < 0 ||
-        read(buffer, static_cast<std::int64_t>(window)) < 0) {
+    if (seek(-static_cast<std::int64_t>(window), seek_end) < 0) {
         return;
     }
+    const std::int64_t got = read(buffer, static_cast<std::int64_t>(window));
+    if (got < 0) {
+        return;
+    }
+    // Only the bytes read may match: the rest of the buffer is zeroed.
+    std::memset(buffer + got, 0, buffer_size - static_cast<std::size_t>(got));
     std::size_t p = 0;
-    if (!find_signature(buffer, p) || read16(buffer + p + 4) != 0 || read16(buffer + p + 6) != 0) {
+    if (!find_signature(buffer, static_cast<std::size_t>(got), p) || read16(buffer + p + 4) != 0 ||
+        read16(buffer + p + 6) != 0) {
         return;
     }
     std::size_t length = read16(buffer + p + 20);
