@@ -5,6 +5,18 @@
 #include <QtCore/QStringList>
 
 namespace platform::desktop {
+namespace {
+
+constexpr qsizetype kLongestErrorLine = 200;
+
+// What the program said about its failure, to hand on with the reason.
+std::string FirstErrorLine(const QByteArray& errors) {
+    const QByteArray line =
+        errors.trimmed().split('\n').constFirst().trimmed().left(kLongestErrorLine);
+    return line.isEmpty() ? std::string() : ": " + line.toStdString();
+}
+
+}  // namespace
 
 std::string RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                        std::chrono::milliseconds timeout) {
@@ -13,9 +25,9 @@ std::string RunProgram(const std::string& program, const std::vector<std::string
         list << QString::fromStdString(argument);
     }
     QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.setInputChannelMode(QProcess::ForwardedInputChannel);
-    process.start(QString::fromStdString(program), list, QIODevice::NotOpen);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start(QString::fromStdString(program), list);
     if (!process.waitForStarted(static_cast<int>(timeout.count()))) {
         return "the program " + program + " cannot be started";
     }
@@ -29,7 +41,7 @@ std::string RunProgram(const std::string& program, const std::vector<std::string
     }
     if (process.exitCode() != 0) {
         return "the program " + program + " failed with exit status " +
-               std::to_string(process.exitCode());
+               std::to_string(process.exitCode()) + FirstErrorLine(process.readAllStandardError());
     }
     return "";
 }

@@ -1,0 +1,111 @@
+// The one wallpaper function: backend choice, the user's command setting, and a failure that
+// reaches the user once.
+#include "wallpaper.h"
+#include "child_process.h"
+#include "registry_key.h"
+#include "settings_store.h"
+#include "temp_home.h"
+
+#include "desktop/wallpaper_command.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+namespace {
+
+class SetDesktopWallpaperTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        platform::UseProcessSettingsFile(home_.configHome() + "Quillmar/Tintwall.reg");
+        for (const char* variable :
+             {"XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "DESKTOP_SESSION", "SWAYSOCK",
+              "KDE_FULL_SESSION", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "DISPLAY"}) {
+            home_.setEnv(variable, std::nullopt);
+        }
+        WriteWholeFile(picture_, "BM");
+    }
+
+    void SetCommand(const std::string& command) {
+        platform::RegistryKey key;
+        ASSERT_TRUE(key.openKey(platform::desktop::kDesktopSettingsKey, true));
+        key.writeString(platform::desktop::kWallpaperCommandValue, command);
+    }
+
+    std::string RecorderCommand() const {
+        return "\"" + std::string(DESKTOP_TEST_HELPER) + "\" record-args \"" + record_ + "\" %f";
+    }
+
+    TempHome home_;
+    std::string picture_ = home_.path() + "Tintwall/tintwall.bmp";
+    std::string record_ = home_.path() + "arguments";
+};
+
+TEST_F(SetDesktopWallpaperTest, UnknownDesktopIsReportedOnceUntilASuccess) {
+    SetCommand(RecorderCommand());
+    ASSERT_TRUE(platform::SetDesktopWallpaper(picture_).applied);  // forget earlier failures
+    SetCommand("");
+
+    const platform::WallpaperResult first = platform::SetDesktopWallpaper(picture_);
+    EXPECT_FALSE(first.applied);
+    EXPECT_TRUE(first.reportNow);
+    EXPECT_FALSE(first.reason.empty());
+    EXPECT_EQ("none", first.backend);
+    const platform::WallpaperResult second = platform::SetDesktopWallpaper(picture_);
+    EXPECT_FALSE(second.applied);
+    EXPECT_FALSE(second.reportNow);
+    EXPECT_EQ(first.reason, second.reason);
+    EXPECT_TRUE(FileExists(picture_));
+
+    SetCommand(RecorderCommand());
+    const platform::WallpaperResult fixed = platform::SetDesktopWallpaper(picture_);
+    EXPECT_TRUE(fixed.applied) << fixed.reason;
+    EXPECT_FALSE(fixed.reportNow);
+    SetCommand("");
+    EXPECT_TRUE(platform::SetDesktopWallpaper(picture_).reportNow);
+}
+
+TEST_F(SetDesktopWallpaperTest, UsersCommandGetsTheAbsolutePath) {
+    home_.setEnv("XDG_CURRENT_DESKTOP", "GNOME");
+    SetCommand(RecorderCommand());
+    const auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(home_.path());
+    const platform::WallpaperResult result = platform::SetDesktopWallpaper("Tintwall/tintwall.bmp");
+    std::filesystem::current_path(cwd);
+    EXPECT_TRUE(result.applied) << result.reason;
+    EXPECT_EQ("command", result.backend);
+    EXPECT_EQ(picture_ + "\n", ReadWholeFile(record_));
+}
+
+TEST_F(SetDesktopWallpaperTest, MissingPictureIsReportedAndNothingRuns) {
+    SetCommand(RecorderCommand());
+    const platform::WallpaperResult result =
+        platform::SetDesktopWallpaper(home_.path() + "missing.bmp");
+    EXPECT_FALSE(result.applied);
+    EXPECT_NE(std::string::npos, result.reason.find("missing.bmp"));
+    EXPECT_FALSE(FileExists(record_));
+}
+
+// LXQt's desktop manager, replaced on PATH by the recorder, is given the other spelling of the
+// same file on every second refresh so that it reloads the rewritten picture.
+TEST_F(SetDesktopWallpaperTest, LxqtDesktopManagerIsGivenAlternatingSpellings) {
+    const std::string bin = home_.path() + "bin/";
+    WriteWholeFile(bin + "pcmanfm-qt", "#!/bin/sh\nexec '" + std::string(DESKTOP_TEST_HELPER) +
+                                           "' record-args '" + record_ + "' \"$@\"\n");
+    chmod((bin + "pcmanfm-qt").c_str(), 0755);
+    home_.setEnv("PATH", bin + ":/usr/bin:/bin");
+    home_.setEnv("XDG_CURRENT_DESKTOP", "LXQt");
+    for (int refresh = 0; refresh < 3; ++refresh) {
+        const platform::WallpaperResult result = platform::SetDesktopWallpaper(picture_);
+        EXPECT_TRUE(result.applied) << result.reason;
+        EXPECT_EQ("lxqt", result.backend);
+    }
+    const std::string other = home_.path() + "Tintwall/./tintwall.bmp";
+    EXPECT_EQ("--set-wallpaper\x1f" + picture_ + "\n--set-wallpaper\x1f" + other +
+                  "\n--set-wallpaper\x1f" + picture_ + "\n",
+              ReadWholeFile(record_));
+}
+
+}  // namespace

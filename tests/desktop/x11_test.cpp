@@ -1,0 +1,162 @@
+// The X11 backend against a real Xvfb server: the root pixmap's properties and pixels.
+#include "child_process.h"
+#include "desktop/backends.h"
+#include "temp_home.h"
+
+#include <QtGui/QImage>
+
+#include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr int kRootWidth = 320;
+constexpr int kRootHeight = 200;
+
+template <typename Reply>
+using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
+
+class X11BackendTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const std::string program = FindProgram("Xvfb");
+        if (program.empty()) {
+            GTEST_SKIP() << "Xvfb (package xvfb) is not installed";
+        }
+        int displayPipe[2];
+        ASSERT_EQ(0, pipe2(displayPipe, O_CLOEXEC));
+        const std::string screen =
+            std::to_string(kRootWidth) + "x" + std::to_string(kRootHeight) + "x24";
+        server_ = std::make_unique<ChildProcess>(
+            std::vector<std::string>{program, "-displayfd", std::to_string(displayPipe[1]),
+                                     "-screen", "0", screen, "-nolisten", "tcp"},
+            std::map<std::string, std::string>{}, displayPipe[1]);
+        close(displayPipe[1]);
+        const std::string number = ReadLineFrom(displayPipe[0], std::chrono::seconds(15));
+        close(displayPipe[0]);
+        ASSERT_FALSE(number.empty()) << "Xvfb did not come up";
+        display_ = ":" + number;
+        connection_ = xcb_connect(display_.c_str(), nullptr);
+        ASSERT_EQ(0, xcb_connection_has_error(connection_));
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    }
+
+    void TearDown() override {
+        if (connection_ != nullptr) {
+            xcb_disconnect(connection_);
+        }
+    }
+
+    xcb_pixmap_t PixmapProperty(const char* name) {
+        const ReplyPtr<xcb_intern_atom_reply_t> atom(
+            xcb_intern_atom_reply(
+                connection_, xcb_intern_atom(connection_, 1, std::strlen(name), name), nullptr),
+            &std::free);
+        if (!atom || atom->atom == XCB_ATOM_NONE) {
+            return XCB_NONE;
+        }
+        const ReplyPtr<xcb_get_property_reply_t> reply(
+            xcb_get_property_reply(
+                connection_,
+                xcb_get_property(connection_, 0, root_, atom->atom, XCB_ATOM_PIXMAP, 0, 1),
+                nullptr),
+            &std::free);
+        if (!reply || xcb_get_property_value_length(reply.get()) != 4) {
+            return XCB_NONE;
+        }
+        return *static_cast<const xcb_pixmap_t*>(xcb_get_property_value(reply.get()));
+    }
+
+    // The drawable's pixels as an image, read back from the server.
+    QImage Pixels(xcb_drawable_t drawable) {
+        const ReplyPtr<xcb_get_image_reply_t> reply(
+            xcb_get_image_reply(connection_,
+                                xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, 0,
+                                              0, kRootWidth, kRootHeight, ~0u),
+                                nullptr),
+            &std::free);
+        if (!reply || xcb_get_image_data_length(reply.get()) != kRootWidth * kRootHeight * 4) {
+            return QImage();
+        }
+        return QImage(xcb_get_image_data(reply.get()), kRootWidth, kRootHeight,
+                      QImage::Format_RGB32)
+            .copy();
+    }
+
+    // A picture smaller than the screen, every pixel different, saved as the BMP file.
+    std::string WritePicture(int seed) {
+        QImage picture(200, 120, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                picture.setPixel(x, y,
+                                 qRgb((x + seed) & 0xff, (y * 2 + seed) & 0xff, (x ^ y) & 0xff));
+            }
+        }
+        const std::string path = home_.path() + "tintwall.bmp";
+        EXPECT_TRUE(picture.save(QString::fromStdString(path), "BMP"));
+        return path;
+    }
+
+    static void ExpectShows(const QImage& shown, const QImage& picture) {
+        ASSERT_FALSE(shown.isNull());
+        int wrong = 0;
+        for (int y = 0; y < kRootHeight; ++y) {
+            for (int x = 0; x < kRootWidth; ++x) {
+                const QRgb expected =
+                    picture.rect().contains(x, y) ? picture.pixel(x, y) : qRgb(0, 0, 0);
+                wrong += (shown.pixel(x, y) & 0xffffff) != (expected & 0xffffff);
+            }
+        }
+        EXPECT_EQ(0, wrong);
+    }
+
+    TempHome home_;
+    std::unique_ptr<ChildProcess> server_;
+    std::string display_;
+    xcb_connection_t* connection_ = nullptr;
+    xcb_window_t root_ = XCB_NONE;
+};
+
+TEST_F(X11BackendTest, RootPixmapHoldsThePictureAndIsAnnouncedTwice) {
+    const std::string path = WritePicture(0);
+    const auto outcome = platform::desktop::SetX11Wallpaper(path, display_);
+    ASSERT_TRUE(outcome.applied) << outcome.reason;
+
+    const xcb_pixmap_t pixmap = PixmapProperty("_XROOTPMAP_ID");
+    ASSERT_NE(xcb_pixmap_t{XCB_NONE}, pixmap);
+    EXPECT_EQ(pixmap, PixmapProperty("ESETROOT_PMAP_ID"));
+    const QImage picture(QString::fromStdString(path));
+    ExpectShows(Pixels(pixmap), picture);
+    ExpectShows(Pixels(root_), picture);
+}
+
+TEST_F(X11BackendTest, RewrittenFileUnderTheSameNameIsShownAndTheOldPixmapFreed) {
+    const std::string path = WritePicture(0);
+    ASSERT_TRUE(platform::desktop::SetX11Wallpaper(path, display_).applied);
+    const xcb_pixmap_t first = PixmapProperty("_XROOTPMAP_ID");
+
+    ASSERT_EQ(path, WritePicture(77));
+    ASSERT_TRUE(platform::desktop::SetX11Wallpaper(path, display_).applied);
+    const xcb_pixmap_t second = PixmapProperty("_XROOTPMAP_ID");
+    ExpectShows(Pixels(second), QImage(QString::fromStdString(path)));
+    if (first != second) {
+        EXPECT_TRUE(Pixels(first).isNull()) << "the first background's pixmap is still alive";
+    }
+}
+
+TEST_F(X11BackendTest, UnreadablePictureChangesNothing) {
+    WriteWholeFile(home_.path() + "broken.bmp", "not a picture");
+    const auto outcome = platform::desktop::SetX11Wallpaper(home_.path() + "broken.bmp", display_);
+    EXPECT_FALSE(outcome.applied);
+    EXPECT_FALSE(outcome.reason.empty());
+    EXPECT_EQ(xcb_pixmap_t{XCB_NONE}, PixmapProperty("_XROOTPMAP_ID"));
+}
+
+}  // namespace
