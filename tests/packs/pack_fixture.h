@@ -1,0 +1,44 @@
+// A private home with its own settings file and pack folder, and the pack fixtures.
+#pragma once
+
+#include "pack.h"
+#include "pack_registry.h"
+#include "product.h"
+#include "settings_store.h"
+#include "temp_home.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+class PackFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Product.Fill();
+        platform::UseProcessSettingsFile(home.configHome() + "Quillmar/Tintwall.reg");
+        std::filesystem::create_directories(packFolder);
+    }
+
+    // A fixture made by tests/data/packs/make-packs.sh; the folder is compiled in, so the
+    // tests find it however they are started.
+    static std::string Fixture(const std::string& name) {
+        return std::string(PACKS_TEST_DATA) + "/" + name;
+    }
+
+    // Copies a fixture into the pack folder under `asName` and returns its path.
+    std::string Install(const std::string& fixture, const std::string& asName) {
+        const std::string target = packFolder + asName;
+        std::filesystem::copy_file(Fixture(fixture), target,
+                                   std::filesystem::copy_options::overwrite_existing);
+        return target;
+    }
+
+    static std::optional<std::int32_t> StoredNo(const std::string& archivePath) {
+        return ReadStoredPictureNo(archivePath);
+    }
+
+    TempHome home;
+    const std::string packFolder = home.path() + "Packs/";
+};
