@@ -72,13 +72,18 @@ std::size_t sequence_length(std::string_view s, std::size_t i) {
 }  // namespace
 
 std::string utf8_from_cp437(std::string_view bytes) {
-    std::string out(bytes.size() * 3, '\0');
+    std::size_t length = 0;
+    for (char c : bytes) {
+        const auto b = static_cast<std::uint8_t>(c);
+        length += b < 0x80 ? 1 : (cp437_upper[b - 0x80] < 0x800 ? 2 : 3);
+    }
+    // Sized exactly, so that short names stay inside the string object.
+    std::string out(length, '\0');
     char* end = out.data();
     for (char c : bytes) {
         const auto b = static_cast<std::uint8_t>(c);
         end = put_utf8(end, b < 0x80 ? b : cp437_upper[b - 0x80]);
     }
-    out.resize(static_cast<std::size_t>(end - out.data()));
     return out;
 }
 
