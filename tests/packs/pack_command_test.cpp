@@ -1,0 +1,70 @@
+// `tintwallctl pack`: what scripts read from it, and that it leaves the user's settings alone.
+#include "pack_fixture.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+using PackCommandTest = PackFixture;
+
+struct ToolRun {
+    std::string output;
+    int status;
+};
+
+ToolRun Tintwallctl(const std::string& arguments) {
+    ToolRun run{{}, -1};
+    FILE* pipe = ::popen((std::string(TINTWALLCTL) + " " + arguments + " 2>&1").c_str(), "r");
+    if (pipe == nullptr) {
+        return run;
+    }
+    char chunk[4096];
+    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) {
+        run.output.append(chunk, n);
+    }
+    const int status = ::pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+TEST_F(PackCommandTest, InfoExplainsEachArchiveInTabSeparatedLines) {
+    const std::string good = Install("good.zip", "good.zip");
+    const std::string jpeg = Install("jpeg-only.zip", "jpeg-only.zip");
+    const ToolRun run = Tintwallctl("pack info --tsv '" + good + "' '" + jpeg + "'");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output,
+              "file\t" + good +
+                  "\nstatus\tpack\nname\tGood Pack\nauthor\tB. Sketcher\nicon\t3\n"
+                  "label\tTest label\npreviewpicture\t7\n"
+                  "picture\t2\t1890\tGrey Morning\tB. Sketcher\t02 - 1890 - Grey Morning.jpg\t"
+                  "Grey Morning (1890, B. Sketcher)\n"
+                  "picture\t3\t0\tEnhanced Inside\tB. Sketcher\t03 - Enhanced Inside.wmf\t"
+                  "Enhanced Inside (B. Sketcher)\n"
+                  "picture\t4\t0\tPlaceable Inside\tB. Sketcher\t04 - Placeable Inside.emf\t"
+                  "Placeable Inside (B. Sketcher)\n"
+                  "picture\t5\t0\tBare\tB. Sketcher\t05 - Bare.wmf\tBare (B. Sketcher)\n"
+                  "picture\t7\t1889\tOlive Trees\tA. Painter\t"
+                  "art/07 - 1889 - Olive Trees - A. Painter.JPG\tOlive Trees (1889, A. Painter)\n"
+                  "file\t" +
+                  jpeg +
+                  "\nstatus\trejected\tno-picture\nname\t\nauthor\t\nicon\t0\nlabel\t\n"
+                  "previewpicture\t0\n");
+}
+
+TEST_F(PackCommandTest, ListShowsTheStoredCurrentPictureAndWritesNothing) {
+    Install("good.zip", "good.zip");
+    Install("no-pictures.zip", "rejected.zip");
+    WriteStoredPictureNo(packFolder + "good.zip", 4);
+    const std::string settingsFile = home.configHome() + "Quillmar/Tintwall.reg";
+    const std::string before = ReadWholeFile(settingsFile);
+    ASSERT_FALSE(before.empty());
+
+    const ToolRun run = Tintwallctl("pack list --tsv '" + packFolder + "'");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, "pack\t3\tGood Pack\t5\t4\tOlive Trees (1889, A. Painter)\tgood.zip\n");
+    // Both releases (of the pack and of the rejected archive) went to a throwaway copy.
+    EXPECT_EQ(ReadWholeFile(settingsFile), before);
+}
+
+}  // namespace
