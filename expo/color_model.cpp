@@ -116,6 +116,11 @@ Color ColorAdjustLuma(Color color, int delta) {
 }
 
 Color BaseColor(int influence, int lightness, int saturation) {
+    const HLS hls = BaseColorHLS(influence, lightness, saturation);
+    return ColorHLSToRGB(hls.H, hls.L, hls.S);
+}
+
+HLS BaseColorHLS(int influence, int lightness, int saturation) {
     int baseLightness = 70;
     int baseSaturation = 10;
     // A stored influence naming none of the three groups would leave nothing to choose from.
@@ -143,8 +148,8 @@ Color BaseColor(int influence, int lightness, int saturation) {
     }
     const int s = static_cast<int>((RandomInt(5) + 98) * 0.01 * baseSaturation);
     const int l = static_cast<int>((RandomInt(5) + 98) * 0.01 * baseLightness);
-    return ColorHLSToRGB(static_cast<std::uint16_t>(hue), static_cast<std::uint16_t>(l),
-                         static_cast<std::uint16_t>(s));
+    return HLS{static_cast<std::uint16_t>(hue), static_cast<std::uint16_t>(l),
+               static_cast<std::uint16_t>(s)};
 }
 
 ExpoPalette MakePalette(int influence, int lightness, int saturation) {

@@ -38,6 +38,8 @@ Color ColorAdjustLuma(Color color, int delta);
 // from the shared generator. Out-of-range codes are tolerated: an influence naming no group counts
 // as Neutral.
 Color BaseColor(int influence, int lightness, int saturation);
+// The hue, lightness and saturation BaseColor chooses, before they become a colour.
+HLS BaseColorHLS(int influence, int lightness, int saturation);
 
 // The colours and shape of one exposition's background gradient.
 struct ExpoPalette {

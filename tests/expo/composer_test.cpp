@@ -1,0 +1,354 @@
+// The composer: rounding, gradient, placements, toning, frames and the order of the copies.
+#include "expo_test_support.h"
+
+#include "random.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace platform {
+
+void PrintTo(const ScreenRect& r, std::ostream* out) {
+    *out << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
+}
+
+}  // namespace platform
+
+namespace {
+
+class ComposerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        EnsureGuiApplication();
+        platform::SeedRandom(7);
+    }
+};
+
+TEST(RoundHalfUp, Table) {
+    const struct {
+        double x;
+        int expected;
+    } cases[] = {{0.0, 0},  {0.49, 0},   {0.5, 1},   {1.5, 2},       {2.5, 3},
+                 {-0.5, 0}, {-0.51, -1}, {-1.5, -1}, {254.999, 255}, {99.4999, 99}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(RoundHalfUp(c.x), c.expected) << c.x;
+    }
+}
+
+struct PlacementCase {
+    const char* name;
+    int pictureWidth;
+    int pictureHeight;
+    bool raster;
+    int orientation;
+    int size;
+    ExpoRect workArea;
+    ExpoRect expected;
+};
+
+TEST_F(ComposerTest, Placements) {
+    const ExpoRect full{0, 0, 1024, 768};
+    const PlacementCase cases[] = {
+        {"4:3 raster, larger, centred", 400, 300, true, 0, 2, full, {192, 144, 832, 624}},
+        {"4:3 metafile, smaller, centred", 400, 300, false, 0, 0, full, {426, 320, 597, 448}},
+        {"4:3 raster, smaller, centred", 400, 300, true, 0, 0, full, {413, 309, 610, 457}},
+        {"orientation 2 places centred", 400, 300, true, 2, 2, full, {192, 144, 832, 624}},
+        {"unknown orientation places centred", 400, 300, true, 9, 2, full, {192, 144, 832, 624}},
+        {"very wide: nine tenths of the width", 1000, 10, true, 0, 2, full, {51, 378, 972, 388}},
+        {"very tall: nine tenths of the height", 10, 1000, true, 0, 2, full, {508, 38, 515, 729}},
+        {"bottom-right above a bottom panel",
+         400,
+         300,
+         true,
+         1,
+         2,
+         {0, 0, 1024, 728},
+         {344, 208, 984, 688}},
+        {"bottom-right beside a right panel",
+         400,
+         300,
+         true,
+         1,
+         2,
+         {0, 0, 960, 768},
+         {280, 248, 920, 728}},
+    };
+    for (const PlacementCase& c : cases) {
+        const platform::Picture picture =
+            c.raster ? SolidPicture(c.pictureWidth, c.pictureHeight, Qt::red)
+                     : BoxPicture(c.pictureWidth, c.pictureHeight, Qt::red);
+        platform::ScreenGeometry screen = MakeScreen(1024, 768);
+        screen.workArea = c.workArea;
+        TExpo expo(&picture, nullptr, nullptr, nullptr, Settings(c.orientation, c.size), screen);
+        expo.PlacePicture(c.size, c.orientation);
+        EXPECT_EQ(expo.placement(), c.expected) << c.name;
+    }
+}
+
+TEST_F(ComposerTest, BackdropReachesAThirtiethBeyondEachEdge) {
+    const platform::Picture picture = SolidPicture(40, 30, Qt::red);
+    TExpo expo(&picture, nullptr, nullptr, nullptr, Settings(0, 1), MakeScreen(1024, 768));
+    expo.PlacePicture(4, 0);
+    EXPECT_EQ(expo.placement(), (ExpoRect{-34, -25, 1058, 793}));
+}
+
+TEST_F(ComposerTest, SizeOutsideTheListCountsAsOptimal) {
+    const platform::Picture picture = SolidPicture(400, 300, Qt::red);
+    for (int size : {-1, 3, 77}) {
+        platform::SeedRandom(11);
+        TExpo optimal(&picture, nullptr, nullptr, nullptr, Settings(0, 1), MakeScreen(1024, 768));
+        optimal.PlacePicture(1, 0);
+        platform::SeedRandom(11);
+        TExpo odd(&picture, nullptr, nullptr, nullptr, Settings(0, size), MakeScreen(1024, 768));
+        odd.PlacePicture(size, 0);
+        EXPECT_EQ(odd.placement(), optimal.placement()) << size;
+        EXPECT_GT(odd.placement().right, odd.placement().left) << size;
+    }
+}
+
+TEST_F(ComposerTest, LightLineRowHasColourBAndFartherEdgeColourA) {
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        platform::SeedRandom(seed);
+        TExpo expo(nullptr, nullptr, nullptr, nullptr, Settings(0, 1), MakeScreen(64, 1000));
+        const ExpoPalette& palette = expo.palette();
+        EXPECT_EQ(expo.RowColor(static_cast<int>(std::lround(palette.C * 1000))), palette.B)
+            << seed;
+        if (palette.C >= 0.5) {
+            EXPECT_EQ(expo.RowColor(0), palette.A) << seed;
+        }
+    }
+}
+
+TEST_F(ComposerTest, BackgroundRowsHaveTheirRowColour) {
+    TExpo expo(nullptr, nullptr, nullptr, nullptr, Settings(0, 1), MakeScreen(33, 120));
+    expo.PaintBackground();
+    for (int y = 0; y < 120; ++y) {
+        const Color c = expo.RowColor(y);
+        const QRgb expected = qRgb(RedOf(c), GreenOf(c), BlueOf(c));
+        for (int x = 0; x < 33; ++x) {
+            ASSERT_EQ(Pixel(expo, x, y), expected) << x << "," << y;
+        }
+    }
+}
+
+// The toning rule written out plainly, to check the composer's tables against.
+QRgb ToneReference(const TExpo& expo, QRgb pixel, int y, int minL, int minS) {
+    const HLS a = ColorRGBToHLS(expo.palette().A);
+    const int dl = std::max(minL, static_cast<int>(std::ceil(160.0 / (121 - std::abs(120 - a.L)))));
+    const int ds = std::max(minS, static_cast<int>(std::ceil(160.0 / (121 - std::abs(120 - a.S)))));
+    const HLS row = ColorRGBToHLS(expo.RowColor(y));
+    const HLS p = ColorRGBToHLS(MakeColor(qRed(pixel), qGreen(pixel), qBlue(pixel)));
+    const int l = std::max(0, row.L + (p.L - 140) / dl);
+    const int s = std::max(0, row.S + (p.S - 140) / ds);
+    const Color c =
+        ColorHLSToRGB(row.H, static_cast<std::uint16_t>(l), static_cast<std::uint16_t>(s));
+    return qRgb(RedOf(c), GreenOf(c), BlueOf(c));
+}
+
+QImage ColourfulImage(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB888);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            image.setPixel(x, y, qRgb(x * 255 / width, y * 255 / height, (x * y) % 256));
+        }
+    }
+    return image;
+}
+
+struct ToneCase {
+    const char* name;
+    bool raster;
+    int size;
+    int minL;
+    int minS;
+};
+
+TEST_F(ComposerTest, ToningFollowsTheRuleAndSparesAMetafilesBackground) {
+    const ToneCase cases[] = {
+        {"raster backdrop", true, 4, 10, 48},
+        {"metafile backdrop", false, 4, 12, 48},
+        {"raster copy", true, 0, 2, 6},
+        {"metafile copy", false, 0, 2, 6},
+    };
+    for (const ToneCase& c : cases) {
+        for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+            platform::SeedRandom(seed);
+            const platform::Picture picture = c.raster ? platform::Picture(ColourfulImage(90, 60))
+                                                       : BoxPicture(90, 60, QColor(250, 240, 10));
+            TExpo expo(&picture, nullptr, nullptr, nullptr, Settings(0, 0), MakeScreen(160, 120));
+            expo.PaintBackground();
+            const QImage background = expo.bitmap().copy();
+            expo.PlacePicture(c.size, 0);
+            expo.DrawPicture();
+            const QImage drawn = expo.bitmap().copy();
+            expo.TonePicture(c.minL, c.minS);
+            const ExpoRect p = expo.placement();
+            int toned = 0;
+            for (int y = 0; y < 120; ++y) {
+                for (int x = 0; x < 160; ++x) {
+                    const QRgb before = drawn.pixel(x, y);
+                    const bool inside = x >= p.left && x < p.right && y >= p.top && y < p.bottom;
+                    const bool untouched = !c.raster && before == background.pixel(x, y);
+                    const QRgb expected = inside && !untouched
+                                              ? ToneReference(expo, before, y, c.minL, c.minS)
+                                              : before;
+                    toned += expected != before;
+                    ASSERT_EQ(Pixel(expo, x, y), expected) << c.name << " " << x << "," << y;
+                }
+            }
+            EXPECT_GT(toned, 0) << c.name;
+        }
+    }
+}
+
+struct FrameCase {
+    const char* name;
+    int orientation;
+    bool wide;
+};
+
+TEST_F(ComposerTest, FrameBandReachesOutAndIn) {
+    const FrameCase cases[] = {
+        {"wide, centred", 0, true},
+        {"narrow, centred", 0, false},
+        {"wide, clipped at the bitmap's corner", 1, true},
+    };
+    const platform::Picture picture(ColourfulImage(120, 90));
+    for (const FrameCase& c : cases) {
+        TExpo expo(&picture, nullptr, nullptr, nullptr, Settings(c.orientation, 2),
+                   MakeScreen(300, 200));
+        expo.PaintBackground();
+        expo.PlacePicture(2, c.orientation);
+        expo.DrawPicture();
+        const QImage before = expo.bitmap().copy();
+        expo.FramePicture(c.wide);
+        const ExpoEvent frame = expo.events().back();
+        ASSERT_EQ(frame.kind, ExpoEvent::Frame);
+        const ExpoRect& p = frame.rect;
+        const int f = frame.f;
+        const int inner = frame.inner;
+        EXPECT_EQ(inner, c.wide ? f * 2 / 5 : 0) << c.name;
+        EXPECT_GT(f, 0);
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 300; ++x) {
+                const bool outer =
+                    x >= p.left - f && x < p.right + f && y >= p.top - f && y < p.bottom + f;
+                const bool hole = x >= p.left + inner && x < p.right - inner &&
+                                  y >= p.top + inner && y < p.bottom - inner;
+                const QRgb old = before.pixel(x, y);
+                QRgb expected = old;
+                if (outer && !hole) {
+                    const HLS hls = ColorRGBToHLS(MakeColor(qRed(old), qGreen(old), qBlue(old)));
+                    const Color shaded =
+                        ColorHLSToRGB(hls.H, static_cast<std::uint16_t>(2 * hls.L / 3),
+                                      static_cast<std::uint16_t>(hls.S / 2));
+                    expected = qRgb(RedOf(shaded), GreenOf(shaded), BlueOf(shaded));
+                }
+                ASSERT_EQ(Pixel(expo, x, y), expected) << c.name << " " << x << "," << y;
+            }
+        }
+    }
+}
+
+std::vector<ExpoEvent::Kind> Kinds(const TExpo& expo) {
+    std::vector<ExpoEvent::Kind> kinds;
+    for (const ExpoEvent& event : expo.events()) {
+        kinds.push_back(event.kind);
+    }
+    return kinds;
+}
+
+TEST_F(ComposerTest, CopiesPerOrientation) {
+    using K = ExpoEvent::Kind;
+    const platform::Picture raster = SolidPicture(40, 30, Qt::red);
+    const platform::Picture metafile = BoxPicture(40, 30, Qt::red);
+    TExpo centred(&raster, nullptr, nullptr, nullptr, Settings(0, 1), MakeScreen(200, 150));
+    centred.Compose();
+    EXPECT_EQ(Kinds(centred), (std::vector<K>{K::Backdrop, K::Main, K::Frame}));
+    TExpo corner(&metafile, nullptr, nullptr, nullptr, Settings(1, 1), MakeScreen(200, 150));
+    corner.Compose();
+    EXPECT_EQ(Kinds(corner), (std::vector<K>{K::Backdrop, K::Main}));
+
+    int withBackdrop = 0;
+    for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+        platform::SeedRandom(seed);
+        TExpo both(&raster, nullptr, nullptr, nullptr, Settings(2, 1), MakeScreen(200, 150));
+        both.Compose();
+        const std::vector<K> kinds = Kinds(both);
+        const bool backdrop = kinds.front() == K::Backdrop;
+        withBackdrop += backdrop;
+        const std::vector<K> rest(kinds.begin() + backdrop, kinds.end());
+        EXPECT_EQ(rest, (std::vector<K>{K::Corner, K::Frame, K::Main, K::Frame}));
+        TExpo bothMetafile(&metafile, nullptr, nullptr, nullptr, Settings(2, 1),
+                           MakeScreen(200, 150));
+        bothMetafile.Compose();
+        EXPECT_EQ(Kinds(bothMetafile), (std::vector<K>{K::Corner, K::Main}));
+    }
+    EXPECT_GT(withBackdrop, 0);
+    EXPECT_LT(withBackdrop, 30);
+}
+
+TEST_F(ComposerTest, NoPictureOrAnEmptyOneGivesBackgroundAndSignatureOnly) {
+    const platform::Picture none;
+    const platform::Picture zeroWidth = BoxPicture(0, 30, Qt::red);
+    for (const platform::Picture* picture :
+         {static_cast<const platform::Picture*>(nullptr), &none, &zeroWidth}) {
+        TExpo expo(picture, nullptr, nullptr, nullptr, Settings(0, 1), MakeScreen(400, 300));
+        expo.Compose();
+        EXPECT_TRUE(expo.events().empty());
+        int changed = 0;
+        for (int y = 0; y < 300; ++y) {
+            const Color c = expo.RowColor(y);
+            for (int x = 0; x < 400; ++x) {
+                if (Pixel(expo, x, y) != qRgb(RedOf(c), GreenOf(c), BlueOf(c))) {
+                    ++changed;
+                    // Only the signature, in the bottom-right quarter, differs from the gradient.
+                    ASSERT_GT(x, 200);
+                    ASSERT_GT(y, 225);
+                }
+            }
+        }
+        EXPECT_GT(changed, 0);
+    }
+}
+
+TEST_F(ComposerTest, SameSeedSamePicture) {
+    const platform::Picture picture(ColourfulImage(60, 40));
+    QImage first;
+    for (int run = 0; run < 2; ++run) {
+        platform::SeedRandom(1234);
+        TExpo expo(&picture, nullptr, nullptr, nullptr, Settings(2, 1), MakeScreen(320, 200));
+        expo.Compose();
+        if (run == 0) {
+            first = expo.bitmap();
+        } else {
+            EXPECT_EQ(expo.bitmap(), first);
+        }
+    }
+}
+
+void Collect(void* context, std::int32_t value) {
+    static_cast<std::vector<std::int32_t>*>(context)->push_back(value);
+}
+
+TEST_F(ComposerTest, ProgressReports) {
+    std::vector<std::int32_t> reports;
+    const platform::Picture picture = BoxPicture(40, 30, Qt::red);
+    TExpo expo(&picture, nullptr, Collect, &reports, Settings(0, 1), MakeScreen(100, 120));
+    ASSERT_EQ(reports, std::vector<std::int32_t>{-100});
+    expo.PaintBackground();
+    EXPECT_EQ(reports, (std::vector<std::int32_t>{-100, 0, 0, 0}));
+    reports.clear();
+    expo.PlacePicture(4, 0);  // rows -4 .. 123
+    expo.TonePicture(12, 48);
+    // Rows 0, 10, ..., 120 are the multiples of ten: 13 reports, from 3 % up to 96 %.
+    ASSERT_EQ(reports.size(), 13u);
+    EXPECT_EQ(reports.front(), 4 * 100 / 128);
+    EXPECT_EQ(reports.back(), 124 * 100 / 128);
+    EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+// JPEG decoding and the area-averaging stretch of raster pictures.
+#include "expo_test_support.h"
+
+#include "jpeg_decoder.h"
+#include "temp_home.h"
+
+#include <gtest/gtest.h>
+
+#include <QPainter>
+
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+std::string DataFolder() {
+    const char* folder = std::getenv("TINTWALL_TEST_DATA");
+    return folder != nullptr ? folder : EXPO_TEST_DATA_FALLBACK;
+}
+
+std::vector<std::uint8_t> Fixture(const std::string& name) {
+    const std::string bytes = ReadWholeFile(DataFolder() + "/expo/" + name);
+    EXPECT_FALSE(bytes.empty()) << name;
+    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+}
+
+TEST(JpegDecoder, ColourAndGrey) {
+    const platform::Picture colour = platform::DecodeJpeg(Fixture("colour.jpg"));
+    ASSERT_TRUE(colour.isRaster());
+    EXPECT_EQ(colour.width(), 40);
+    EXPECT_EQ(colour.height(), 30);
+    EXPECT_EQ(colour.raster().format(), QImage::Format_RGB888);
+    // The fixture's corners: (0, 0, 90) at the top left, (234, 232, 90) at the bottom right.
+    const QRgb topLeft = colour.raster().pixel(0, 0);
+    const QRgb bottomRight = colour.raster().pixel(39, 29);
+    EXPECT_NEAR(qRed(topLeft), 0, 6);
+    EXPECT_NEAR(qBlue(topLeft), 90, 6);
+    EXPECT_NEAR(qRed(bottomRight), 234, 6);
+    EXPECT_NEAR(qGreen(bottomRight), 232, 6);
+
+    const platform::Picture grey = platform::DecodeJpeg(Fixture("grey.jpg"));
+    EXPECT_EQ(grey.raster().format(), QImage::Format_Grayscale8);
+    EXPECT_EQ(grey.width(), 16);
+    EXPECT_EQ(grey.height(), 12);
+    EXPECT_NEAR(qGray(grey.raster().pixel(15, 5)), 240, 6);
+}
+
+TEST(JpegDecoder, BadDataRaisesItsErrorText) {
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> data;
+    } cases[] = {
+        {"empty", {}},
+        {"not a JPEG", {'G', 'I', 'F', '8', '9', 'a', 0, 0}},
+        {"header cut off", Fixture("cut.jpg")},
+        {"announces more than 2^28 pixels", Fixture("huge-header.jpg")},
+    };
+    for (const auto& c : cases) {
+        try {
+            platform::DecodeJpeg(c.data);
+            ADD_FAILURE() << c.name << ": decoded";
+        } catch (const platform::PictureError& error) {
+            EXPECT_EQ(std::string(error.what()).rfind("JPEG error #", 0), 0u) << c.name;
+        }
+    }
+}
+
+// Draws a picture into a rectangle of an image of one colour.
+QImage Drawn(const platform::Picture& picture, QSize canvas, QRect target) {
+    QImage image(canvas, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    picture.draw(painter, target);
+    return image;
+}
+
+TEST(AreaStretch, OneColourStaysExactlyThatColour) {
+    const QColor colour(37, 201, 118);
+    const platform::Picture picture = SolidPicture(97, 61, colour);
+    for (const QSize size :
+         {QSize(1, 1), QSize(30, 20), QSize(97, 61), QSize(300, 7), QSize(13, 250)}) {
+        const QImage image = Drawn(picture, size, QRect(QPoint(0, 0), size));
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                ASSERT_EQ(image.pixel(x, y), colour.rgb()) << size.width() << "x" << size.height();
+            }
+        }
+    }
+}
+
+TEST(AreaStretch, ShrinkingAveragesByArea) {
+    QImage checker(4, 4, QImage::Format_RGB888);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            checker.setPixel(x, y, (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+        }
+    }
+    const QImage one = Drawn(platform::Picture(checker), QSize(1, 1), QRect(0, 0, 1, 1));
+    EXPECT_NEAR(qRed(one.pixel(0, 0)), 128, 1);
+    // Three source columns onto two: the middle one is shared half and half.
+    QImage stripes(3, 1, QImage::Format_RGB888);
+    stripes.setPixel(0, 0, qRgb(0, 0, 0));
+    stripes.setPixel(1, 0, qRgb(90, 90, 90));
+    stripes.setPixel(2, 0, qRgb(240, 240, 240));
+    const QImage two = Drawn(platform::Picture(stripes), QSize(2, 1), QRect(0, 0, 2, 1));
+    EXPECT_NEAR(qRed(two.pixel(0, 0)), 30, 1);
+    EXPECT_NEAR(qRed(two.pixel(1, 0)), 190, 1);
+}
+
+TEST(AreaStretch, GreyPicturesDrawAsGrey) {
+    QImage grey(2, 2, QImage::Format_Grayscale8);
+    grey.fill(77);
+    const QImage image = Drawn(platform::Picture(grey), QSize(5, 5), QRect(0, 0, 5, 5));
+    EXPECT_EQ(image.pixel(2, 2), qRgb(77, 77, 77));
+}
+
+TEST(AreaStretch, PartlyOutsideDrawsTheVisiblePartUnchanged) {
+    QImage image(50, 40, QImage::Format_RGB888);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 50; ++x) {
+            image.setPixel(x, y, qRgb(x * 5, y * 6, (x * y) % 256));
+        }
+    }
+    const platform::Picture picture(image);
+    const QImage whole = Drawn(picture, QSize(80, 60), QRect(0, 0, 80, 60));
+    // The same stretch shifted so that its left and top parts fall outside the canvas.
+    const QImage shifted = Drawn(picture, QSize(60, 45), QRect(-20, -15, 80, 60));
+    EXPECT_EQ(shifted, whole.copy(20, 15, 60, 45));
+}
+
+}  // namespace
