@@ -1,34 +1,76 @@
-// Tintwall's entry point. The main window is not built yet: the program prepares its settings
-// and says where it keeps its files.
+// Tintwall's entry point. Until the main window exists, the program does its main job once:
+// it composes an exposition from a random picture of the installed packs and makes it the
+// wallpaper.
+#include "bundled_packs.h"
+#include "exposition_job.h"
 #include "folders.h"
 #include "options.h"
+#include "pack_folder.h"
+#include "pack_list.h"
 #include "product.h"
 #include "random.h"
-#include "registry_error.h"
 #include "settings_store.h"
 
+#include <QGuiApplication>
+
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
 #include <memory>
 
-int main() {
+namespace {
+
+// Drawing needs a Qt platform plugin; without a display the offscreen one serves.
+void ChooseOffscreenWithoutDisplay() {
+    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    }
+}
+
+void ReportOutcome(const ExpositionOutcome& outcome) {
+    if (outcome.packName.empty()) {
+        std::printf("No art pack with pictures was found in %s; the exposition has no picture.\n",
+                    ProgramFolder().c_str());
+    } else {
+        std::printf("Picture: \"%s\" from the pack \"%s\".\n", outcome.caption.c_str(),
+                    outcome.packName.c_str());
+    }
+    std::printf("Exposition written to %s\n", outcome.file.c_str());
+    if (outcome.wallpaper.applied) {
+        std::printf("Wallpaper set through %s.\n", outcome.wallpaper.backend.c_str());
+    } else if (outcome.wallpaper.reportNow) {
+        std::printf("The wallpaper could not be set: %s\n", outcome.wallpaper.reason.c_str());
+    }
+}
+
+int Run() {
     platform::SeedRandomFromClock();
     Product.Fill();
+    auto options = std::make_unique<TOptions>();
+    Options = options.get();
+    const std::string notice = platform::ProcessSettings().takeRecoveryNotice();
+    if (!notice.empty()) {
+        std::fprintf(stderr, "%s\n", notice.c_str());
+    }
+    std::printf("%s %s: the main window is not built yet; composing one exposition.\n",
+                Product.Title.c_str(), Product.Version.c_str());
+    platform::PreparePackFolder(ProgramFolder(), BundledPacks());
+    TPackList packs;
+    packs.Load(ProgramFolder());
+    ReportOutcome(ComposeRandomExposition(packs));
+    Options = nullptr;
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ChooseOffscreenWithoutDisplay();
+    QGuiApplication application(argc, argv);
     try {
-        auto options = std::make_unique<TOptions>();
-        Options = options.get();
-        const std::string notice = platform::ProcessSettings().takeRecoveryNotice();
-        if (!notice.empty()) {
-            std::fprintf(stderr, "%s\n", notice.c_str());
-        }
-        std::printf("%s %s: the main window is not built yet.\n", Product.Title.c_str(),
-                    Product.Version.c_str());
-        std::printf("Settings: %s\nData folder: %s\nPack folder: %s\n",
-                    platform::ProcessSettings().filePath().c_str(), DataFolder().c_str(),
-                    ProgramFolder().c_str());
-        Options = nullptr;
-    } catch (const platform::RegistryError& error) {
+        return Run();
+    } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
     }
-    return 0;
 }
