@@ -4,7 +4,6 @@
 
 #include "desktop/backends.h"
 #include "desktop/desktop_session.h"
-#include "desktop/wallpaper_command.h"
 
 #include <filesystem>
 #include <mutex>
@@ -37,7 +36,8 @@ BackendOutcome SetThrough(DesktopKind kind, const std::string& path) {
             break;
     }
     return desktop::Failed(
-        "no known desktop is running; choose a wallpaper command for this desktop");
+        "no desktop that Tintwall knows is running; set a command that sets the wallpaper with "
+        "\"tintwallctl wallpaper --command 'PROGRAM ARGUMENTS %f'\"");
 }
 
 WallpaperResult SetUnreported(const std::string& filePath) {
@@ -46,7 +46,7 @@ WallpaperResult SetUnreported(const std::string& filePath) {
     if (error || !std::filesystem::is_regular_file(path, error)) {
         return WallpaperResult{false, "", "the picture " + filePath + " does not exist"};
     }
-    if (const std::string command = desktop::WallpaperCommand(); !command.empty()) {
+    if (const std::string command = WallpaperCommand(); !command.empty()) {
         const BackendOutcome outcome = desktop::RunWallpaperCommand(command, path);
         return WallpaperResult{outcome.applied, "command", outcome.reason};
     }

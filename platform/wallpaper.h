@@ -19,4 +19,12 @@ struct WallpaperResult {
 // from the running session, and makes the desktop show it even when the path is unchanged.
 WallpaperResult SetDesktopWallpaper(const std::string& filePath);
 
+// The user's own wallpaper command, used instead of the session's backend when set: a program
+// and its arguments split as a shell splits words (quotes, backslash; nothing is expanded),
+// "%f" standing for the file (the file is added last when no argument holds it). Empty when
+// none is set.
+std::string WallpaperCommand();
+// Sets the command; an empty text removes it.
+void SetWallpaperCommand(const std::string& command);
+
 }  // namespace platform

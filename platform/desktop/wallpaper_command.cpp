@@ -1,11 +1,15 @@
-// Reading the user's wallpaper command.
+// Reading and writing the user's wallpaper command.
 #include "wallpaper_command.h"
 
 #include "registry_key.h"
+#include "wallpaper.h"
 
 #include <stdexcept>
 
-namespace platform::desktop {
+namespace platform {
+
+using desktop::kDesktopSettingsKey;
+using desktop::kWallpaperCommandValue;
 
 std::string WallpaperCommand() {
     RegistryKey key;
@@ -19,4 +23,17 @@ std::string WallpaperCommand() {
     }
 }
 
-}  // namespace platform::desktop
+void SetWallpaperCommand(const std::string& command) {
+    RegistryKey key;
+    if (command.empty()) {
+        if (key.openKey(kDesktopSettingsKey, false)) {
+            key.deleteValue(kWallpaperCommandValue);
+        }
+        return;
+    }
+    if (key.openKey(kDesktopSettingsKey, true)) {
+        key.writeString(kWallpaperCommandValue, command);
+    }
+}
+
+}  // namespace platform

@@ -2,11 +2,8 @@
 // reaches the user once.
 #include "wallpaper.h"
 #include "child_process.h"
-#include "registry_key.h"
 #include "settings_store.h"
 #include "temp_home.h"
-
-#include "desktop/wallpaper_command.h"
 
 #include <gtest/gtest.h>
 
@@ -28,10 +25,9 @@ class SetDesktopWallpaperTest : public ::testing::Test {
         WriteWholeFile(picture_, "BM");
     }
 
-    void SetCommand(const std::string& command) {
-        platform::RegistryKey key;
-        ASSERT_TRUE(key.openKey(platform::desktop::kDesktopSettingsKey, true));
-        key.writeString(platform::desktop::kWallpaperCommandValue, command);
+    static void SetCommand(const std::string& command) {
+        platform::SetWallpaperCommand(command);
+        ASSERT_EQ(command, platform::WallpaperCommand());
     }
 
     std::string RecorderCommand() const {
