@@ -6,6 +6,7 @@
 #include "expo.h"
 #include "jpeg_decoder.h"
 #include "metafile.h"
+#include "pack.h"
 #include "pic.h"
 #include "product.h"
 #include "random.h"
@@ -23,13 +24,15 @@
 #include <optional>
 #include <stdexcept>
 
+#include "zipmore/file.h"
+
 namespace tintwallctl {
 namespace {
 
 const char* const kUsage =
-    "[--image FILE] [--title TEXT] [--year N] [--author TEXT] [--screen WxH] "
-    "[--workarea L,T,R,B] [--orientation N] [--size N] [--influence N] [--lightness N] "
-    "[--saturation N] [--seed N] (--out FILE | --install) [--verbose]";
+    "[--image FILE | --pack FILE.zip --index N] [--title TEXT] [--year N] [--author TEXT] "
+    "[--screen WxH] [--workarea L,T,R,B] [--orientation N] [--size N] [--influence N] "
+    "[--lightness N] [--saturation N] [--seed N] (--out FILE | --install) [--verbose]";
 
 class UsageError : public std::runtime_error {
   public:
@@ -38,6 +41,8 @@ class UsageError : public std::runtime_error {
 
 struct ComposeArguments {
     std::string image;
+    std::string pack;
+    int index = -1;
     std::optional<TPic> record;
     std::optional<platform::ScreenGeometry> screen;
     std::optional<platform::ScreenRect> workArea;
@@ -139,6 +144,10 @@ ComposeArguments ParseArguments(const std::vector<std::string>& list) {
         const std::string& value = list[++i];
         if (option == "--image") {
             arguments.image = value;
+        } else if (option == "--pack") {
+            arguments.pack = value;
+        } else if (option == "--index") {
+            arguments.index = ParseNumber<int>(value, option);
         } else if (option == "--title") {
             Record(arguments).Title = value;
         } else if (option == "--year") {
@@ -167,6 +176,9 @@ ComposeArguments ParseArguments(const std::vector<std::string>& list) {
             throw UsageError("unknown option '" + option + "'");
         }
     }
+    if (!arguments.pack.empty() && (arguments.index < 0 || !arguments.image.empty())) {
+        throw UsageError("--pack needs --index N (from 0) and no --image");
+    }
     if (arguments.out.empty() && !arguments.install) {
         throw UsageError("give --out FILE or --install");
     }
@@ -193,6 +205,33 @@ platform::Picture LoadPicture(const ComposeArguments& arguments) {
         return platform::DecodeJpeg(bytes);
     }
     return platform::Picture(platform::Metafile::load(bytes));
+}
+
+// Picture `index` of an art pack, loaded as the Packs page loads it; its record becomes the
+// captions.
+platform::Picture LoadPackPicture(const ComposeArguments& arguments, std::optional<TPic>& record) {
+    TPack pack(arguments.pack);
+    // Releasing a record without an archive path stores nothing: composing leaves the pack's
+    // current picture in the settings as it was.
+    struct ForgetPath {
+        TPack& pack;
+        ~ForgetPath() { pack.FileName.clear(); }
+    } const forget{pack};
+    if (pack.Name.empty()) {
+        throw std::runtime_error("not an art pack (see tintwallctl pack info)");
+    }
+    if (static_cast<std::size_t>(arguments.index) >= pack.Pictures.size()) {
+        throw std::runtime_error("the pack has " + std::to_string(pack.Pictures.size()) +
+                                 " pictures, numbered from 0");
+    }
+    platform::Picture picture;
+    const int code = pack.LoadPicture(arguments.index, picture);
+    if (code != 0) {
+        throw std::runtime_error("error " + std::to_string(code) + ": " +
+                                 zipmore::system_message(static_cast<std::uint32_t>(code)));
+    }
+    record = pack.Pictures[static_cast<std::size_t>(arguments.index)];
+    return picture;
 }
 
 platform::ScreenGeometry ChooseScreen(const ComposeArguments& arguments) {
@@ -268,15 +307,20 @@ int Compose(const ComposeArguments& arguments) {
         platform::SeedRandomFromClock();
     }
     platform::Picture picture;
+    std::optional<TPic> record = arguments.record;
     try {
-        picture = LoadPicture(arguments);
+        picture =
+            arguments.pack.empty() ? LoadPicture(arguments) : LoadPackPicture(arguments, record);
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "tintwallctl compose: cannot read picture %s: %s\n",
-                     arguments.image.c_str(), error.what());
+        const std::string source = arguments.pack.empty()
+                                       ? arguments.image
+                                       : arguments.pack + " #" + std::to_string(arguments.index);
+        std::fprintf(stderr, "tintwallctl compose: cannot read picture %s: %s\n", source.c_str(),
+                     error.what());
         return 1;
     }
-    TExpo expo(&picture, arguments.record ? &*arguments.record : nullptr, nullptr, nullptr,
-               arguments.settings, ChooseScreen(arguments));
+    TExpo expo(&picture, record ? &*record : nullptr, nullptr, nullptr, arguments.settings,
+               ChooseScreen(arguments));
     expo.Compose();
     if (arguments.verbose) {
         PrintTrace(expo);
