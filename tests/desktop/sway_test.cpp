@@ -53,9 +53,11 @@ class SwayBackendTest : public ::testing::Test {
         chmod(runtime_.c_str(), 0700);
         chmod(shared_.c_str(), 0777);
         record_ = shared_ + "background-runs";
-        WriteWholeFile(shared_ + "background.sh", "#!/bin/sh\nexec '" +
-                                                      std::string(DESKTOP_TEST_HELPER) +
-                                                      "' record-args '" + record_ + "' \"$@\"\n");
+        // A copy of the recorder where the compositor's user may run it, wherever the build is.
+        std::filesystem::copy_file(DESKTOP_TEST_HELPER, shared_ + "recorder");
+        WriteWholeFile(
+            shared_ + "background.sh",
+            "#!/bin/sh\nexec '" + shared_ + "recorder' record-args '" + record_ + "' \"$@\"\n");
         chmod((shared_ + "background.sh").c_str(), 0755);
         WriteWholeFile(shared_ + "config",
                        "xwayland disable\nswaybg_command " + shared_ + "background.sh\n");
