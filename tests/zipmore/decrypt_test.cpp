@@ -71,3 +71,31 @@ TEST(ZipDecrypt, AeOneEntriesAreUnsupportedWhileAeTwoOnesOpen) {
 }
 
 }  // namespace
+
+namespace {
+
+// The traditional header check is one byte, so about one wrong password in 256 passes it; the
+// CRC then catches the garbage.
+TEST(ZipDecrypt, WrongPasswordPassingTheCheckByChanceFailsTheCrc) {
+    int passed_by_chance = 0;
+    for (int i = 0; i < 2000; ++i) {
+        RunOptions options;
+        options.password = "p" + std::to_string(i);
+        options.action = zipmore::action_skip;
+        options.hook = [](int event, zipmore::task&, void* subject) {
+            auto* work = static_cast<zipmore::zip_entry*>(subject);
+            if (event == zipmore::event_entry && work->name == "poem.txt") {
+                work->action = zipmore::action_memory;
+            }
+        };
+        const RecordedRun run = RunTask(Fixture("7z_zipcrypto.zip"), options);
+        ASSERT_TRUE(run.result == zipmore::error_invalid_password ||
+                    run.result == zipmore::error_crc)
+            << options.password << " gave " << run.result;
+        passed_by_chance += run.result == zipmore::error_crc;
+    }
+    EXPECT_GT(passed_by_chance, 0);
+    EXPECT_LT(passed_by_chance, 30);
+}
+
+}  // namespace

@@ -51,6 +51,13 @@ TEST(ZipExtract, EveryToolMadeEntryComesOutWithItsOriginalBytes) {
 TEST(ZipExtract, SkippingVisitsEveryEntryAndReadsNothing) {
     RunOptions options;
     options.action = zipmore::action_skip;
+    options.hook = [](int event, zipmore::task& job, void* subject) {
+        if (event == zipmore::event_open) {
+            // The archive itself stands in the entry's place, its directory already read.
+            EXPECT_EQ(static_cast<zipmore::zip*>(subject)->entries.size(), 5u);
+            EXPECT_EQ(job.total, 3960u + 12u + 11u);
+        }
+    };
     RecordedRun run = RunTask(Fixture("infozip_basic.zip"), options);
     EXPECT_EQ(run.result, 0u);
     EXPECT_TRUE(run.data.empty());
@@ -220,6 +227,24 @@ TEST(ZipExtractToFile, WritesTreeWithTimesAndReplacesReadOnlyFiles) {
     ASSERT_EQ(::stat((out + "poem.txt").c_str(), &status), 0);
     // The fixtures' files were stamped 2024-03-15 09:30:42; DOS time keeps even seconds.
     EXPECT_EQ(status.st_mtime, LocalTime(2024, 3, 15, 9, 30, 42));
+}
+
+TEST(ZipExtractToFile, EntryAttributesReachTheFile) {
+    TempHome home;
+    const std::string out = home.path() + "out/";
+    RunOptions options;
+    options.action = zipmore::action_file;
+    options.prefix = out;
+    const RecordedRun run = RunTask(Fixture("py_names.zip"), options);
+    EXPECT_EQ(run.result, 0u);
+    struct stat status {};
+    ASSERT_EQ(::stat((out + "readonly.txt").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0222, 0u);
+    ASSERT_EQ(::stat((out + "Grüße/café.txt").c_str(), &status), 0);
+    EXPECT_NE(status.st_mode & 0200, 0u);
+    // Extracting again replaces the read-only file.
+    EXPECT_EQ(RunTask(Fixture("py_names.zip"), options).result, 0u);
+    EXPECT_EQ(ReadWholeFile(out + "readonly.txt"), "keep\n");
 }
 
 TEST(ZipExtractToFile, FailedEntryLeavesNoFileOfItsOwn) {

@@ -68,6 +68,9 @@ def python_archives():
         z.writestr(info('M?nchen.txt'), b'Munich\n')
         z.writestr(info('empty_deflated.txt'), b'')
         z.writestr(info('empty_stored.txt', zipfile.ZIP_STORED), b'')
+        read_only = info('readonly.txt')
+        read_only.external_attr = 0x21  # DOS read-only and archive bits
+        z.writestr(read_only, b'keep\n')
     data = load('py_names.zip')
     # A name in code page 437 without the UTF-8 flag: 0x81 is u with diaeresis there.
     save('py_names.zip', data.replace(b'M?nchen.txt', b'M\x81nchen.txt'))
