@@ -8,8 +8,10 @@ namespace zipmore {
 
 namespace {
 
+// Unix writers often leave the DOS directory bit clear, so a trailing "/" marks a folder too.
 bool is_directory_entry(const entry& item) {
-    return item.attributes & attribute_directory;
+    return (item.attributes & attribute_directory) ||
+           (!item.name.empty() && item.name.back() == '/');
 }
 
 // A stored name may only lead below the destination: no root, no drive, no parent step, and no

@@ -154,6 +154,10 @@ std::uint32_t make_directories(const std::string& path) {
     const std::size_t last = parent.rfind('/');
     parent = last == std::string::npos ? "" : parent.substr(0, last + 1);
     make_directories(root + parent);
+    // A "." step names a folder the parent's creation has just made.
+    if (is_directory(target)) {
+        return 0;
+    }
     return make_directory(target, "");
 }
 

@@ -229,6 +229,18 @@ TEST(ZipExtractToFile, WritesTreeWithTimesAndReplacesReadOnlyFiles) {
     EXPECT_EQ(status.st_mtime, LocalTime(2024, 3, 15, 9, 30, 42));
 }
 
+TEST(ZipExtractToFile, FolderEntryOfTheDestinationItselfIsAccepted) {
+    TempHome home;
+    const std::string out = home.path() + "out/";
+    RunOptions options;
+    options.action = zipmore::action_file;
+    options.prefix = out;
+    const RecordedRun run = RunTask(Fixture("bsdtar_folders.zip"), options);
+    EXPECT_EQ(run.result, 0u);
+    EXPECT_EQ(ReadWholeFile(out + "inner.txt"), "inner file\n");
+    EXPECT_EQ(RunTask(Fixture("bsdtar_folders.zip")).chunks.count("./"), 0u);
+}
+
 TEST(ZipExtractToFile, EntryAttributesReachTheFile) {
     TempHome home;
     const std::string out = home.path() + "out/";

@@ -40,6 +40,8 @@ done
 bsdtar --format zip --options zip:encryption=aes256 --passphrase secret \
     -cf "$here/bsdtar_ae1.zip" poem.txt hello.txt
 bsdtar --format zip --options zip:zip64 -cf "$here/bsdtar_zip64.zip" hello.txt poem.txt
+# bsdtar leaves the DOS attribute byte of its folder entries at 0.
+(cd dir && bsdtar --format zip -cf "$here/bsdtar_folders.zip" .)
 cd ..
 
 python3 "$here/edit_fixtures.py" "$here" "$work/src"
