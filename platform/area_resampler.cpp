@@ -3,6 +3,12 @@
 // accumulator row is held, so memory stays small whatever the picture's size.
 #include "area_resampler.h"
 
+// The two passes are plain loops over arrays that the compiler turns into vector code only at its
+// higher optimisation level; the rest of the build stays at the project's level.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC optimize("O3")
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -11,11 +17,11 @@
 namespace platform {
 namespace {
 
-constexpr int kWeightBits = 14;
-constexpr std::int32_t kWeightOne = 1 << kWeightBits;
-// The vertical sums keep 8 fractional bits so that the horizontal products fit in 32 bits.
-constexpr int kVerticalShift = kWeightBits - 8;
-constexpr int kFinalShift = kWeightBits + 8;
+// Vertical weights have 8 bits, so that a sum of 8-bit samples fits 16 bits (255 x 256) and the
+// vertical pass runs on short vectors; horizontal weights have 14 bits and 32-bit sums.
+constexpr int kVerticalBits = 8;
+constexpr int kHorizontalBits = 14;
+constexpr int kFinalShift = kHorizontalBits + kVerticalBits;
 
 struct Span {
     int first = 0;           // first source index
@@ -24,6 +30,7 @@ struct Span {
 };
 
 struct Axis {
+    int bits = 0;  // fixed-point bits of the weights
     std::vector<Span> spans;
     std::vector<std::int32_t> weights;
     int sourceFirst = 0;
@@ -32,6 +39,7 @@ struct Axis {
 
 // Converts real weights to fixed point whose sum is exactly one.
 void AddWeights(Axis& axis, int first, const std::vector<double>& real) {
+    const std::int32_t one = 1 << axis.bits;
     Span span{first, static_cast<int>(real.size()), axis.weights.size()};
     double total = 0;
     for (double w : real) {
@@ -40,14 +48,14 @@ void AddWeights(Axis& axis, int first, const std::vector<double>& real) {
     std::int32_t sum = 0;
     std::size_t largest = axis.weights.size();
     for (double w : real) {
-        const auto fixed = static_cast<std::int32_t>(std::lround(w / total * kWeightOne));
+        const auto fixed = static_cast<std::int32_t>(std::lround(w / total * one));
         if (largest == axis.weights.size() || fixed > axis.weights[largest]) {
             largest = axis.weights.size();
         }
         axis.weights.push_back(fixed);
         sum += fixed;
     }
-    axis.weights[largest] += kWeightOne - sum;
+    axis.weights[largest] += one - sum;
     axis.spans.push_back(span);
 }
 
@@ -79,8 +87,9 @@ void AddEnlargeSpan(Axis& axis, int index, double scale, int sourceLength) {
     AddWeights(axis, first, {1.0 - fraction, fraction});
 }
 
-Axis MakeAxis(int sourceLength, int targetLength, int visibleFirst, int visibleCount) {
+Axis MakeAxis(int sourceLength, int targetLength, int visibleFirst, int visibleCount, int bits) {
     Axis axis;
+    axis.bits = bits;
     const double scale = static_cast<double>(sourceLength) / targetLength;
     for (int i = visibleFirst; i < visibleFirst + visibleCount; ++i) {
         if (scale >= 1) {
@@ -96,29 +105,30 @@ Axis MakeAxis(int sourceLength, int targetLength, int visibleFirst, int visibleC
 
 template <int Channels>
 void GatherRows(const QImage& source, const Axis& columns, const Span& rows,
-                const std::int32_t* weights, std::vector<std::int32_t>& sums) {
+                const std::int32_t* weights, std::vector<std::uint16_t>& sums) {
     const int begin = columns.sourceFirst * Channels;
-    const int end = (columns.sourceLast + 1) * Channels;
-    std::fill(sums.begin(), sums.end(), 0);
-    std::int32_t* out = sums.data();
-    for (int r = 0; r < rows.count; ++r) {
-        const std::uint8_t* in = source.constScanLine(rows.first + r) + begin;
-        const std::int32_t w = weights[r];
-        for (int k = 0; k < end - begin; ++k) {
-            out[k] += in[k] * w;
-        }
+    const int count = (columns.sourceLast + 1) * Channels - begin;
+    std::uint16_t* __restrict out = sums.data();
+    const std::uint8_t* __restrict first = source.constScanLine(rows.first) + begin;
+    const auto w0 = static_cast<std::uint16_t>(weights[0]);
+    for (int k = 0; k < count; ++k) {
+        out[k] = static_cast<std::uint16_t>(first[k] * w0);
     }
-    for (int k = 0; k < end - begin; ++k) {
-        out[k] >>= kVerticalShift;
+    for (int r = 1; r < rows.count; ++r) {
+        const std::uint8_t* __restrict in = source.constScanLine(rows.first + r) + begin;
+        const auto w = static_cast<std::uint16_t>(weights[r]);
+        for (int k = 0; k < count; ++k) {
+            out[k] = static_cast<std::uint16_t>(out[k] + in[k] * w);
+        }
     }
 }
 
 template <int Channels>
-void ReduceRow(const std::vector<std::int32_t>& sums, const Axis& columns, QRgb* out) {
-    const std::int32_t* base = sums.data() - columns.sourceFirst * Channels;
+void ReduceRow(const std::vector<std::uint16_t>& sums, const Axis& columns, QRgb* out) {
+    const std::uint16_t* base = sums.data() - columns.sourceFirst * Channels;
     for (const Span& span : columns.spans) {
         const std::int32_t* w = columns.weights.data() + span.weight;
-        const std::int32_t* in = base + span.first * Channels;
+        const std::uint16_t* in = base + span.first * Channels;
         std::int32_t acc[Channels] = {};
         for (int t = 0; t < span.count; ++t, in += Channels) {
             for (int c = 0; c < Channels; ++c) {
@@ -137,7 +147,7 @@ void ReduceRow(const std::vector<std::int32_t>& sums, const Axis& columns, QRgb*
 
 template <int Channels>
 void Resample(const QImage& source, const Axis& columns, const Axis& rows, QImage& target) {
-    std::vector<std::int32_t> sums(
+    std::vector<std::uint16_t> sums(
         static_cast<std::size_t>(columns.sourceLast - columns.sourceFirst + 1) * Channels);
     for (int y = 0; y < target.height(); ++y) {
         const Span& span = rows.spans[static_cast<std::size_t>(y)];
@@ -157,8 +167,10 @@ QImage ResampleArea(const QImage& source, QSize targetSize, QRect visible) {
     const QImage input = grey || source.format() == QImage::Format_RGB888
                              ? source
                              : source.convertToFormat(QImage::Format_RGB888);
-    const Axis columns = MakeAxis(input.width(), targetSize.width(), visible.x(), visible.width());
-    const Axis rows = MakeAxis(input.height(), targetSize.height(), visible.y(), visible.height());
+    const Axis columns =
+        MakeAxis(input.width(), targetSize.width(), visible.x(), visible.width(), kHorizontalBits);
+    const Axis rows =
+        MakeAxis(input.height(), targetSize.height(), visible.y(), visible.height(), kVerticalBits);
     QImage target(visible.size(), QImage::Format_RGB32);
     if (target.isNull()) {
         return {};
