@@ -11,7 +11,8 @@
 
 namespace {
 
-std::string TemporaryPath() {
+// One file name per fuzzing process; the file lives for one input.
+const std::string& TemporaryPath() {
     static const std::string path = [] {
         const char* folder = std::getenv("TMPDIR");
         return std::string(folder ? folder : "/tmp") + "/fuzz_zip_read." +
@@ -48,7 +49,7 @@ void ExtractAll(const std::string& path, const std::string& password) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string path = TemporaryPath();
+    const std::string& path = TemporaryPath();
     if (!WriteInput(path, data, size)) {
         return 0;
     }
@@ -58,5 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     ExtractAll(path, "");
     ExtractAll(path, "secret");
+    std::remove(path.c_str());
     return 0;
 }
