@@ -177,22 +177,18 @@ void Canvas::paint(const QPainterPath& shape, bool fill, bool stroke) {
     }
 }
 
-void Canvas::addOpenFigure(const QPainterPath& figure, bool fromPosition) {
+void Canvas::addOpenFigure(const QPainterPath& run, bool fromPosition) {
     if (!inPath_) {
-        QPainterPath run = figure;
-        if (fromPosition) {
-            run = QPainterPath(state_.position);
-            run.connectPath(figure);
-        }
         paint(run, false, true);
         return;
     }
-    if (!fromPosition) {
-        bracket_.moveTo(figure.elementCount() > 0 ? QPointF(figure.elementAt(0)) : state_.position);
-    } else if (bracket_.elementCount() == 0 || bracket_.currentPosition() != state_.position) {
-        bracket_.moveTo(state_.position);
+    // A run that starts where the bracket's figure ends continues that figure.
+    if (fromPosition && bracket_.elementCount() > 0 &&
+        bracket_.currentPosition() == QPointF(run.elementAt(0))) {
+        bracket_.connectPath(run);
+        return;
     }
-    bracket_.connectPath(figure);
+    bracket_.addPath(run);
 }
 
 void Canvas::moveTo(QPointF point) {
@@ -203,8 +199,9 @@ void Canvas::moveTo(QPointF point) {
 }
 
 void Canvas::lineTo(QPointF point) {
-    QPainterPath line(point);
-    addOpenFigure(line, true);
+    QPainterPath run(state_.position);
+    run.lineTo(point);
+    addOpenFigure(run, true);
     state_.position = point;
 }
 
@@ -221,11 +218,11 @@ void Canvas::polylineTo(const QPolygonF& points) {
     if (points.isEmpty()) {
         return;
     }
-    QPainterPath figure(points.front());
-    for (qsizetype i = 1; i < points.size(); ++i) {
-        figure.lineTo(points[i]);
+    QPainterPath run(state_.position);
+    for (const QPointF& point : points) {
+        run.lineTo(point);
     }
-    addOpenFigure(figure, true);
+    addOpenFigure(run, true);
     state_.position = points.back();
 }
 
@@ -271,20 +268,12 @@ void Canvas::polyBezierTo(const QPolygonF& points) {
     if (points.size() < 3) {
         return;
     }
-    QPainterPath figure(points.front());
-    QPainterPath curve(state_.position);
+    QPainterPath run(state_.position);
     for (qsizetype i = 0; i + 2 < points.size(); i += 3) {
-        curve.cubicTo(points[i], points[i + 1], points[i + 2]);
+        run.cubicTo(points[i], points[i + 1], points[i + 2]);
         state_.position = points[i + 2];
     }
-    if (inPath_) {
-        if (bracket_.elementCount() == 0 || bracket_.currentPosition() != curve.elementAt(0)) {
-            bracket_.moveTo(curve.elementAt(0));
-        }
-        bracket_.connectPath(curve);
-        return;
-    }
-    paint(curve, false, true);
+    addOpenFigure(run, true);
 }
 
 void Canvas::polyDraw(const QPolygonF& points, std::span<const std::uint8_t> types) {

@@ -1,0 +1,160 @@
+// The player against reference renderings of real metafiles made by an office suite.
+//
+// Each corpus file is drawn at its reference's size onto white and compared with the reference
+// (also laid on white) in two ways:
+// - the mean absolute difference of each colour channel over all pixels, on 0..255;
+// - the mean structural similarity of the luminance (8 x 8 windows, step 4, the usual
+//   constants), 1 for identical pictures. It catches structure the mean forgives: text in the
+//   wrong size or place, a mirrored arc, a lost stroke.
+// The limits come from what the two renderers do differently on purpose, not from chance:
+// anti-aliased edges, glyph rasterisation and gradient banding differ everywhere, and the
+// reference renderer places a drawing about 1% smaller than the header's frame or bounding box
+// says (up to 4 pixels at the far edge of these 372-pixel pictures), while the player follows
+// the header exactly. The enhanced files reach a mean difference of at most 4.7 and a
+// similarity of at least 0.92, the Windows metafiles (drawn in 0.01 mm units over the whole
+// box) at most 8.2 and 0.85. The limits keep about one unit of headroom over the worst file.
+// A lost shape still fails: the smallest of the corpus, the 60 x 60 rounded square of the
+// shapes drawing, adds about 6 to the blue channel's mean, which passes the limit in both
+// forms of that drawing.
+// The figures of every file are printed, so that a change that brings the player nearer to or
+// further from the reference shows in the log.
+#include "metafile.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+constexpr double kMaxMeanDifference = 9.0;
+constexpr double kMinSimilarity = 0.84;
+
+std::string dataFolder() {
+    const char* root = std::getenv("TINTWALL_TEST_DATA");
+    return std::string(root ? root : "tests/data") + "/metafile/";
+}
+
+QImage onWhite(const QImage& image) {
+    QImage result(image.size(), QImage::Format_RGB32);
+    result.fill(Qt::white);
+    QPainter painter(&result);
+    painter.drawImage(0, 0, image);
+    return result;
+}
+
+QImage render(const QByteArray& data, QSize size) {
+    const auto metafile = platform::Metafile::load(
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(data.constData()),
+                                      static_cast<std::size_t>(data.size())));
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    metafile->play(painter, QRectF(image.rect()));
+    return image;
+}
+
+struct ChannelDifference {
+    double red = 0;
+    double green = 0;
+    double blue = 0;
+    double worst() const { return std::max({red, green, blue}); }
+};
+
+ChannelDifference meanDifference(const QImage& a, const QImage& b) {
+    ChannelDifference sum;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum.red += std::abs(qRed(p) - qRed(q));
+            sum.green += std::abs(qGreen(p) - qGreen(q));
+            sum.blue += std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    const double n = double(a.width()) * a.height();
+    return {sum.red / n, sum.green / n, sum.blue / n};
+}
+
+double luminance(QRgb p) {
+    return 0.299 * qRed(p) + 0.587 * qGreen(p) + 0.114 * qBlue(p);
+}
+
+double windowSimilarity(const QImage& a, const QImage& b, int left, int top, int side) {
+    constexpr double c1 = (0.01 * 255) * (0.01 * 255);
+    constexpr double c2 = (0.03 * 255) * (0.03 * 255);
+    double ma = 0, mb = 0, va = 0, vb = 0, cov = 0;
+    const double n = side * side;
+    for (int y = top; y < top + side; ++y) {
+        for (int x = left; x < left + side; ++x) {
+            ma += luminance(a.pixel(x, y));
+            mb += luminance(b.pixel(x, y));
+        }
+    }
+    ma /= n;
+    mb /= n;
+    for (int y = top; y < top + side; ++y) {
+        for (int x = left; x < left + side; ++x) {
+            const double da = luminance(a.pixel(x, y)) - ma;
+            const double db = luminance(b.pixel(x, y)) - mb;
+            va += da * da;
+            vb += db * db;
+            cov += da * db;
+        }
+    }
+    va /= n - 1;
+    vb /= n - 1;
+    cov /= n - 1;
+    return ((2 * ma * mb + c1) * (2 * cov + c2)) / ((ma * ma + mb * mb + c1) * (va + vb + c2));
+}
+
+double structuralSimilarity(const QImage& a, const QImage& b) {
+    constexpr int kSide = 8;
+    constexpr int kStep = 4;
+    double sum = 0;
+    int windows = 0;
+    for (int y = 0; y + kSide <= a.height(); y += kStep) {
+        for (int x = 0; x + kSide <= a.width(); x += kStep) {
+            sum += windowSimilarity(a, b, x, y, kSide);
+            ++windows;
+        }
+    }
+    return windows == 0 ? 1 : sum / windows;
+}
+
+class CorpusFile : public testing::TestWithParam<std::string> {};
+
+TEST_P(CorpusFile, MatchesReferenceRendering) {
+    const std::string path = dataFolder() + GetParam();
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+    const QImage reference(QString::fromStdString(path + ".png"));
+    ASSERT_FALSE(reference.isNull()) << path << ".png";
+
+    const QImage expected = onWhite(reference);
+    const QImage actual = render(file.readAll(), expected.size());
+    const ChannelDifference difference = meanDifference(actual, expected);
+    const double similarity = structuralSimilarity(actual, expected);
+    std::printf("%-16s mean difference R %.2f G %.2f B %.2f, similarity %.3f\n", GetParam().c_str(),
+                difference.red, difference.green, difference.blue, similarity);
+    EXPECT_LE(difference.worst(), kMaxMeanDifference);
+    EXPECT_GE(similarity, kMinSimilarity);
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, CorpusFile,
+                         testing::Values("shapes.emf", "shapes.wmf", "curves.emf", "curves.wmf",
+                                         "text.emf", "text.wmf", "gradients.emf", "gradients.wmf",
+                                         "composition.emf", "composition.wmf", "bitmaps.emf",
+                                         "bitmaps.wmf"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             name[name.find('.')] = '_';
+                             return name;
+                         });
+
+}  // namespace
