@@ -43,7 +43,7 @@ void write_all(const std::uint8_t* bytes, std::size_t count) {
     }
 }
 
-// Prints one "code<TAB>name" line per entry, including the entry during which a read failed.
+// Prints one "code<TAB>name" line per entry visited, including one during which a read failed.
 struct entry_lines {
     entry_lines(std::FILE* stream, bool with_passes, std::string destination = "")
         : out(stream), passes(with_passes), prefix(std::move(destination)) {}
@@ -63,9 +63,9 @@ struct entry_lines {
                 std::fprintf(out, "0\t%s\n", current.c_str());
             }
             inside = false;
-        } else if (event == zipmore::event_error) {
-            std::fprintf(out, "%" PRIu32 "\t%s\n", job.error,
-                         inside ? current.c_str() : job.current_name.c_str());
+        } else if (event == zipmore::event_error && inside) {
+            // A failure of the archive itself shows only in the closing result line.
+            std::fprintf(out, "%" PRIu32 "\t%s\n", job.error, current.c_str());
             inside = false;
         }
     }
