@@ -48,19 +48,23 @@ const LightSaturation& LightSaturationTable() {
     return table;
 }
 
-// The toned colours of one row, filled on first use: index (L quotient, S quotient).
+// The toned colours of one row, filled on first use. A pixel's colour depends only on its two
+// quotients (L - 140) div dl and (S - 140) div ds, so each (largest, smallest) channel pair is
+// mapped once to the slot of its quotients, and the divisions leave the pixel loop.
 class ToneRow {
   public:
-    ToneRow(int dl, int ds) : dl_(dl), ds_(ds) {
+    ToneRow(int dl, int ds, const LightSaturation& table) : slots_(65536, 0) {
         lowL_ = (0 - 140) / dl;
         lowS_ = (0 - 140) / ds;
         countS_ = (240 - 140) / ds - lowS_ + 1;
         const int countL = (240 - 140) / dl - lowL_ + 1;
         colors_.assign(static_cast<std::size_t>(countL * countS_), kUnset);
-    }
-
-    int index(int l, int s) const {
-        return ((l - 140) / dl_ - lowL_) * countS_ + (s - 140) / ds_ - lowS_;
+        for (std::size_t key = 0; key < slots_.size(); ++key) {
+            const int l = table.L[key];
+            const int s = table.S[key];
+            slots_[key] = static_cast<std::uint16_t>(((l - 140) / dl - lowL_) * countS_ +
+                                                     (s - 140) / ds - lowS_);
+        }
     }
 
     void setRow(const HLS& row) {
@@ -72,27 +76,27 @@ class ToneRow {
         std::fill(colors_.begin(), colors_.end(), kUnset);
     }
 
-    QRgb color(int l, int s) {
-        QRgb& slot = colors_[static_cast<std::size_t>(index(l, s))];
-        if (slot == kUnset) {
+    QRgb color(std::size_t key) {
+        const std::uint16_t slot = slots_[key];
+        QRgb& color = colors_[slot];
+        if (color == kUnset) {
             // Sums below zero would wrap round as 16-bit values; they become 0.
-            const int lightness = std::max(0, row_.L + (l - 140) / dl_);
-            const int saturation = std::max(0, row_.S + (s - 140) / ds_);
-            slot = ToQRgb(ColorHLSToRGB(row_.H, static_cast<std::uint16_t>(lightness),
-                                        static_cast<std::uint16_t>(saturation)));
+            const int lightness = std::max(0, row_.L + slot / countS_ + lowL_);
+            const int saturation = std::max(0, row_.S + slot % countS_ + lowS_);
+            color = ToQRgb(ColorHLSToRGB(row_.H, static_cast<std::uint16_t>(lightness),
+                                         static_cast<std::uint16_t>(saturation)));
         }
-        return slot;
+        return color;
     }
 
   private:
     static constexpr QRgb kUnset = 0;  // toned colours are opaque, so never 0
-    int dl_;
-    int ds_;
     int lowL_ = 0;
     int lowS_ = 0;
     int countS_ = 0;
     HLS row_;
     bool filled_ = false;
+    std::vector<std::uint16_t> slots_;
     std::vector<QRgb> colors_;
 };
 
@@ -144,7 +148,7 @@ void TExpo::TonePicture(int minL, int minS) {
     const int dl = Divisor(minL, a.L);
     const int ds = Divisor(minS, a.S);
     const LightSaturation& table = LightSaturationTable();
-    ToneRow toned(dl, ds);
+    ToneRow toned(dl, ds, table);
     const int left = std::max(0, placement_.left);
     const int right = std::min(bitmap_.width(), placement_.right);
     const int height = placement_.bottom - placement_.top;
@@ -161,12 +165,10 @@ void TExpo::TonePicture(int minL, int minS) {
         auto* line = reinterpret_cast<QRgb*>(bitmap_.scanLine(y));
         for (int x = left; x < right; ++x) {
             const auto key = static_cast<std::size_t>(MaxMinKey(line[x]));
-            const int l = table.L[key];
-            const int s = table.S[key];
-            if (!raster_ && IsUntouched(line[x], rowPixel, row, l, s)) {
+            if (!raster_ && IsUntouched(line[x], rowPixel, row, table.L[key], table.S[key])) {
                 continue;
             }
-            line[x] = toned.color(l, s);
+            line[x] = toned.color(key);
         }
     }
 }

@@ -146,13 +146,15 @@ void ReduceRow(const std::vector<std::uint16_t>& sums, const Axis& columns, QRgb
 }
 
 template <int Channels>
-void Resample(const QImage& source, const Axis& columns, const Axis& rows, QImage& target) {
+void Resample(const QImage& source, const Axis& columns, const Axis& rows, QImage& target,
+              QPoint at) {
     std::vector<std::uint16_t> sums(
         static_cast<std::size_t>(columns.sourceLast - columns.sourceFirst + 1) * Channels);
-    for (int y = 0; y < target.height(); ++y) {
-        const Span& span = rows.spans[static_cast<std::size_t>(y)];
+    for (std::size_t y = 0; y < rows.spans.size(); ++y) {
+        const Span& span = rows.spans[y];
         GatherRows<Channels>(source, columns, span, rows.weights.data() + span.weight, sums);
-        ReduceRow<Channels>(sums, columns, reinterpret_cast<QRgb*>(target.scanLine(y)));
+        auto* line = reinterpret_cast<QRgb*>(target.scanLine(at.y() + static_cast<int>(y)));
+        ReduceRow<Channels>(sums, columns, line + at.x());
     }
 }
 
@@ -163,6 +165,20 @@ QImage ResampleArea(const QImage& source, QSize targetSize, QRect visible) {
     if (source.isNull() || visible.isEmpty()) {
         return {};
     }
+    QImage target(visible.size(), QImage::Format_RGB32);
+    if (target.isNull()) {
+        return {};
+    }
+    ResampleAreaInto(source, targetSize, visible, target, QPoint(0, 0));
+    return target;
+}
+
+void ResampleAreaInto(const QImage& source, QSize targetSize, QRect visible, QImage& device,
+                      QPoint at) {
+    visible &= QRect(QPoint(0, 0), targetSize);
+    if (source.isNull() || visible.isEmpty()) {
+        return;
+    }
     const bool grey = source.format() == QImage::Format_Grayscale8;
     const QImage input = grey || source.format() == QImage::Format_RGB888
                              ? source
@@ -171,16 +187,11 @@ QImage ResampleArea(const QImage& source, QSize targetSize, QRect visible) {
         MakeAxis(input.width(), targetSize.width(), visible.x(), visible.width(), kHorizontalBits);
     const Axis rows =
         MakeAxis(input.height(), targetSize.height(), visible.y(), visible.height(), kVerticalBits);
-    QImage target(visible.size(), QImage::Format_RGB32);
-    if (target.isNull()) {
-        return {};
-    }
     if (grey) {
-        Resample<1>(input, columns, rows, target);
+        Resample<1>(input, columns, rows, device, at);
     } else {
-        Resample<3>(input, columns, rows, target);
+        Resample<3>(input, columns, rows, device, at);
     }
-    return target;
 }
 
 }  // namespace platform

@@ -12,4 +12,9 @@ namespace platform {
 // covers; enlarging interpolates linearly between neighbours so that no blocks appear.
 QImage ResampleArea(const QImage& source, QSize targetSize, QRect visible);
 
+// The same, written straight into a 32-bit `device` with the visible part's top-left corner at
+// `at`; the caller makes sure that the part fits inside the device.
+void ResampleAreaInto(const QImage& source, QSize targetSize, QRect visible, QImage& device,
+                      QPoint at);
+
 }  // namespace platform

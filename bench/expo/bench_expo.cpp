@@ -267,7 +267,9 @@ int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     Product.Fill();
     benchmark::Initialize(&argc, argv);
-    RasterPicture();
+    // One exposition before measuring, so that no case pays for the first use of fonts and tables.
+    TExpo warmUp(&RasterPicture(), nullptr, nullptr, nullptr, Settings(0), Screen(3840, 2160));
+    warmUp.Compose();
     RegisterAll();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
