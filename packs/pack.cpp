@@ -67,6 +67,7 @@ PackReading TPack::read() {
     }
     const TPackDescription description(archive.comment);
     Author = description.ReadString(kSection, "Author", "");
+    Pictures.reserve(archive.entries.size());
     for (const zipmore::zip_entry& entry : archive.entries) {
         if (IsPictureName(entry.name)) {
             TPic& picture = Pictures.emplace_back(entry.name);
@@ -84,6 +85,7 @@ PackReading TPack::read() {
     PreviewPicture = description.ReadInteger(kSection, "PreviewPicture", 0);
     No = ReadStoredPictureNo(FileName).value_or(0);
     SortPictures();
+    Pictures.shrink_to_fit();
     return {Name.empty() ? PackVerdict::NoName : PackVerdict::Pack, 0};
 }
 

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -61,7 +62,10 @@ void TPackList::Load(const std::string& folder) {
     for (const std::string& path : ArchivePaths(folder)) {
         TPack pack(path);
         if (!pack.Name.empty()) {
-            Packs.push_back(pack);
+            // The record is moved rather than copied; storing its No here stands for the
+            // release of the record that was built.
+            WriteStoredPictureNo(pack.FileName, pack.No);
+            Packs.push_back(std::move(pack));
         }
     }
     std::sort(Packs.begin(), Packs.end(), PackComesBefore);

@@ -166,5 +166,10 @@ PackRegistryBatch::~PackRegistryBatch() {
         return;
     }
     std::unique_ptr<Batch> batch(std::exchange(ActiveBatch, nullptr));
+    // Values that were already stored when the batch began need no new replacement of the file.
+    std::erase_if(batch->writes, [&](const auto& item) {
+        const auto stored = batch->stored.find(item.first);
+        return stored != batch->stored.end() && stored->second == item.second.no;
+    });
     StoreWrites(batch->writes);
 }

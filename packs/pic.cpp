@@ -6,6 +6,7 @@
 #include "zipmore/file.h"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 #include <vector>
 
@@ -14,22 +15,60 @@ namespace {
 constexpr std::string_view kPartSeparator = " - ";
 constexpr int kCutMarkLength = 5;  // the cut keeps width - 5 characters and adds "..."
 
-std::string MarkPartSeparators(std::string_view name) {
-    std::string marked;
-    size_t start = 0;
-    for (size_t found = name.find(kPartSeparator); found != std::string_view::npos;
-         found = name.find(kPartSeparator, start)) {
-        marked.append(name.substr(start, found - start));
-        marked += '|';
-        start = found + kPartSeparator.size();
+// The length of the part separator that `rest` starts with: " - " or "|"; 0 for none.
+size_t SeparatorLength(std::string_view rest) {
+    if (rest.starts_with('|')) {
+        return 1;
     }
-    marked.append(name.substr(start));
-    return marked;
+    return rest.starts_with(kPartSeparator) ? kPartSeparator.size() : 0;
+}
+
+// Where the first separator of `text` begins; its length when there is none.
+size_t FirstSeparator(std::string_view text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (SeparatorLength(text.substr(i)) != 0) {
+            return i;
+        }
+    }
+    return text.size();
+}
+
+// Number, year, title and author: the most parts a name is read for.
+constexpr size_t kMaxParts = 4;
+// The parts of one name; a fixed array, because a pack scan reads hundreds of thousands of names.
+struct NamePartList {
+    std::array<std::string_view, kMaxParts> items;
+    size_t count = 0;
+
+    size_t size() const { return count; }
+    const std::string_view& operator[](size_t i) const { return items[i]; }
+    void push_back(std::string_view part) { items[count++] = part; }
+};
+
+// The first parts of a file name: split at every " - " (found left to right, without overlap)
+// and at every "|", as if each " - " were first replaced by "|". The name ends at its first NUL.
+NamePartList NameParts(std::string_view name) {
+    name = name.substr(0, name.find('\0'));
+    NamePartList parts;
+    size_t start = 0;
+    for (size_t i = 0; i < name.size() && parts.size() + 1 < kMaxParts;) {
+        const size_t separator = SeparatorLength(name.substr(i));
+        if (separator == 0) {
+            ++i;
+            continue;
+        }
+        parts.push_back(name.substr(start, i - start));
+        i += separator;
+        start = i;
+    }
+    const size_t end = std::min(name.size(), start + FirstSeparator(name.substr(start)));
+    parts.push_back(name.substr(start, end - start));
+    return parts;
 }
 
 // Takes the part at `next` as a number when its length lies in [minLength, maxLength] and it
 // converts to a value other than 0; otherwise leaves it for the title and gives 0.
-std::int32_t TakeNumber(const std::vector<std::string>& parts, size_t& next, size_t minLength,
+std::int32_t TakeNumber(const NamePartList& parts, size_t& next, size_t minLength,
                         size_t maxLength) {
     if (next >= parts.size() || parts[next].size() < minLength || parts[next].size() > maxLength) {
         return 0;
@@ -69,8 +108,8 @@ bool IsPictureName(std::string_view entryName) {
 }
 
 TPic::TPic(std::string_view entryName) : EntryName(entryName), Title(entryName) {
-    const std::vector<std::string> parts =
-        SplitText(MarkPartSeparators(BaseFileName(entryName)), '|');
+    const std::string baseName = BaseFileName(entryName);
+    const NamePartList parts = NameParts(baseName);
     size_t next = 0;
     Number = TakeNumber(parts, next, 0, 3);
     Year = TakeNumber(parts, next, 4, 4);
