@@ -45,9 +45,6 @@ BackendOutcome SetLxqtWallpaper(const std::string& path);
 // Through the compositor's IPC socket (the one SWAYSOCK names when `socketPath` is empty).
 BackendOutcome SetSwayWallpaper(const std::string& path, const std::string& socketPath = "");
 
-// The IPC command that sets the picture on every output.
-std::string SwayBackgroundCommand(const std::string& path);
-
 // As the X root window's background pixmap, announced through the root properties that
 // compositors and pseudo-transparent programs read. The display DISPLAY names when empty.
 BackendOutcome SetX11Wallpaper(const std::string& path, const std::string& displayName = "");

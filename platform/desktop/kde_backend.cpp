@@ -15,6 +15,7 @@ constexpr const char* kShellService = "org.kde.plasmashell";
 constexpr const char* kShellPath = "/PlasmaShell";
 constexpr const char* kShellInterface = "org.kde.PlasmaShell";
 constexpr int kCallTimeoutMs = 10000;
+constexpr const char* kServiceUnknown = "org.freedesktop.DBus.Error.ServiceUnknown";
 
 // A JavaScript string literal holding `text`, every character that could end or bend the
 // literal escaped, so that a file name can never become part of the script.
@@ -76,6 +77,9 @@ BackendOutcome SetKdeWallpaper(const std::string& path, QDBusConnection bus) {
                                                        "evaluateScript");
     call << QString::fromStdString(KdeWallpaperScript(path));
     const QDBusMessage reply = bus.call(call, QDBus::Block, kCallTimeoutMs);
+    if (reply.type() == QDBusMessage::ErrorMessage && reply.errorName() == kServiceUnknown) {
+        return Failed("the Plasma shell is not running on the session bus");
+    }
     if (reply.type() == QDBusMessage::ErrorMessage) {
         return Failed("the Plasma shell refused the wallpaper: " +
                       reply.errorMessage().toStdString());

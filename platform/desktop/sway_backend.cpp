@@ -144,11 +144,12 @@ std::string CommandError(const std::string& reply) {
     return "";
 }
 
-}  // namespace
-
+// The IPC command that sets the picture on every output.
 std::string SwayBackgroundCommand(const std::string& path) {
     return "output * bg \"" + path + "\" fill";
 }
+
+}  // namespace
 
 BackendOutcome SetSwayWallpaper(const std::string& path, const std::string& socketPath) {
     const char* announced = std::getenv("SWAYSOCK");

@@ -26,6 +26,9 @@ QDBusMessage SettingsCall(const char* method) {
 }
 
 std::string ErrorText(const QDBusMessage& reply) {
+    if (reply.errorName() == "org.freedesktop.DBus.Error.ServiceUnknown") {
+        return "the XFCE settings service (xfconfd) is not running on the session bus";
+    }
     return "the XFCE settings service failed: " + reply.errorMessage().toStdString();
 }
 

@@ -119,7 +119,8 @@ TEST(KdeBackendWithoutShell, ExplainsTheMissingShell) {
     }
     const auto outcome = platform::desktop::SetKdeWallpaper("/tmp/x.bmp", bus.connection());
     EXPECT_FALSE(outcome.applied);
-    EXPECT_NE(std::string::npos, outcome.reason.find("Plasma")) << outcome.reason;
+    EXPECT_NE(std::string::npos, outcome.reason.find("Plasma shell is not running"))
+        << outcome.reason;
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ TEST(XfceBackendWithoutService, ExplainsTheMissingService) {
     }
     const auto outcome = platform::desktop::SetXfceWallpaper("/tmp/x.bmp", bus.connection());
     EXPECT_FALSE(outcome.applied);
-    EXPECT_NE(std::string::npos, outcome.reason.find("XFCE")) << outcome.reason;
+    EXPECT_NE(std::string::npos, outcome.reason.find("xfconfd) is not running")) << outcome.reason;
 }
 
 }  // namespace
