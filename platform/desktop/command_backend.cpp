@@ -13,46 +13,78 @@ namespace {
 
 constexpr const char* kFilePlaceholder = "%f";
 
-// The words of a command line; empty when a quote is left open.
-std::vector<std::string> SplitWords(const std::string& line) {
-    std::vector<std::string> words;
-    std::string word;
-    bool inWord = false;
-    char quote = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (quote == '\'') {
-            quote = c == '\'' ? 0 : quote;
-            word += c == '\'' ? "" : std::string(1, c);
-        } else if (c == '\\' && i + 1 < line.size() &&
-                   (quote == 0 || std::strchr("\"\\$`", line[i + 1]))) {
-            word += line[++i];
-            inWord = true;
-        } else if (quote == '"') {
-            quote = c == '"' ? 0 : quote;
-            word += c == '"' ? "" : std::string(1, c);
+// Splits a command line into words as a shell does (single quotes, double quotes, backslash),
+// expanding nothing.
+class WordSplitter {
+  public:
+    explicit WordSplitter(const std::string& line) : line_(line) {}
+
+    // The words; empty when a quote is left open.
+    std::vector<std::string> split() {
+        while (at_ < line_.size()) {
+            step(line_[at_++]);
+        }
+        if (quote_ != 0) {
+            return {};
+        }
+        endWord();
+        return words_;
+    }
+
+  private:
+    void step(char c) {
+        if (quote_ == '\'') {
+            closeOrAdd(c);
+        } else if (c == '\\' && isEscapable()) {
+            add(line_[at_++]);
+        } else if (quote_ == '"') {
+            closeOrAdd(c);
         } else if (c == '\'' || c == '"') {
-            quote = c;
-            inWord = true;
+            quote_ = c;
+            inWord_ = true;
         } else if (std::isspace(static_cast<unsigned char>(c))) {
-            if (inWord) {
-                words.push_back(word);
-            }
-            word.clear();
-            inWord = false;
+            endWord();
         } else {
-            word += c;
-            inWord = true;
+            add(c);
         }
     }
-    if (quote != 0) {
-        return {};
+
+    // Inside double quotes a backslash escapes only the characters a shell lets it escape.
+    bool isEscapable() const {
+        if (at_ >= line_.size()) {
+            return false;
+        }
+        return quote_ == 0 || std::strchr("\"\\$`", line_[at_]) != nullptr;
     }
-    if (inWord) {
-        words.push_back(word);
+
+    void closeOrAdd(char c) {
+        if (c == quote_) {
+            quote_ = 0;
+        } else {
+            add(c);
+        }
     }
-    return words;
-}
+
+    void add(char c) {
+        word_ += c;
+        inWord_ = true;
+    }
+
+    void endWord() {
+        if (inWord_) {
+            words_.push_back(word_);
+        }
+        word_.clear();
+        inWord_ = false;
+    }
+
+    const std::string& line_;
+    std::size_t at_ = 0;
+    char quote_ = 0;
+    bool inWord_ = false;
+    std::string word_;
+    std::vector<std::string> words_;
+};
 
 // Puts the file in place of every placeholder; a command without one gets the file last.
 std::vector<std::string> WithFile(const std::vector<std::string>& words, const std::string& path) {
@@ -76,7 +108,7 @@ std::vector<std::string> WithFile(const std::vector<std::string>& words, const s
 
 BackendOutcome RunWallpaperCommand(const std::string& commandLine, const std::string& path,
                                    std::chrono::milliseconds timeout) {
-    std::vector<std::string> words = SplitWords(commandLine);
+    std::vector<std::string> words = WordSplitter(commandLine).split();
     if (words.empty()) {
         return Failed("the wallpaper command is empty or has an unclosed quote");
     }
