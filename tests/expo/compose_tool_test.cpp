@@ -1,0 +1,98 @@
+// tintwallctl compose from the outside: repeatable output, the trace lines, errors.
+#include "temp_home.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cstdio>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ToolRun {
+    int status = -1;
+    std::string errors;  // standard error
+};
+
+std::string Fixture(const std::string& name) {
+    return std::string(EXPO_TEST_DATA_FALLBACK) + "/expo/" + name;
+}
+
+class ComposeToolTest : public ::testing::Test {
+  protected:
+    ToolRun compose(const std::string& arguments) {
+        const std::string errorsFile = home_.path() + "errors.txt";
+        const std::string command = "QT_QPA_PLATFORM=offscreen '" TINTWALLCTL "' compose " +
+                                    arguments + " 2>'" + errorsFile + "'";
+        ToolRun run;
+        const int raw = std::system(command.c_str());
+        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        run.errors = ReadWholeFile(errorsFile);
+        return run;
+    }
+    std::string out(const std::string& name) const { return home_.path() + name; }
+
+    TempHome home_;
+};
+
+std::vector<std::string> TraceLines(const std::string& errors) {
+    std::vector<std::string> lines;
+    std::istringstream in(errors);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("palette ", 0) == 0 || line.rfind("place ", 0) == 0 ||
+            line.rfind("frame ", 0) == 0) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+TEST_F(ComposeToolTest, SameSeedGivesTheSameBytes) {
+    const std::string common =
+        "--image '" + Fixture("colour.jpg") + "' --screen 320x200 --orientation 2 ";
+    ASSERT_EQ(compose(common + "--seed 9 --out '" + out("a.bmp") + "'").status, 0);
+    ASSERT_EQ(compose(common + "--seed 9 --out '" + out("b.bmp") + "'").status, 0);
+    ASSERT_EQ(compose(common + "--seed 10 --out '" + out("c.bmp") + "'").status, 0);
+    EXPECT_FALSE(ReadWholeFile(out("a.bmp")).empty());
+    EXPECT_EQ(ReadWholeFile(out("a.bmp")), ReadWholeFile(out("b.bmp")));
+    EXPECT_NE(ReadWholeFile(out("a.bmp")), ReadWholeFile(out("c.bmp")));
+}
+
+TEST_F(ComposeToolTest, VerboseTraceAndPngOutput) {
+    const ToolRun run =
+        compose("--image '" + Fixture("colour.jpg") +
+                "' --screen 400x300 --workarea 0,0,400,280 --orientation 1 --size 2 "
+                "--title Title --seed 3 --verbose --out '" +
+                out("e.png") + "'");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const std::vector<std::string> lines = TraceLines(run.errors);
+    ASSERT_EQ(lines.size(), 4u) << run.errors;
+    EXPECT_TRUE(std::regex_match(
+        lines[0], std::regex("palette #[0-9a-f]{6} #[0-9a-f]{6} #[0-9a-f]{6} 0\\.[3-7] 0\\.[5-7]")))
+        << lines[0];
+    EXPECT_EQ(lines[1], "place backdrop -13 -10 413 310");
+    // Larger 4:3 raster on 400 x 300: 250 x 187.5, bottom-right 16 inside the work area; the
+    // frame reaches a twelfth or a thirteenth of sqrt(250 x 188) out.
+    EXPECT_EQ(lines[2], "place main 134 76 384 264");
+    EXPECT_TRUE(std::regex_match(lines[3], std::regex("frame 134 76 384 264 (16|18) [0-9]+")))
+        << lines[3];
+    const QImage image(QString::fromStdString(out("e.png")));
+    EXPECT_EQ(image.size(), QSize(400, 300));
+}
+
+TEST_F(ComposeToolTest, UnreadablePictureIsAClearError) {
+    const ToolRun run =
+        compose("--image '" + Fixture("cut.jpg") + "' --out '" + out("x.bmp") + "'");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.errors.find("cannot read picture"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("JPEG error #"), std::string::npos) << run.errors;
+    EXPECT_FALSE(FileExists(out("x.bmp")));
+    EXPECT_EQ(compose("--image '" + Fixture("colour.jpg") + "'").status, 2) << "no output chosen";
+    EXPECT_EQ(compose("--screen 0x5 --out '" + out("y.bmp") + "'").status, 2);
+}
+
+}  // namespace
