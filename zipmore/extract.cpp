@@ -68,15 +68,7 @@ void zip::extract_entries(const std::string& prefix) {
         if (work.action == action_memory) {
             extract_to_memory(work);
         } else if (work.action == action_file) {
-            std::uint32_t code =
-                stays_inside(stored.name) ? make_directories(work.name) : error_bad_pathname;
-            if (code == 0 && !is_directory_entry(work)) {
-                code = extract_to_file(work, created);
-            }
-            if (code == 0) {
-                code = set_file_info(work);
-            }
-            fail_entry(code);
+            fail_entry(write_entry(stored, work, created));
         }
         if (job.error == 0 && (work.flags & kind_aes_mask) == 0 && stored.crc != work.crc) {
             job.error = error_crc;
@@ -100,6 +92,21 @@ void zip::extract_entries(const std::string& prefix) {
         inflateEnd(&stream);
         inflater->started = false;
     }
+}
+
+std::uint32_t zip::write_entry(const zip_entry& stored, zip_entry& work, bool& created) {
+    if (!stays_inside(stored.name)) {
+        return error_bad_pathname;
+    }
+    // A folder entry stored without its trailing "/" still names the folder itself.
+    if ((work.attributes & attribute_directory) && !work.name.empty() && work.name.back() != '/') {
+        work.name += '/';
+    }
+    std::uint32_t code = make_directories(work.name);
+    if (code == 0 && !is_directory_entry(work)) {
+        code = extract_to_file(work, created);
+    }
+    return code == 0 ? set_file_info(work) : code;
 }
 
 void zip::extract_to_memory(zip_entry& work) {

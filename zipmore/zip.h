@@ -89,6 +89,8 @@ class zip : public file {
     void fail_entry(std::uint32_t code);
     bool entry_failed() const;
     bool read_exact(std::uint8_t* bytes, std::size_t count);
+    // The file action for one entry: folders, the file, its time and attributes; the code.
+    std::uint32_t write_entry(const zip_entry& stored, zip_entry& work, bool& created);
     // Read and check the encryption header; each returns the bytes it adds to the data.
     std::uint64_t check_traditional_header(zip_entry& work);
     std::uint64_t check_aes_header(zip_entry& work);

@@ -252,6 +252,7 @@ TEST(ZipExtractToFile, EntryAttributesReachTheFile) {
     struct stat status {};
     ASSERT_EQ(::stat((out + "readonly.txt").c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0222, 0u);
+    EXPECT_TRUE(zipmore::is_directory(out + "plainfolder"));
     ASSERT_EQ(::stat((out + "Grüße/café.txt").c_str(), &status), 0);
     EXPECT_NE(status.st_mode & 0200, 0u);
     // Extracting again replaces the read-only file.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tool.h"
+#include "zipmore/file.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ long long dispatch(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    zipmore::detect_platform();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const long long result = dispatch(args);
     if (result < 0) {

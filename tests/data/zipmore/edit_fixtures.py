@@ -71,6 +71,9 @@ def python_archives():
         read_only = info('readonly.txt')
         read_only.external_attr = 0x21  # DOS read-only and archive bits
         z.writestr(read_only, b'keep\n')
+        folder = info('plainfolder', zipfile.ZIP_STORED)
+        folder.external_attr = 0x10  # a folder by its attribute only, without a trailing "/"
+        z.writestr(folder, b'')
     data = load('py_names.zip')
     # A name in code page 437 without the UTF-8 flag: 0x81 is u with diaeresis there.
     save('py_names.zip', data.replace(b'M?nchen.txt', b'M\x81nchen.txt'))
