@@ -1,7 +1,11 @@
 // Playing a 5,000-record drawing into 1920 x 1080, against decoding a 1920 x 1080 JPEG with
-// libjpeg-turbo in the same run: the metafile must cost less.
+// libjpeg-turbo in the same run: the metafile must cost less. The drawing is the corpus's
+// gradients picture, 5,365 records as an office suite writes them (mostly object records and
+// thin gradient bands); a synthetic drawing of 5,000 records with large overlapping shapes and
+// thick strokes is measured beside it as the heavy case.
 #include "metafile.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -147,8 +151,7 @@ std::vector<std::uint8_t> photograph() {
     return result;
 }
 
-void BM_PlayMetafile5000Records(benchmark::State& state) {
-    const std::vector<std::uint8_t> data = drawing();
+void playInto1920x1080(benchmark::State& state, const std::vector<std::uint8_t>& data) {
     const auto metafile = platform::Metafile::load(data);
     QImage image(1920, 1080, QImage::Format_RGB32);
     for (auto _ : state) {
@@ -159,7 +162,22 @@ void BM_PlayMetafile5000Records(benchmark::State& state) {
         benchmark::DoNotOptimize(image.constBits());
     }
 }
-BENCHMARK(BM_PlayMetafile5000Records)->Unit(benchmark::kMillisecond);
+
+void BM_PlayCorpusDrawing5365Records(benchmark::State& state) {
+    QFile file(QStringLiteral(METAFILE_CORPUS "/gradients.emf"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("corpus file missing");
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    playInto1920x1080(state, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+}
+BENCHMARK(BM_PlayCorpusDrawing5365Records)->Unit(benchmark::kMillisecond);
+
+void BM_PlaySyntheticDrawing5000Records(benchmark::State& state) {
+    playInto1920x1080(state, drawing());
+}
+BENCHMARK(BM_PlaySyntheticDrawing5000Records)->Unit(benchmark::kMillisecond);
 
 // The decoder's most accurate settings, as the program decodes pack pictures.
 void BM_DecodeJpeg1920x1080(benchmark::State& state) {

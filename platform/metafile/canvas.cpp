@@ -4,6 +4,26 @@
 #include "limits.h"
 
 namespace platform::metafile {
+namespace {
+
+// A clip of one axis-aligned rectangle takes the painter's fast rectangle clipping.
+bool isAxisAlignedRectangle(const QPainterPath& path) {
+    const int count = path.elementCount();
+    if (count < 4 || count > 5) {
+        return false;
+    }
+    const QRectF bounds = path.boundingRect();
+    for (int i = 0; i < count; ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if ((i > 0 && !e.isLineTo()) || (e.x != bounds.left() && e.x != bounds.right()) ||
+            (e.y != bounds.top() && e.y != bounds.bottom())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 Canvas::Canvas(QPainter& painter, const Setup& setup)
     : painter_(painter),
@@ -68,10 +88,15 @@ bool Canvas::restore(int level) {
     if (level == 0 || keep < 0 || keep >= depth) {
         return false;
     }
+    const bool clipChanged = saved_[static_cast<std::size_t>(keep)].clip != state_.clip;
     state_ = std::move(saved_[static_cast<std::size_t>(keep)]);
     saved_.resize(static_cast<std::size_t>(keep));
     mappingChanged();
-    applyClip();
+    // Writers bracket every shape with a save and a restore; the painter's clip is rebuilt
+    // only when the restored one differs.
+    if (clipChanged) {
+        applyClip();
+    }
     return true;
 }
 
@@ -167,11 +192,8 @@ void Canvas::applyClip() {
         return;
     }
     painter_.setTransform(deviceToTarget_);
-    const QRectF bounds = state_.clip->boundingRect();
-    QPainterPath asRect;
-    asRect.addRect(bounds);
-    if (state_.clip->elementCount() <= 5 && asRect.subtracted(*state_.clip).isEmpty()) {
-        painter_.setClipRect(bounds, Qt::IntersectClip);
+    if (isAxisAlignedRectangle(*state_.clip)) {
+        painter_.setClipRect(state_.clip->boundingRect(), Qt::IntersectClip);
     } else {
         painter_.setClipPath(*state_.clip, Qt::IntersectClip);
     }

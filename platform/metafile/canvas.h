@@ -132,7 +132,7 @@ class Canvas {
     QPen qtPen() const;
     QBrush qtBrush(const GdiBrush& brush) const;
     QTransform logicalToTarget() const { return logicalToDevice_ * deviceToTarget_; }
-    void paint(const QPainterPath& shape, bool fill, bool stroke);
+    void paint(QPainterPath shape, bool fill, bool stroke);
     void applyRop2();
     void applyClip();
     void combineClip(const QPainterPath& area, std::uint32_t mode);

@@ -131,7 +131,9 @@ QBrush Canvas::qtBrush(const GdiBrush& brush) const {
         result = QBrush(state_.rop2 == kRop2Black ? Qt::black : Qt::white);
     }
     // Patterns and hatches keep their size in device pixels whatever the mapping.
-    result.setTransform(logicalToTarget().inverted());
+    if (result.style() != Qt::SolidPattern) {
+        result.setTransform(logicalToTarget().inverted());
+    }
     return result;
 }
 
@@ -154,7 +156,7 @@ void Canvas::applyRop2() {
                            painter_.compositionMode() == QPainter::CompositionMode_SourceOver);
 }
 
-void Canvas::paint(const QPainterPath& shape, bool fill, bool stroke) {
+void Canvas::paint(QPainterPath shape, bool fill, bool stroke) {
     if (inPath_) {
         bracket_.addPath(shape);
         return;
@@ -164,8 +166,8 @@ void Canvas::paint(const QPainterPath& shape, bool fill, bool stroke) {
     }
     painter_.setTransform(logicalToTarget());
     applyRop2();
-    QPainterPath filled = shape;
-    filled.setFillRule(state_.fillMode == kWinding ? Qt::WindingFill : Qt::OddEvenFill);
+    shape.setFillRule(state_.fillMode == kWinding ? Qt::WindingFill : Qt::OddEvenFill);
+    const QPainterPath& filled = shape;
     if (fill && state_.brush.kind != BrushKind::Null) {
         if (state_.brush.kind == BrushKind::Hatched && state_.backgroundMode == kOpaque) {
             painter_.fillPath(filled, state_.backgroundColor);
