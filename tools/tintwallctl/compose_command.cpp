@@ -12,6 +12,7 @@
 #include "random.h"
 #include "registry_key.h"
 #include "screen.h"
+#include "wallpaper.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -329,7 +330,13 @@ int Compose(const ComposeArguments& arguments) {
         WriteOutput(expo, arguments.out);
     }
     if (arguments.install) {
-        expo.InstallWallpaper();
+        // As a refresh does, but the user of the command line learns when the desktop said no.
+        const std::string path = expo.WriteWallpaperFile();
+        const platform::WallpaperResult result = platform::SetDesktopWallpaper(path);
+        if (!result.applied) {
+            std::fprintf(stderr, "tintwallctl compose: wrote %s; the desktop was not changed: %s\n",
+                         path.c_str(), result.reason.c_str());
+        }
     }
     return 0;
 }
