@@ -16,7 +16,8 @@ QString familyOf(const GdiFont& font) {
 
 QFont qtFont(const GdiFont& font, double pixels) {
     QFont result(familyOf(font));
-    result.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
+    // Glyphs beyond a few thousand pixels only cost time; no picture needs them larger.
+    result.setPixelSize(static_cast<int>(std::clamp(std::round(pixels), 1.0, 8192.0)));
     result.setWeight(
         static_cast<QFont::Weight>(std::clamp(font.weight == 0 ? 400 : font.weight, 1, 1000)));
     result.setItalic(font.italic);

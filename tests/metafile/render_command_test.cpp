@@ -1,0 +1,62 @@
+// `tintwallctl render` draws pictures into PNG files without any display.
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+QString dataFile(const char* name) {
+    const char* root = std::getenv("TINTWALL_TEST_DATA");
+    return QString::fromUtf8(root ? root : "tests/data") + "/metafile/" + name;
+}
+
+// Runs the tool with no display variables at all, as on a build server.
+int runWithoutDisplay(const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.remove("QT_QPA_PLATFORM");
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TINTWALLCTL), arguments);
+    if (!process.waitForFinished(60000)) {
+        return -1;
+    }
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+TEST(RenderCommand, DrawsMetafilesStretchedToTheSize) {
+    QTemporaryDir folder;
+    for (const char* name : {"shapes.emf", "shapes.wmf"}) {
+        const QString out = folder.filePath(QString::fromLatin1(name) + ".png");
+        ASSERT_EQ(runWithoutDisplay({"render", dataFile(name), "--size", "744x272", "--out", out}),
+                  0)
+            << name;
+        const QImage image(out);
+        ASSERT_EQ(image.size(), QSize(744, 272)) << name;
+        // The blue rectangle of the drawing, twice as wide as at its own size.
+        const QColor blue = image.pixelColor(160, 60);
+        EXPECT_LT(blue.red(), 80) << name;
+        EXPECT_GT(blue.blue(), 170) << name;
+        EXPECT_EQ(image.pixelColor(380, 20), QColor(Qt::white)) << name;
+    }
+}
+
+TEST(RenderCommand, RefusesWhatIsNoPicture) {
+    QTemporaryDir folder;
+    const QString out = folder.filePath("none.png");
+    EXPECT_EQ(
+        runWithoutDisplay({"render", dataFile("make_corpus.py"), "--size", "10x10", "--out", out}),
+        1);
+    EXPECT_EQ(runWithoutDisplay({"render", dataFile("shapes.emf"), "--size", "0x10", "--out", out}),
+              2);
+    EXPECT_EQ(runWithoutDisplay({"render", dataFile("shapes.emf")}), 2);
+}
+
+}  // namespace
