@@ -107,15 +107,14 @@ bool IsPictureName(std::string_view entryName) {
     return extension == ".jpg" || extension == ".wmf" || extension == ".emf";
 }
 
-TPic::TPic(std::string_view entryName) : EntryName(entryName), Title(entryName) {
+TPic::TPic(std::string_view entryName) : EntryName(entryName) {
     const std::string baseName = BaseFileName(entryName);
     const NamePartList parts = NameParts(baseName);
     size_t next = 0;
     Number = TakeNumber(parts, next, 0, 3);
     Year = TakeNumber(parts, next, 4, 4);
-    if (next < parts.size()) {
-        Title = parts[next++];
-    }
+    // Without a part left for it, the title stays the whole entry name.
+    Title = next < parts.size() ? parts[next++] : EntryName;
     if (next < parts.size()) {
         Author = parts[next++];
     }
