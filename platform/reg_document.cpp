@@ -17,6 +17,14 @@ char LowerAscii(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+std::string LowerAscii(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        c = LowerAscii(c);
+    }
+    return lower;
+}
+
 std::string_view TrimLineEnd(std::string_view line) {
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) {
         line.remove_suffix(1);
@@ -300,10 +308,8 @@ bool RegKey::removeValue(std::string_view name) {
 }
 
 RegKey* RegDocument::findKey(std::string_view path) {
-    const std::string wanted = NormalizeKeyPath(path);
-    const auto it = std::find_if(keys_.begin(), keys_.end(),
-                                 [&](const RegKey& k) { return SameRegistryName(k.path, wanted); });
-    return it == keys_.end() ? nullptr : &*it;
+    const auto it = index_.find(LowerAscii(NormalizeKeyPath(path)));
+    return it == index_.end() ? nullptr : &keys_[it->second];
 }
 
 const RegKey* RegDocument::findKey(std::string_view path) const {
@@ -315,12 +321,14 @@ RegKey& RegDocument::ensureKey(std::string_view path) {
     for (size_t end = wanted.find('\\'); end != std::string::npos;
          end = wanted.find('\\', end + 1)) {
         if (findKey(wanted.substr(0, end)) == nullptr) {
+            index_.emplace(LowerAscii(wanted.substr(0, end)), keys_.size());
             keys_.push_back(RegKey{wanted.substr(0, end), {}});
         }
     }
     if (RegKey* key = findKey(wanted)) {
         return *key;
     }
+    index_.emplace(LowerAscii(wanted), keys_.size());
     keys_.push_back(RegKey{wanted, {}});
     return keys_.back();
 }

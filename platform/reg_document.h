@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -39,6 +40,8 @@ class RegDocument {
 
   private:
     std::vector<RegKey> keys_;
+    // Key positions by lower-cased path, so that a file with many keys is read in linear time.
+    std::unordered_map<std::string, std::size_t> index_;
 };
 
 // Turns "\Software\X" or "Software\X\" into "Software\X".
