@@ -133,6 +133,8 @@ class Canvas {
     QBrush qtBrush(const GdiBrush& brush) const;
     QTransform logicalToTarget() const { return logicalToDevice_ * deviceToTarget_; }
     void paint(QPainterPath shape, bool fill, bool stroke);
+    // Fills an outline that lands on the target as an upright rectangle; false for others.
+    bool fillUpright(const QPainterPath& shape);
     void applyRop2();
     void applyClip();
     void combineClip(const QPainterPath& area, std::uint32_t mode);

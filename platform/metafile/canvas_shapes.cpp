@@ -5,6 +5,7 @@
 #include <QtMath>
 
 #include <cmath>
+#include <optional>
 
 namespace platform::metafile {
 namespace {
@@ -72,6 +73,50 @@ Qt::BrushStyle hatchOf(std::uint32_t hatch) {
         default:
             return Qt::DiagCrossPattern;
     }
+}
+
+// The corners of a four-sided outline whose sides all run along the axes, or nothing. The
+// path's own corner order must go round the rectangle: a crossed order encloses two triangles.
+std::optional<QRectF> uprightRectangle(const QPainterPath& path) {
+    const int count = path.elementCount();
+    if (count < 4 || count > 5) {
+        return std::nullopt;
+    }
+    QPointF corner[4];
+    for (int i = 0; i < 4; ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (i > 0 && !e.isLineTo()) {
+            return std::nullopt;
+        }
+        corner[i] = QPointF(e.x, e.y);
+    }
+    if (count == 5 && (!path.elementAt(4).isLineTo() || QPointF(path.elementAt(4)) != corner[0])) {
+        return std::nullopt;
+    }
+    for (int i = 0; i < 4; ++i) {
+        const QPointF a = corner[i];
+        const QPointF b = corner[(i + 1) % 4];
+        const QPointF across = corner[(i + 2) % 4];
+        if ((a.x() == b.x()) == (a.y() == b.y()) || a.x() == across.x() || a.y() == across.y()) {
+            return std::nullopt;
+        }
+    }
+    return QRectF(corner[0], corner[2]).normalized();
+}
+
+bool onWholePixels(const QRectF& box) {
+    constexpr double kTolerance = 1.0 / 512;
+    for (double edge : {box.left(), box.top(), box.right(), box.bottom()}) {
+        if (std::abs(edge - std::round(edge)) > kTolerance) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QRectF snapped(const QRectF& box) {
+    const QPointF topLeft(std::round(box.left()), std::round(box.top()));
+    return QRectF(topLeft, QPointF(std::round(box.right()), std::round(box.bottom())));
 }
 
 }  // namespace
@@ -168,6 +213,9 @@ void Canvas::paint(QPainterPath shape, bool fill, bool stroke) {
     applyRop2();
     shape.setFillRule(state_.fillMode == kWinding ? Qt::WindingFill : Qt::OddEvenFill);
     const QPainterPath& filled = shape;
+    if (fill && state_.brush.kind == BrushKind::Solid && fillUpright(shape)) {
+        fill = false;
+    }
     if (fill && state_.brush.kind != BrushKind::Null) {
         if (state_.brush.kind == BrushKind::Hatched && state_.backgroundMode == kOpaque) {
             painter_.fillPath(filled, state_.backgroundColor);
@@ -177,6 +225,28 @@ void Canvas::paint(QPainterPath shape, bool fill, bool stroke) {
     if (stroke) {
         painter_.strokePath(shape, qtPen());
     }
+}
+
+bool Canvas::fillUpright(const QPainterPath& shape) {
+    const QTransform mapping = logicalToTarget();
+    if (mapping.type() > QTransform::TxScale ||
+        painter_.compositionMode() != QPainter::CompositionMode_SourceOver) {
+        return false;
+    }
+    const std::optional<QRectF> box = uprightRectangle(shape);
+    if (!box) {
+        return false;
+    }
+    // Rectangles take the painter's rectangle filling, far cheaper than a general outline for
+    // the same coverage; on whole pixels there is no partial coverage to compute at all.
+    const QRectF target = mapping.mapRect(*box);
+    const bool whole = onWholePixels(target);
+    painter_.resetTransform();
+    painter_.setRenderHint(QPainter::Antialiasing, !whole);
+    painter_.fillRect(whole ? snapped(target) : target, qtBrush(state_.brush));
+    painter_.setRenderHint(QPainter::Antialiasing, true);
+    painter_.setTransform(mapping);
+    return true;
 }
 
 void Canvas::addOpenFigure(const QPainterPath& run, bool fromPosition) {
