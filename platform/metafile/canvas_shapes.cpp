@@ -104,19 +104,45 @@ std::optional<QRectF> uprightRectangle(const QPainterPath& path) {
     return QRectF(corner[0], corner[2]).normalized();
 }
 
-bool onWholePixels(const QRectF& box) {
+// Pixels along one axis that a span [low, high) of a rectangle covers, and how much of each.
+struct PixelRun {
+    double from;
+    double to;
+    double coverage;
+};
+
+constexpr double kTranslucentRowsPerFill = 48;
+
+// An edge this near a pixel boundary covers too little of the next pixel to show.
+double nearPixel(double edge) {
     constexpr double kTolerance = 1.0 / 512;
-    for (double edge : {box.left(), box.top(), box.right(), box.bottom()}) {
-        if (std::abs(edge - std::round(edge)) > kTolerance) {
-            return false;
-        }
-    }
-    return true;
+    const double whole = std::round(edge);
+    return std::abs(edge - whole) <= kTolerance ? whole : edge;
 }
 
-QRectF snapped(const QRectF& box) {
-    const QPointF topLeft(std::round(box.left()), std::round(box.top()));
-    return QRectF(topLeft, QPointF(std::round(box.right()), std::round(box.bottom())));
+// The partly covered pixels at both ends of a span and the fully covered run between them.
+int pixelRuns(double low, double high, PixelRun (&runs)[3]) {
+    low = nearPixel(low);
+    high = nearPixel(high);
+    const double first = std::floor(low);
+    const double last = std::ceil(high);
+    if (last - first <= 1) {
+        runs[0] = {first, last, high - low};
+        return 1;
+    }
+    const double innerLow = std::ceil(low);
+    const double innerHigh = std::floor(high);
+    int count = 0;
+    if (innerLow > low) {
+        runs[count++] = {first, innerLow, innerLow - low};
+    }
+    if (innerHigh > innerLow) {
+        runs[count++] = {innerLow, innerHigh, 1};
+    }
+    if (high > innerHigh) {
+        runs[count++] = {innerHigh, last, high - innerHigh};
+    }
+    return count;
 }
 
 }  // namespace
@@ -237,13 +263,37 @@ bool Canvas::fillUpright(const QPainterPath& shape) {
     if (!box) {
         return false;
     }
-    // Rectangles take the painter's rectangle filling, far cheaper than a general outline for
-    // the same coverage; on whole pixels there is no partial coverage to compute at all.
-    const QRectF target = mapping.mapRect(*box);
-    const bool whole = onWholePixels(target);
+    // Rectangles are filled as whole pixels: the inside at full strength, the partly covered
+    // rows and columns at their edges with the share they cover. That is the coverage an
+    // anti-aliased outline gives, at a fraction of the cost of rasterising one.
+    const QPaintDevice* device = painter_.device();
+    const QRectF visible(-1, -1, device->width() + 2, device->height() + 2);
+    const QRectF target = mapping.mapRect(*box).intersected(visible);
+    if (target.isEmpty()) {
+        return true;
+    }
+    PixelRun columns[3];
+    PixelRun rows[3];
+    const int columnCount = pixelRuns(target.left(), target.right(), columns);
+    const int rowCount = pixelRuns(target.top(), target.bottom(), rows);
+    const QBrush brush = qtBrush(state_.brush);
+    const double opacity = painter_.opacity();
     painter_.resetTransform();
-    painter_.setRenderHint(QPainter::Antialiasing, !whole);
-    painter_.fillRect(whole ? snapped(target) : target, qtBrush(state_.brush));
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    for (int r = 0; r < rowCount; ++r) {
+        for (int c = 0; c < columnCount; ++c) {
+            const double coverage = columns[c].coverage * rows[r].coverage;
+            painter_.setOpacity(opacity * coverage);
+            // The painter shares long runs of translucent rows out to worker threads, which
+            // costs more than it saves for a strip one pixel wide: such strips go in pieces.
+            const double step = coverage < 1 ? kTranslucentRowsPerFill : rows[r].to - rows[r].from;
+            for (double top = rows[r].from; top < rows[r].to; top += step) {
+                const QPointF bottomRight(columns[c].to, std::min(top + step, rows[r].to));
+                painter_.fillRect(QRectF(QPointF(columns[c].from, top), bottomRight), brush);
+            }
+        }
+    }
+    painter_.setOpacity(opacity);
     painter_.setRenderHint(QPainter::Antialiasing, true);
     painter_.setTransform(mapping);
     return true;
