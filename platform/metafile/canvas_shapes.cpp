@@ -75,8 +75,8 @@ Qt::BrushStyle hatchOf(std::uint32_t hatch) {
     }
 }
 
-// The corners of a four-sided outline whose sides all run along the axes, or nothing. The
-// path's own corner order must go round the rectangle: a crossed order encloses two triangles.
+// The rectangle a four-sided outline encloses when its sides all run along the axes, or
+// nothing. The corners must go round it: an outline that turns back on itself encloses nothing.
 std::optional<QRectF> uprightRectangle(const QPainterPath& path) {
     const int count = path.elementCount();
     if (count < 4 || count > 5) {
