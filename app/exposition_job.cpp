@@ -40,7 +40,7 @@ ExpositionOutcome ComposeRandomExposition(const TPackList& packs) {
     const TPic* record = nullptr;
     if (pack != nullptr) {
         record = &pack->Pictures[index];
-        pack->LoadPicture(index, picture);
+        outcome.loadError = pack->LoadPicture(index, picture);
         outcome.packName = pack->Name;
         outcome.caption = record->Title;
     }

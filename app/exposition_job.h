@@ -12,6 +12,7 @@ struct ExpositionOutcome {
     std::string file;      // where the exposition was written
     std::string packName;  // empty when no pack has a picture
     std::string caption;   // the picture's title, or empty
+    int loadError = 0;     // the picture's extraction error code, 0 when it was read
     platform::WallpaperResult wallpaper;
 };
 

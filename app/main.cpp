@@ -10,6 +10,7 @@
 #include "product.h"
 #include "random.h"
 #include "settings_store.h"
+#include "zipmore/file.h"
 
 #include <QGuiApplication>
 
@@ -34,6 +35,10 @@ void ReportOutcome(const ExpositionOutcome& outcome) {
     } else {
         std::printf("Picture: \"%s\" from the pack \"%s\".\n", outcome.caption.c_str(),
                     outcome.packName.c_str());
+    }
+    if (outcome.loadError != 0) {
+        std::printf("Problem: %s.\n",
+                    zipmore::system_message(static_cast<std::uint32_t>(outcome.loadError)).c_str());
     }
     std::printf("Exposition written to %s\n", outcome.file.c_str());
     if (outcome.wallpaper.applied) {
