@@ -46,13 +46,9 @@ bool EmfPlayer::bitBlt(ByteCursor& in, bool stretch) {
     if (!in.ok()) {
         return false;
     }
-    const QRectF box(dest, QSizeF(destSize.x(), destSize.y()));
-    if (infoSize == 0) {
-        canvas_.patternBlt(box, rop);
-        return true;
-    }
-    return drawDib(in.bytes(), infoOffset, infoSize, bitsOffset, bitsSize,
-                   QRectF(source, QSizeF(sourceSize.x(), sourceSize.y())), box, rop, false, false);
+    return blockTransfer(in, DibPlacement{infoOffset, infoSize, bitsOffset, bitsSize},
+                         QRectF(source, QSizeF(sourceSize.x(), sourceSize.y())),
+                         QRectF(dest, QSizeF(destSize.x(), destSize.y())), rop, false);
 }
 
 bool EmfPlayer::stretchDiBits(ByteCursor& in) {
@@ -70,13 +66,20 @@ bool EmfPlayer::stretchDiBits(ByteCursor& in) {
     if (!in.ok()) {
         return false;
     }
-    const QRectF box(dest, QSizeF(destSize.x(), destSize.y()));
-    if (infoSize == 0) {
+    return blockTransfer(in, DibPlacement{infoOffset, infoSize, bitsOffset, bitsSize},
+                         QRectF(source, QSizeF(sourceSize.x(), sourceSize.y())),
+                         QRectF(dest, QSizeF(destSize.x(), destSize.y())), rop, true);
+}
+
+// A record without a bitmap paints the destination with the brush through the raster operation.
+bool EmfPlayer::blockTransfer(ByteCursor& in, const DibPlacement& dib, const QRectF& source,
+                              const QRectF& box, std::uint32_t rop, bool sourceFromBottom) {
+    if (dib.infoSize == 0) {
         canvas_.patternBlt(box, rop);
         return true;
     }
-    return drawDib(in.bytes(), infoOffset, infoSize, bitsOffset, bitsSize,
-                   QRectF(source, QSizeF(sourceSize.x(), sourceSize.y())), box, rop, false, true);
+    return drawDib(in.bytes(), dib.infoOffset, dib.infoSize, dib.bitsOffset, dib.bitsSize, source,
+                   box, rop, false, sourceFromBottom);
 }
 
 bool EmfPlayer::setDiBitsToDevice(ByteCursor& in) {

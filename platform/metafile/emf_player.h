@@ -42,6 +42,15 @@ class EmfPlayer {
     bool stretchDiBits(ByteCursor& in);
     bool setDiBitsToDevice(ByteCursor& in);
     bool alphaBlend(ByteCursor& in);
+    // Where a record keeps its bitmap's header and bits, as offsets from the record's start.
+    struct DibPlacement {
+        std::uint32_t infoOffset;
+        std::uint32_t infoSize;
+        std::uint32_t bitsOffset;
+        std::uint32_t bitsSize;
+    };
+    bool blockTransfer(ByteCursor& in, const DibPlacement& dib, const QRectF& source,
+                       const QRectF& box, std::uint32_t rop, bool sourceFromBottom);
     bool drawDib(std::span<const std::uint8_t> record, std::uint32_t infoOffset,
                  std::uint32_t infoSize, std::uint32_t bitsOffset, std::uint32_t bitsSize,
                  const QRectF& source, const QRectF& box, std::uint32_t rop, bool alpha,
