@@ -195,7 +195,8 @@ void Canvas::applyClip() {
     if (isAxisAlignedRectangle(*state_.clip)) {
         painter_.setClipRect(state_.clip->boundingRect(), Qt::IntersectClip);
     } else {
-        painter_.setClipPath(*state_.clip, Qt::IntersectClip);
+        painter_.setClipPath(visiblePart(*state_.clip, deviceToTarget_, kEdgeMargin, false),
+                             Qt::IntersectClip);
     }
 }
 

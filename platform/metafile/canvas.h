@@ -5,6 +5,7 @@
 #include "dc_state.h"
 #include "object_table.h"
 #include "page_mapping.h"
+#include "reach.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -133,6 +134,9 @@ class Canvas {
     QBrush qtBrush(const GdiBrush& brush) const;
     QTransform logicalToTarget() const { return logicalToDevice_ * deviceToTarget_; }
     void paint(QPainterPath shape, bool fill, bool stroke);
+    // What of `shape` can show on the target through `mapping`, cut when it reaches far out.
+    QPainterPath visiblePart(const QPainterPath& shape, const QTransform& mapping, double margin,
+                             bool lines) const;
     // Fills an outline that lands on the target as an upright rectangle; false for others.
     bool fillUpright(const QPainterPath& shape);
     void applyRop2();

@@ -238,19 +238,29 @@ void Canvas::paint(QPainterPath shape, bool fill, bool stroke) {
     painter_.setTransform(logicalToTarget());
     applyRop2();
     shape.setFillRule(state_.fillMode == kWinding ? Qt::WindingFill : Qt::OddEvenFill);
-    const QPainterPath& filled = shape;
     if (fill && state_.brush.kind == BrushKind::Solid && fillUpright(shape)) {
         fill = false;
     }
     if (fill && state_.brush.kind != BrushKind::Null) {
+        const QPainterPath filled = visiblePart(shape, logicalToTarget(), kEdgeMargin, false);
         if (state_.brush.kind == BrushKind::Hatched && state_.backgroundMode == kOpaque) {
             painter_.fillPath(filled, state_.backgroundColor);
         }
         painter_.fillPath(filled, qtBrush(state_.brush));
     }
     if (stroke) {
-        painter_.strokePath(shape, qtPen());
+        const QPen pen = qtPen();
+        const double width =
+            pen.isCosmetic() ? pen.widthF() : pen.widthF() * scaleOf(logicalToTarget());
+        const double margin = std::min(width, kMaxPenMargin) + kEdgeMargin;
+        painter_.strokePath(visiblePart(shape, logicalToTarget(), margin, true), pen);
     }
+}
+
+QPainterPath Canvas::visiblePart(const QPainterPath& shape, const QTransform& mapping,
+                                 double margin, bool lines) const {
+    const QPaintDevice* device = painter_.device();
+    return withinReach(shape, mapping, QSizeF(device->width(), device->height()), margin, lines);
 }
 
 bool Canvas::fillUpright(const QPainterPath& shape) {
@@ -521,13 +531,13 @@ void Canvas::fillDeviceArea(const QPainterPath& area, const GdiBrush& brush) {
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     QBrush fill = qtBrush(brush);
     fill.setTransform(deviceToTarget_.inverted());
-    painter_.fillPath(area, fill);
+    painter_.fillPath(visiblePart(area, deviceToTarget_, kEdgeMargin, false), fill);
 }
 
 void Canvas::invertDeviceArea(const QPainterPath& area) {
     painter_.setTransform(deviceToTarget_);
     painter_.setCompositionMode(QPainter::RasterOp_NotDestination);
-    painter_.fillPath(area, Qt::black);
+    painter_.fillPath(visiblePart(area, deviceToTarget_, kEdgeMargin, false), Qt::black);
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
@@ -594,8 +604,9 @@ void Canvas::patternBlt(const QRectF& box, std::uint32_t rop) {
     if (inPath_) {
         return;
     }
-    QPainterPath area;
-    area.addRect(box.normalized());
+    QPainterPath whole;
+    whole.addRect(box.normalized());
+    const QPainterPath area = visiblePart(whole, logicalToTarget(), kEdgeMargin, false);
     painter_.setTransform(logicalToTarget());
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     switch (rop) {

@@ -39,6 +39,26 @@ double emPixels(const GdiFont& font, double pixelsPerUnit) {
     return height;
 }
 
+// Glyphs are rendered as bitmaps into the font cache up to this size in target pixels; larger,
+// stretched or sheared glyphs are filled as outlines, which the rasteriser clips to the target.
+constexpr double kMaxCachedGlyphExtent = 512;
+
+// The largest extent in target pixels of a glyph cell of the font drawn through the frame.
+double glyphExtent(const QFont& font, const QTransform& frame) {
+    const QRectF cell = frame.mapRect(QRectF(0, 0, font.pixelSize(), font.pixelSize()));
+    return std::max(cell.width(), cell.height());
+}
+
+QPainterPath textOutline(const QString& text, const QFont& font, QPointF origin,
+                         const std::vector<double>& offsets) {
+    QPainterPath outline;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        outline.addText(origin + QPointF(offsets[static_cast<std::size_t>(i)], 0), font,
+                        QString(text[i]));
+    }
+    return outline;
+}
+
 }  // namespace
 
 void Canvas::text(const TextRun& run) {
@@ -122,11 +142,7 @@ void Canvas::drawTextRun(const TextRun& run) {
     }
 
     if (inPath_) {
-        QPainterPath outline;
-        for (qsizetype i = 0; i < run.text.size(); ++i) {
-            outline.addText(QPointF(x + offsets[static_cast<std::size_t>(i)], y), font,
-                            QString(run.text[i]));
-        }
+        const QPainterPath outline = textOutline(run.text, font, QPointF(x, y), offsets);
         bracket_.addPath((frame * toTarget.inverted()).map(outline));
         return;
     }
@@ -142,14 +158,19 @@ void Canvas::drawTextRun(const TextRun& run) {
         painter_.setClipRect(run.rectangle.normalized(), Qt::IntersectClip);
         painter_.setTransform(frame);
     }
-    painter_.setFont(font);
-    painter_.setPen(state_.textColor);
-    if (run.advances.empty()) {
-        painter_.drawText(QPointF(x, y), run.text);
+    if (glyphExtent(font, frame) > kMaxCachedGlyphExtent) {
+        const QPainterPath outline = textOutline(run.text, font, QPointF(x, y), offsets);
+        painter_.fillPath(visiblePart(outline, frame, kEdgeMargin, false), state_.textColor);
     } else {
-        for (qsizetype i = 0; i < run.text.size(); ++i) {
-            painter_.drawText(QPointF(x + offsets[static_cast<std::size_t>(i)], y),
-                              QString(run.text[i]));
+        painter_.setFont(font);
+        painter_.setPen(state_.textColor);
+        if (run.advances.empty()) {
+            painter_.drawText(QPointF(x, y), run.text);
+        } else {
+            for (qsizetype i = 0; i < run.text.size(); ++i) {
+                painter_.drawText(QPointF(x + offsets[static_cast<std::size_t>(i)], y),
+                                  QString(run.text[i]));
+            }
         }
     }
     painter_.restore();

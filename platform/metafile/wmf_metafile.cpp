@@ -48,15 +48,15 @@ WmfMetafile::WmfMetafile(std::span<const std::uint8_t> data) {
     const std::uint16_t headerWords = in.u16();
     in.skip(2 + 4);  // version, size
     objects_ = in.u16();
-    if (!in.ok() || key != kPlaceableKey || !hasValidChecksum(data) || inch == 0 ||
-        (type != 1 && type != 2) || headerWords != kHeaderWords) {
+    const std::size_t first = kPlaceableSize + std::size_t{kHeaderWords} * 2;
+    if (!in.ok() || data.size() < first || key != kPlaceableKey || !hasValidChecksum(data) ||
+        inch == 0 || (type != 1 && type != 2) || headerWords != kHeaderWords) {
         refuse();
     }
     // Writers use 1440, 1200 or 2540 units per inch; the size is taken at 96 dpi.
     width_ = static_cast<int>(std::abs(int{right} - int{left}) * 96 / inch);
     height_ = static_cast<int>(std::abs(int{bottom} - int{top}) * 96 / inch);
     bounds_ = QRectF(QPointF(left, top), QPointF(right, bottom));
-    const std::size_t first = kPlaceableSize + std::size_t{kHeaderWords} * 2;
     records_.assign(data.begin() + static_cast<std::ptrdiff_t>(first), data.end());
 }
 

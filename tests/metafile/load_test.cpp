@@ -49,6 +49,8 @@ std::vector<LoadCase> loadCases() {
         {"placeable_checksum_wrong", flipped(wmf, 20), false, 0, 0},
         {"placeable_key_wrong", flipped(wmf, 0), false, 0, 0},
         {"windows_metafile_without_placeable_header", withoutPlaceableHeader(wmf), false, 0, 0},
+        // The metafile header stops after its object count, before its last two fields.
+        {"placeable_header_cut_short", cut(wmf, 39), false, 0, 0},
         {"placeable_zero_units_per_inch", WmfBuilder(100, 100, 0).finish(), false, 0, 0},
         // Exactly 100 bytes is not "over 100 bytes": not enhanced, and not placeable either.
         {"enhanced_cut_to_100_bytes", cut(emf, 100), false, 0, 0},
