@@ -186,8 +186,10 @@ void Canvas::combineClip(const QPainterPath& area, std::uint32_t mode) {
 void Canvas::applyClip() {
     painter_.restore();
     painter_.save();
-    painter_.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
-                            QPainter::TextAntialiasing);
+    // Shapes are drawn as whole pixels, as the system that metafiles come from draws them (and
+    // at a fraction of the cost); thin lines and text are anti-aliased where they are drawn.
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
     if (!state_.clip) {
         return;
     }

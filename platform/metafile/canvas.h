@@ -137,8 +137,6 @@ class Canvas {
     // What of `shape` can show on the target through `mapping`, cut when it reaches far out.
     QPainterPath visiblePart(const QPainterPath& shape, const QTransform& mapping, double margin,
                              bool lines) const;
-    // Fills an outline that lands on the target as an upright rectangle; false for others.
-    bool fillUpright(const QPainterPath& shape);
     void applyRop2();
     void applyClip();
     void combineClip(const QPainterPath& area, std::uint32_t mode);

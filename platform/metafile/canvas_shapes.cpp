@@ -75,76 +75,6 @@ Qt::BrushStyle hatchOf(std::uint32_t hatch) {
     }
 }
 
-// The rectangle a four-sided outline encloses when its sides all run along the axes, or
-// nothing. The corners must go round it: an outline that turns back on itself encloses nothing.
-std::optional<QRectF> uprightRectangle(const QPainterPath& path) {
-    const int count = path.elementCount();
-    if (count < 4 || count > 5) {
-        return std::nullopt;
-    }
-    QPointF corner[4];
-    for (int i = 0; i < 4; ++i) {
-        const QPainterPath::Element e = path.elementAt(i);
-        if (i > 0 && !e.isLineTo()) {
-            return std::nullopt;
-        }
-        corner[i] = QPointF(e.x, e.y);
-    }
-    if (count == 5 && (!path.elementAt(4).isLineTo() || QPointF(path.elementAt(4)) != corner[0])) {
-        return std::nullopt;
-    }
-    for (int i = 0; i < 4; ++i) {
-        const QPointF a = corner[i];
-        const QPointF b = corner[(i + 1) % 4];
-        const QPointF across = corner[(i + 2) % 4];
-        if ((a.x() == b.x()) == (a.y() == b.y()) || a.x() == across.x() || a.y() == across.y()) {
-            return std::nullopt;
-        }
-    }
-    return QRectF(corner[0], corner[2]).normalized();
-}
-
-// Pixels along one axis that a span [low, high) of a rectangle covers, and how much of each.
-struct PixelRun {
-    double from;
-    double to;
-    double coverage;
-};
-
-constexpr double kTranslucentRowsPerFill = 48;
-
-// An edge this near a pixel boundary covers too little of the next pixel to show.
-double nearPixel(double edge) {
-    constexpr double kTolerance = 1.0 / 512;
-    const double whole = std::round(edge);
-    return std::abs(edge - whole) <= kTolerance ? whole : edge;
-}
-
-// The partly covered pixels at both ends of a span and the fully covered run between them.
-int pixelRuns(double low, double high, PixelRun (&runs)[3]) {
-    low = nearPixel(low);
-    high = nearPixel(high);
-    const double first = std::floor(low);
-    const double last = std::ceil(high);
-    if (last - first <= 1) {
-        runs[0] = {first, last, high - low};
-        return 1;
-    }
-    const double innerLow = std::ceil(low);
-    const double innerHigh = std::floor(high);
-    int count = 0;
-    if (innerLow > low) {
-        runs[count++] = {first, innerLow, innerLow - low};
-    }
-    if (innerHigh > innerLow) {
-        runs[count++] = {innerLow, innerHigh, 1};
-    }
-    if (high > innerHigh) {
-        runs[count++] = {innerHigh, last, high - innerHigh};
-    }
-    return count;
-}
-
 }  // namespace
 
 QPen Canvas::qtPen() const {
@@ -223,8 +153,6 @@ void Canvas::applyRop2() {
             painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
             break;
     }
-    painter_.setRenderHint(QPainter::Antialiasing,
-                           painter_.compositionMode() == QPainter::CompositionMode_SourceOver);
 }
 
 void Canvas::paint(QPainterPath shape, bool fill, bool stroke) {
@@ -238,9 +166,6 @@ void Canvas::paint(QPainterPath shape, bool fill, bool stroke) {
     painter_.setTransform(logicalToTarget());
     applyRop2();
     shape.setFillRule(state_.fillMode == kWinding ? Qt::WindingFill : Qt::OddEvenFill);
-    if (fill && state_.brush.kind == BrushKind::Solid && fillUpright(shape)) {
-        fill = false;
-    }
     if (fill && state_.brush.kind != BrushKind::Null) {
         const QPainterPath filled = visiblePart(shape, logicalToTarget(), kEdgeMargin, false);
         if (state_.brush.kind == BrushKind::Hatched && state_.backgroundMode == kOpaque) {
@@ -253,7 +178,11 @@ void Canvas::paint(QPainterPath shape, bool fill, bool stroke) {
         const double width =
             pen.isCosmetic() ? pen.widthF() : pen.widthF() * scaleOf(logicalToTarget());
         const double margin = std::min(width, kMaxPenMargin) + kEdgeMargin;
+        painter_.setRenderHint(
+            QPainter::Antialiasing,
+            pen.isCosmetic() && painter_.compositionMode() == QPainter::CompositionMode_SourceOver);
         painter_.strokePath(visiblePart(shape, logicalToTarget(), margin, true), pen);
+        painter_.setRenderHint(QPainter::Antialiasing, false);
     }
 }
 
@@ -261,52 +190,6 @@ QPainterPath Canvas::visiblePart(const QPainterPath& shape, const QTransform& ma
                                  double margin, bool lines) const {
     const QPaintDevice* device = painter_.device();
     return withinReach(shape, mapping, QSizeF(device->width(), device->height()), margin, lines);
-}
-
-bool Canvas::fillUpright(const QPainterPath& shape) {
-    const QTransform mapping = logicalToTarget();
-    if (mapping.type() > QTransform::TxScale ||
-        painter_.compositionMode() != QPainter::CompositionMode_SourceOver) {
-        return false;
-    }
-    const std::optional<QRectF> box = uprightRectangle(shape);
-    if (!box) {
-        return false;
-    }
-    // Rectangles are filled as whole pixels: the inside at full strength, the partly covered
-    // rows and columns at their edges with the share they cover. That is the coverage an
-    // anti-aliased outline gives, at a fraction of the cost of rasterising one.
-    const QPaintDevice* device = painter_.device();
-    const QRectF visible(-1, -1, device->width() + 2, device->height() + 2);
-    const QRectF target = mapping.mapRect(*box).intersected(visible);
-    if (target.isEmpty()) {
-        return true;
-    }
-    PixelRun columns[3];
-    PixelRun rows[3];
-    const int columnCount = pixelRuns(target.left(), target.right(), columns);
-    const int rowCount = pixelRuns(target.top(), target.bottom(), rows);
-    const QBrush brush = qtBrush(state_.brush);
-    const double opacity = painter_.opacity();
-    painter_.resetTransform();
-    painter_.setRenderHint(QPainter::Antialiasing, false);
-    for (int r = 0; r < rowCount; ++r) {
-        for (int c = 0; c < columnCount; ++c) {
-            const double coverage = columns[c].coverage * rows[r].coverage;
-            painter_.setOpacity(opacity * coverage);
-            // The painter shares long runs of translucent rows out to worker threads, which
-            // costs more than it saves for a strip one pixel wide: such strips go in pieces.
-            const double step = coverage < 1 ? kTranslucentRowsPerFill : rows[r].to - rows[r].from;
-            for (double top = rows[r].from; top < rows[r].to; top += step) {
-                const QPointF bottomRight(columns[c].to, std::min(top + step, rows[r].to));
-                painter_.fillRect(QRectF(QPointF(columns[c].from, top), bottomRight), brush);
-            }
-        }
-    }
-    painter_.setOpacity(opacity);
-    painter_.setRenderHint(QPainter::Antialiasing, true);
-    painter_.setTransform(mapping);
-    return true;
 }
 
 void Canvas::addOpenFigure(const QPainterPath& run, bool fromPosition) {

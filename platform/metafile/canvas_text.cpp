@@ -78,7 +78,6 @@ void Canvas::text(const TextRun& run) {
 void Canvas::drawTextRun(const TextRun& run) {
     const QTransform toTarget = logicalToTarget();
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter_.setRenderHint(QPainter::Antialiasing, true);
     if ((run.options & kTextOpaque) != 0 && !inPath_) {
         painter_.setTransform(toTarget);
         painter_.fillRect(run.rectangle.normalized(), state_.backgroundColor);
@@ -153,6 +152,7 @@ void Canvas::drawTextRun(const TextRun& run) {
             state_.backgroundColor);
     }
     painter_.save();
+    painter_.setRenderHint(QPainter::Antialiasing, true);
     if ((run.options & kTextClipped) != 0) {
         painter_.setTransform(toTarget);
         painter_.setClipRect(run.rectangle.normalized(), Qt::IntersectClip);

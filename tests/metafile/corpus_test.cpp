@@ -7,12 +7,13 @@
 //   constants), 1 for identical pictures. It catches structure the mean forgives: text in the
 //   wrong size or place, a mirrored arc, a lost stroke.
 // The limits come from what the two renderers do differently on purpose, not from chance:
-// anti-aliased edges, glyph rasterisation and gradient banding differ everywhere, and the
-// reference renderer places a drawing about 1% smaller than the header's frame or bounding box
-// says (up to 4 pixels at the far edge of these 372-pixel pictures), while the player follows
-// the header exactly. The enhanced files reach a mean difference of at most 4.7 and a
-// similarity of at least 0.92, the Windows metafiles (drawn in 0.01 mm units over the whole
-// box) at most 8.2 and 0.85. The limits keep about one unit of headroom over the worst file.
+// the player draws shapes as whole pixels where the reference smooths their edges, glyph
+// rasterisation and gradient banding differ everywhere, and the reference renderer places a
+// drawing about 1% smaller than the header's frame or bounding box says (up to 4 pixels at the
+// far edge of these 372-pixel pictures), while the player follows the header exactly. The
+// enhanced files reach a mean difference of at most 4.4 and a similarity of at least 0.92, the
+// Windows metafiles (drawn in 0.01 mm units over the whole box) at most 7.9 and 0.85. The
+// limits keep about one unit of headroom over the worst file.
 // A lost shape still fails: the smallest of the corpus, the 60 x 60 rounded square of the
 // shapes drawing, adds about 6 to the blue channel's mean, which passes the limit in both
 // forms of that drawing.

@@ -258,64 +258,6 @@ TEST(EmfPlayback, FillsPathBracket) {
     EXPECT_EQ(image.pixelColor(80, 80), QColor(Qt::white));
 }
 
-// Polygons whose sides all run along the axes are filled as whole pixels with their partly
-// covered edges blended; the result must match the anti-aliased filling of the same outline,
-// which the player uses for a polygon with its last corner repeated.
-struct UprightCase {
-    const char* name;
-    QSize target;  // the 10 x 10 drawing is stretched onto it
-    std::vector<std::int32_t> corners;
-    bool drawsInk;
-};
-
-class UprightPolygon : public ::testing::TestWithParam<UprightCase> {};
-
-QImage playPolygon(const UprightCase& c, bool repeatLast) {
-    std::vector<std::int32_t> corners = c.corners;
-    if (repeatLast) {
-        corners.insert(corners.end(), corners.end() - 2, corners.end());
-    }
-    Bytes record = bounds();
-    record.u32(static_cast<std::uint32_t>(corners.size() / 2));
-    for (std::int32_t v : corners) {
-        record.i32(v);
-    }
-    EmfBuilder emf(10, 10);
-    emf.solidBrush(1, kRed).select(1).select(0x80000008).record(3, record);
-    return play(emf.finish(), c.target);
-}
-
-TEST_P(UprightPolygon, CoversWhatTheAntiAliasedOutlineCovers) {
-    const QImage fast = playPolygon(GetParam(), false);
-    const QImage outline = playPolygon(GetParam(), true);
-    int worst = 0;
-    int inked = 0;
-    for (int y = 0; y < fast.height(); ++y) {
-        for (int x = 0; x < fast.width(); ++x) {
-            const QRgb a = fast.pixel(x, y);
-            const QRgb b = outline.pixel(x, y);
-            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                              std::abs(qBlue(a) - qBlue(b))});
-            inked += a != qRgb(255, 255, 255) ? 1 : 0;
-        }
-    }
-    // The painter's outlines measure coverage in steps of 1/256 pixel: edge pixels may differ
-    // by that rounding, a lost or shifted row or column by far more.
-    EXPECT_LE(worst, 3);
-    EXPECT_EQ(inked > 0, GetParam().drawsInk);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, UprightPolygon,
-    ::testing::Values(
-        UprightCase{"fractional_edges", QSize(25, 25), {1, 1, 3, 1, 3, 3, 1, 3}, true},
-        UprightCase{"whole_pixels", QSize(10, 10), {2, 3, 7, 3, 7, 8, 2, 8}, true},
-        UprightCase{"thinner_than_a_pixel", QSize(7, 7), {3, 1, 4, 1, 4, 9, 3, 9}, true},
-        UprightCase{"reversed_order", QSize(33, 17), {8, 8, 8, 2, 2, 2, 2, 8}, true},
-        UprightCase{"beyond_the_picture", QSize(25, 25), {-5, -5, 5, -5, 5, 5, -5, 5}, true},
-        UprightCase{"back_and_forth", QSize(25, 25), {1, 1, 9, 1, 1, 1, 1, 9}, false}),
-    [](const ::testing::TestParamInfo<UprightCase>& info) { return info.param.name; });
-
 TEST(WmfPlayback, MapsBoundingBoxAndFillsLowestFreeSlot) {
     // Slot 0 red, slot 1 green; deleting 0 and creating blue puts blue in slot 0.
     WmfBuilder wmf(1000, 1000, 1000);
