@@ -4,6 +4,8 @@ BUILD_SANITIZE ?= build-sanitize
 BUILD_FUZZ ?= build-fuzz
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
+# A fixed seed makes a run repeatable; 0 lets each run explore new inputs.
+FUZZ_SEED ?= 1
 
 .PHONY: deps build run test test-sanitize fuzz bench clean
 
@@ -29,7 +31,7 @@ test-sanitize: deps
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(BUILD_FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTWALL_FUZZ=ON
 	cmake --build $(BUILD_FUZZ) -j $(JOBS)
-	tools/run-fuzzers.sh $(BUILD_FUZZ) $(FUZZ_SECONDS)
+	tools/run-fuzzers.sh $(BUILD_FUZZ) $(FUZZ_SECONDS) $(FUZZ_SEED)
 
 bench: build
 	tools/run-benchmarks.sh $(BUILD)

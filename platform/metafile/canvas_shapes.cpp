@@ -86,13 +86,16 @@ QPen Canvas::qtPen() const {
     QPen result(state_.rop2 == kRop2Black   ? QColor(Qt::black)
                 : state_.rop2 == kRop2White ? QColor(Qt::white)
                                             : pen.color);
-    const double targetWidth = pen.width * scaleOf(logicalToTarget());
-    // A pen never draws thinner than one pixel of the device it lands on.
-    if (targetWidth <= 1) {
+    const double width = pen.width;
+    const double scale = scaleOf(logicalToTarget());
+    const double targetWidth = width * scale;
+    // A pen never draws thinner than one pixel of the device it lands on; a width the mapping
+    // makes unmeasurable draws as that pixel too.
+    if (!(targetWidth > 1) || !std::isfinite(targetWidth)) {
         result.setCosmetic(true);
         result.setWidthF(1);
     } else {
-        result.setWidthF(pen.width);
+        result.setWidthF(std::min(targetWidth, kMaxPenWidth) / scale);
     }
     result.setCapStyle(capOf(pen.style));
     result.setJoinStyle(joinOf(pen.style));

@@ -9,9 +9,11 @@
 namespace platform::metafile {
 
 // Pixels a cut area or line reaches past the target's edges, so no cut shows; a pen's width is
-// added for lines, up to the most that keeps the rasteriser's walk short.
+// added for lines, up to the most that keeps the rasteriser's walk short. Pens are drawn at most
+// twice that wide, so no cut end shows either.
 inline constexpr double kEdgeMargin = 2;
 inline constexpr double kMaxPenMargin = 8192;
+inline constexpr double kMaxPenWidth = 2 * kMaxPenMargin;
 
 // What of `shape` (in the coordinates that `mapping` takes to the target) can show on a target
 // of `targetSize`: the shape itself when it stays within a generous reach of the target,

@@ -228,6 +228,25 @@ TEST(EmfPlayback, RestoresSavedStateAndMapping) {
     EXPECT_EQ(image.pixelColor(80, 80), QColor(Qt::blue));
 }
 
+// A pen far wider than the target covers all of it (its width is capped for the rasteriser).
+TEST(EmfPlayback, DrawsPensFarWiderThanTheTarget) {
+    const auto line = [](std::int32_t width) {
+        return play(EmfBuilder(100, 100)
+                        .record(38, Bytes().longs({1, 0, width, 0}).u32(kRed))
+                        .select(1)
+                        .record(27, Bytes().longs({50, 10}))
+                        .record(54, Bytes().longs({50, 20}))
+                        .finish());
+    };
+    const QImage narrow = line(3);
+    EXPECT_EQ(narrow.pixelColor(50, 15), QColor(Qt::red));
+    EXPECT_EQ(narrow.pixelColor(55, 15), QColor(Qt::white));
+    const QImage wide = line(100'000'000);
+    for (const QPoint corner : {QPoint(0, 0), QPoint(99, 0), QPoint(0, 99), QPoint(99, 99)}) {
+        EXPECT_EQ(wide.pixelColor(corner), QColor(Qt::red));
+    }
+}
+
 TEST(EmfPlayback, ClipsToIntersectedRectangle) {
     const auto data = EmfBuilder(100, 100)
                           .record(30, Bytes().longs({0, 0, 50, 100}))
