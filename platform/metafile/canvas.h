@@ -144,6 +144,9 @@ class Canvas {
     void addOpenFigure(const QPainterPath& figure, bool fromPosition);
     QPainterPath arcPath(ArcKind kind, const QRectF& box, QPointF start, QPointF end) const;
     void drawTextRun(const TextRun& run);
+    // Draws a run's glyphs with the painter set to `frame`; offsets are each glyph's advance.
+    void drawGlyphs(const TextRun& run, const QFont& font, const QTransform& frame, QPointF origin,
+                    const std::vector<double>& offsets);
 
     QPainter& painter_;
     QTransform deviceToTarget_;

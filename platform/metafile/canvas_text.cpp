@@ -158,22 +158,27 @@ void Canvas::drawTextRun(const TextRun& run) {
         painter_.setClipRect(run.rectangle.normalized(), Qt::IntersectClip);
         painter_.setTransform(frame);
     }
-    if (glyphExtent(font, frame) > kMaxCachedGlyphExtent) {
-        const QPainterPath outline = textOutline(run.text, font, QPointF(x, y), offsets);
-        painter_.fillPath(visiblePart(outline, frame, kEdgeMargin, false), state_.textColor);
-    } else {
-        painter_.setFont(font);
-        painter_.setPen(state_.textColor);
-        if (run.advances.empty()) {
-            painter_.drawText(QPointF(x, y), run.text);
-        } else {
-            for (qsizetype i = 0; i < run.text.size(); ++i) {
-                painter_.drawText(QPointF(x + offsets[static_cast<std::size_t>(i)], y),
-                                  QString(run.text[i]));
-            }
-        }
-    }
+    drawGlyphs(run, font, frame, QPointF(x, y), offsets);
     painter_.restore();
+}
+
+void Canvas::drawGlyphs(const TextRun& run, const QFont& font, const QTransform& frame,
+                        QPointF origin, const std::vector<double>& offsets) {
+    if (glyphExtent(font, frame) > kMaxCachedGlyphExtent) {
+        const QPainterPath outline = textOutline(run.text, font, origin, offsets);
+        painter_.fillPath(visiblePart(outline, frame, kEdgeMargin, false), state_.textColor);
+        return;
+    }
+    painter_.setFont(font);
+    painter_.setPen(state_.textColor);
+    if (run.advances.empty()) {
+        painter_.drawText(origin, run.text);
+        return;
+    }
+    for (qsizetype i = 0; i < run.text.size(); ++i) {
+        painter_.drawText(origin + QPointF(offsets[static_cast<std::size_t>(i)], 0),
+                          QString(run.text[i]));
+    }
 }
 
 }  // namespace platform::metafile
