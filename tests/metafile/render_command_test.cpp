@@ -59,4 +59,12 @@ TEST(RenderCommand, RefusesWhatIsNoPicture) {
     EXPECT_EQ(runWithoutDisplay({"render", dataFile("shapes.emf")}), 2);
 }
 
+TEST(RenderCommand, HelpGoesToStandardOutput) {
+    QProcess process;
+    process.start(QStringLiteral(TINTWALLCTL), {"render", "--help"});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_TRUE(process.readAllStandardOutput().startsWith("usage: tintwallctl render FILE"));
+}
+
 }  // namespace

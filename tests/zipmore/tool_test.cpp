@@ -92,6 +92,9 @@ TEST(ZipmoreTool, UsageErrorsAndMissingArchives) {
     EXPECT_EQ(Tool("").status, 2);
     EXPECT_EQ(Tool("list").status, 2);
     EXPECT_EQ(Tool("frobnicate x.zip").status, 2);
+    const ToolRun help = Tool("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("usage: zipmore list ARCHIVE\n", 0), 0u);
     const ToolRun missing = Tool("list /nonexistent/archive.zip");
     EXPECT_EQ(missing.err, "result: 2\n");
     EXPECT_EQ(missing.status, 1);

@@ -11,11 +11,15 @@ std::vector<Command>& Registry() {
     return commands;
 }
 
-void PrintUsage() {
-    std::fprintf(stderr, "usage: tintwallctl COMMAND [ARGUMENTS]\n");
+void PrintUsage(std::FILE* stream) {
+    std::fprintf(stream, "usage: tintwallctl COMMAND [ARGUMENTS]\n");
     for (const Command& command : Commands()) {
-        std::fprintf(stderr, "  tintwallctl %s %s\n", command.name.c_str(), command.usage.c_str());
+        std::fprintf(stream, "  tintwallctl %s %s\n", command.name.c_str(), command.usage.c_str());
     }
+}
+
+bool AsksForHelp(const std::string& argument) {
+    return argument == "--help" || argument == "-h";
 }
 
 }  // namespace
@@ -33,16 +37,26 @@ const std::vector<Command>& Commands() {
 int main(int argc, char** argv) {
     using namespace tintwallctl;
     if (argc < 2) {
-        PrintUsage();
+        PrintUsage(stderr);
         return 2;
     }
     const std::string name = argv[1];
+    if (AsksForHelp(name) || name == "help") {
+        PrintUsage(stdout);
+        return 0;
+    }
     for (const Command& command : Commands()) {
-        if (command.name == name) {
-            return command.run(std::vector<std::string>(argv + 2, argv + argc));
+        if (command.name != name) {
+            continue;
         }
+        const std::vector<std::string> arguments(argv + 2, argv + argc);
+        if (!arguments.empty() && AsksForHelp(arguments.front())) {
+            std::printf("usage: tintwallctl %s %s\n", name.c_str(), command.usage.c_str());
+            return 0;
+        }
+        return command.run(arguments);
     }
     std::fprintf(stderr, "tintwallctl: unknown command '%s'\n", name.c_str());
-    PrintUsage();
+    PrintUsage(stderr);
     return 2;
 }

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int usage_status = 2;
 
-int usage() {
+void print_usage(std::FILE* stream) {
     std::fputs(
         "usage: zipmore list ARCHIVE\n"
         "       zipmore comment ARCHIVE\n"
@@ -21,8 +21,7 @@ int usage() {
         "       zipmore cat ARCHIVE ENTRY\n"
         "       zipmore extract [-d DIR] ARCHIVE\n"
         "The password of encrypted entries comes from ZIPMORE_PASSWORD or a prompt.\n",
-        stderr);
-    return usage_status;
+        stream);
 }
 
 // -1 for a usage error, else the command's result.
@@ -57,9 +56,14 @@ long long dispatch(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
     zipmore::detect_platform();
     const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h" || args[0] == "help")) {
+        print_usage(stdout);
+        return 0;
+    }
     const long long result = dispatch(args);
     if (result < 0) {
-        return usage();
+        print_usage(stderr);
+        return usage_status;
     }
     std::fflush(stdout);
     std::fprintf(stderr, "result: %llu\n", result);
