@@ -5,7 +5,6 @@
 #include <QtMath>
 
 #include <cmath>
-#include <optional>
 
 namespace platform::metafile {
 namespace {
@@ -86,9 +85,8 @@ QPen Canvas::qtPen() const {
     QPen result(state_.rop2 == kRop2Black   ? QColor(Qt::black)
                 : state_.rop2 == kRop2White ? QColor(Qt::white)
                                             : pen.color);
-    const double width = pen.width;
     const double scale = scaleOf(logicalToTarget());
-    const double targetWidth = width * scale;
+    const double targetWidth = pen.width * scale;
     // A pen never draws thinner than one pixel of the device it lands on; a width the mapping
     // makes unmeasurable draws as that pixel too.
     if (!(targetWidth > 1) || !std::isfinite(targetWidth)) {
