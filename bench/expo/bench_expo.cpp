@@ -6,6 +6,7 @@
 // in elapsed time (it includes waiting for the disk). Peak memory is printed at the end.
 #include "expo.h"
 #include "jpeg_decoder.h"
+#include "jpeg_encoder.h"
 #include "metafile.h"
 #include "product.h"
 #include "random.h"
@@ -25,7 +26,6 @@
 #include <string>
 #include <vector>
 
-#include <jpeglib.h>
 #include <sys/resource.h>
 #include <time.h>
 
@@ -52,33 +52,6 @@ QImage SyntheticPhoto(int width, int height) {
         }
     }
     return image;
-}
-
-std::vector<std::uint8_t> EncodeJpeg(const QImage& image) {
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr error{};
-    cinfo.err = jpeg_std_error(&error);
-    jpeg_create_compress(&cinfo);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &buffer, &size);
-    cinfo.image_width = static_cast<JDIMENSION>(image.width());
-    cinfo.image_height = static_cast<JDIMENSION>(image.height());
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, 90, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
-    while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW row =
-            const_cast<JSAMPROW>(image.constScanLine(static_cast<int>(cinfo.next_scanline)));
-        jpeg_write_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    std::vector<std::uint8_t> bytes(buffer, buffer + size);
-    jpeg_destroy_compress(&cinfo);
-    std::free(buffer);
-    return bytes;
 }
 
 const std::vector<std::uint8_t>& Jpeg6000() {

@@ -3,6 +3,7 @@
 // gradients picture, 5,365 records as an office suite writes them (mostly object records and
 // thin gradient bands); a synthetic drawing of 5,000 records with large overlapping shapes and
 // thick strokes is measured beside it as the heavy case.
+#include "jpeg_encoder.h"
 #include "metafile.h"
 
 #include <QFile>
@@ -114,41 +115,20 @@ std::vector<std::uint8_t> drawing() {
 std::vector<std::uint8_t> photograph() {
     constexpr int kWidth = 1920;
     constexpr int kHeight = 1080;
-    std::vector<std::uint8_t> pixels(std::size_t{kWidth} * kHeight * 3);
+    QImage image(kWidth, kHeight, QImage::Format_RGB888);
     std::uint32_t seed = 99;
     for (int y = 0; y < kHeight; ++y) {
+        std::uint8_t* row = image.scanLine(y);
         for (int x = 0; x < kWidth; ++x) {
             seed = seed * 1664525 + 1013904223;
             const int noise = static_cast<int>(seed >> 28);
-            std::uint8_t* p = &pixels[(std::size_t{static_cast<std::size_t>(y)} * kWidth + x) * 3];
+            std::uint8_t* p = row + std::size_t{static_cast<std::size_t>(x)} * 3;
             p[0] = static_cast<std::uint8_t>(128 + 100 * std::sin(x / 150.0) + noise);
             p[1] = static_cast<std::uint8_t>(128 + 100 * std::cos(y / 90.0) + noise);
             p[2] = static_cast<std::uint8_t>((x + y) / 12 + noise);
         }
     }
-    jpeg_compress_struct compress{};
-    jpeg_error_mgr errors{};
-    compress.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&compress);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&compress, &buffer, &size);
-    compress.image_width = kWidth;
-    compress.image_height = kHeight;
-    compress.input_components = 3;
-    compress.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&compress);
-    jpeg_set_quality(&compress, 90, TRUE);
-    jpeg_start_compress(&compress, TRUE);
-    while (compress.next_scanline < compress.image_height) {
-        JSAMPROW row = &pixels[std::size_t{compress.next_scanline} * kWidth * 3];
-        jpeg_write_scanlines(&compress, &row, 1);
-    }
-    jpeg_finish_compress(&compress);
-    std::vector<std::uint8_t> result(buffer, buffer + size);
-    jpeg_destroy_compress(&compress);
-    std::free(buffer);
-    return result;
+    return EncodeJpeg(image);
 }
 
 void playInto1920x1080(benchmark::State& state, const std::vector<std::uint8_t>& data) {

@@ -195,13 +195,11 @@ bool WmfPlayer::playBitmaps(std::uint16_t function, ByteCursor& in, std::uint32_
     switch (function) {
         case wmr::kPatBlt: {
             const std::uint32_t rop = in.u32();
-            const double height = in.i16();
-            const double width = in.i16();
-            const QPointF at = readReversedPoint(in);
+            const QRectF box = readReversedPlacement(in);
             if (!in.ok()) {
                 return false;
             }
-            canvas_.patternBlt(QRectF(at, QSizeF(width, height)), rop);
+            canvas_.patternBlt(box, rop);
             return true;
         }
         case wmr::kDibBitBlt:
@@ -215,13 +213,10 @@ bool WmfPlayer::playBitmaps(std::uint16_t function, ByteCursor& in, std::uint32_
             if (!bitmap) {
                 in.skip(2);
             }
-            const double height = in.i16();
-            const double width = in.i16();
-            const QPointF dest = readReversedPoint(in);
+            const QRectF box = readReversedPlacement(in);
             if (!in.ok()) {
                 return false;
             }
-            const QRectF box(dest, QSizeF(width, height));
             if (!bitmap) {
                 canvas_.patternBlt(box, rop);
                 return true;
@@ -241,13 +236,10 @@ bool WmfPlayer::playBitmaps(std::uint16_t function, ByteCursor& in, std::uint32_
             const double sourceHeight = stretch ? in.i16() : 0;
             const double sourceWidth = stretch ? in.i16() : 0;
             const QPointF source = readReversedPoint(in);
-            const double height = in.i16();
-            const double width = in.i16();
-            const QPointF dest = readReversedPoint(in);
+            const QRectF box = readReversedPlacement(in);
             if (!in.ok()) {
                 return false;
             }
-            const QRectF box(dest, QSizeF(width, height));
             const QSizeF sourceSize = stretch ? QSizeF(sourceWidth, sourceHeight) : box.size();
             return drawPackedDib(in.take(in.remaining()), QRectF(source, sourceSize), box, rop,
                                  true);

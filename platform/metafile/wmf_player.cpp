@@ -36,6 +36,12 @@ QPointF readReversedPoint(ByteCursor& in) {
     return QPointF(in.i16(), y);
 }
 
+QRectF readReversedPlacement(ByteCursor& in) {
+    const double height = in.i16();
+    const double width = in.i16();
+    return QRectF(readReversedPoint(in), QSizeF(width, height));
+}
+
 bool WmfPlayer::play(std::uint16_t function, ByteCursor& in, std::uint32_t words) {
     bool handled = false;
     bool ok = playState(function, in, handled);

@@ -40,5 +40,7 @@ class WmfPlayer {
 QRectF readReversedBox(ByteCursor& in);
 // Reads a point stored as y, x.
 QPointF readReversedPoint(ByteCursor& in);
+// Reads a rectangle stored as height, width and its top-left corner as y, x.
+QRectF readReversedPlacement(ByteCursor& in);
 
 }  // namespace platform::metafile

@@ -208,6 +208,14 @@ std::time_t LocalTime(int year, int month, int day, int hour, int minute, int se
     return std::mktime(&t);
 }
 
+// Options of a run that writes every entry into files under `prefix`.
+RunOptions ExtractTo(const std::string& prefix) {
+    RunOptions options;
+    options.action = zipmore::action_file;
+    options.prefix = prefix;
+    return options;
+}
+
 TEST(ZipExtractToFile, WritesTreeWithTimesAndReplacesReadOnlyFiles) {
     zipmore::detect_platform();
     TempHome home;
@@ -215,9 +223,7 @@ TEST(ZipExtractToFile, WritesTreeWithTimesAndReplacesReadOnlyFiles) {
     fs::create_directories(out + "dir");
     WriteWholeFile(out + "dir/inner.txt", "old");
     fs::permissions(out + "dir/inner.txt", fs::perms::owner_read);
-    RunOptions options;
-    options.action = zipmore::action_file;
-    options.prefix = out;
+    const RunOptions options = ExtractTo(out);
     RecordedRun run = RunTask(Fixture("infozip_basic.zip"), options);
     EXPECT_EQ(run.result, 0u);
     EXPECT_EQ(ReadWholeFile(out + "dir/inner.txt"), "inner file\n");
@@ -232,9 +238,7 @@ TEST(ZipExtractToFile, WritesTreeWithTimesAndReplacesReadOnlyFiles) {
 TEST(ZipExtractToFile, FolderEntryOfTheDestinationItselfIsAccepted) {
     TempHome home;
     const std::string out = home.path() + "out/";
-    RunOptions options;
-    options.action = zipmore::action_file;
-    options.prefix = out;
+    const RunOptions options = ExtractTo(out);
     const RecordedRun run = RunTask(Fixture("bsdtar_folders.zip"), options);
     EXPECT_EQ(run.result, 0u);
     EXPECT_EQ(ReadWholeFile(out + "inner.txt"), "inner file\n");
@@ -244,9 +248,7 @@ TEST(ZipExtractToFile, FolderEntryOfTheDestinationItselfIsAccepted) {
 TEST(ZipExtractToFile, EntryAttributesReachTheFile) {
     TempHome home;
     const std::string out = home.path() + "out/";
-    RunOptions options;
-    options.action = zipmore::action_file;
-    options.prefix = out;
+    const RunOptions options = ExtractTo(out);
     const RecordedRun run = RunTask(Fixture("py_names.zip"), options);
     EXPECT_EQ(run.result, 0u);
     struct stat status {};
@@ -263,9 +265,7 @@ TEST(ZipExtractToFile, EntryAttributesReachTheFile) {
 TEST(ZipExtractToFile, FailedEntryLeavesNoFileOfItsOwn) {
     TempHome home;
     const std::string out = home.path() + "out/";
-    RunOptions options;
-    options.action = zipmore::action_file;
-    options.prefix = out;
+    const RunOptions options = ExtractTo(out);
     RecordedRun run = RunTask(Fixture("two_failures.zip"), options);
     EXPECT_EQ(run.result, zipmore::error_unsupported_type);
     EXPECT_FALSE(FileExists(out + "hello.txt"));
@@ -276,9 +276,7 @@ TEST(ZipExtractToFile, FailedEntryLeavesNoFileOfItsOwn) {
 TEST(ZipExtractToFile, NamesLeadingOutsideTheDestinationAreRefused) {
     TempHome home;
     const std::string out = home.path() + "a/b/";
-    RunOptions options;
-    options.action = zipmore::action_file;
-    options.prefix = out;
+    const RunOptions options = ExtractTo(out);
     RecordedRun run = RunTask(Fixture("py_unsafe_names.zip"), options);
     const std::map<std::string, std::uint32_t> expected = {
         {out + "../evil.txt", 161},     {out + "/abs.txt", 161},    {out + "C:/drive.txt", 161},
@@ -296,9 +294,7 @@ TEST(ZipExtractToFile, NamesLeadingOutsideTheDestinationAreRefused) {
 }
 
 TEST(ZipExtractToFile, RelativeDestinationIsABadPath) {
-    RunOptions options;
-    options.action = zipmore::action_file;
-    options.prefix = "relative/";
+    const RunOptions options = ExtractTo("relative/");
     RecordedRun run = RunTask(Fixture("infozip_basic.zip"), options);
     EXPECT_EQ(run.result, zipmore::error_bad_pathname);
     EXPECT_FALSE(fs::exists("relative"));
