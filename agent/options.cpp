@@ -1,10 +1,10 @@
 // Loading and saving the options, and the autostart entry that follows automatic change.
-#include "options.h"
+#include "agent/options.h"
 
-#include "autostart.h"
-#include "product.h"
-#include "registry_key.h"
-#include "xdg_folders.h"
+#include "app/foundation/product.h"
+#include "platform/system/autostart.h"
+#include "platform/system/registry_key.h"
+#include "platform/system/xdg_folders.h"
 
 TOptions* Options = nullptr;
 

@@ -1,12 +1,12 @@
 // One random exposition, the road an automatic change takes.
 #include "exposition_job.h"
 
-#include "expo.h"
-#include "local_time.h"
-#include "options.h"
-#include "pack_list.h"
-#include "picture.h"
-#include "random.h"
+#include "agent/options.h"
+#include "expo/expo.h"
+#include "packs/pack_list.h"
+#include "platform/pictures/picture.h"
+#include "platform/system/local_time.h"
+#include "platform/system/random.h"
 
 namespace {
 
@@ -46,8 +46,9 @@ ExpositionOutcome ComposeRandomExposition(const TPackList& packs) {
     }
     TExpo expo(&picture, record, nullptr, nullptr);
     expo.Compose();
-    outcome.file = expo.WriteWallpaperFile();
-    outcome.wallpaper = platform::SetDesktopWallpaper(outcome.file);
+    const InstalledExposition installed = expo.InstallWallpaper();
+    outcome.file = installed.file;
+    outcome.wallpaper = installed.wallpaper;
     Options->DesktopsChanged += 1;
     Options->LastDesktopChangeTime = platform::LocalNowAsDays();
     Options->Save();

@@ -2,7 +2,7 @@
 // the installed packs, made the wallpaper, and counted in the options.
 #pragma once
 
-#include "wallpaper.h"
+#include "platform/desktop/wallpaper.h"
 
 #include <string>
 

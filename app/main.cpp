@@ -1,15 +1,15 @@
 // Tintwall's entry point. Until the main window exists, the program does its main job once:
 // it composes an exposition from a random picture of the installed packs and makes it the
 // wallpaper.
-#include "bundled_packs.h"
+#include "agent/options.h"
+#include "app/foundation/product.h"
 #include "exposition_job.h"
-#include "folders.h"
-#include "options.h"
-#include "pack_folder.h"
-#include "pack_list.h"
-#include "product.h"
-#include "random.h"
-#include "settings_store.h"
+#include "packs/pack_list.h"
+#include "platform/system/folders.h"
+#include "platform/system/pack_folder.h"
+#include "platform/system/random.h"
+#include "platform/system/settings_store.h"
+#include "resources/bundled_packs.h"
 #include "zipmore/file.h"
 
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 // BMP encoding straight from the 32-bit scanlines, without an intermediate image.
-#include "bmp_file.h"
+#include "expo/bmp_file.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // The HLS conversions, the base colour and the palette, with the exact arithmetic of the design.
-#include "color_model.h"
+#include "expo/color_model.h"
 
-#include "random.h"
+#include "platform/system/random.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,10 @@
 // The exposition composer: palette, background gradient, placement and drawing of the copies.
-#include "expo.h"
+#include "expo/expo.h"
 
-#include "options.h"
-#include "product.h"
-#include "random.h"
+#include "agent/options.h"
+#include "app/foundation/product.h"
+#include "expo/qt_color.h"
+#include "platform/system/random.h"
 
 #include <QPainter>
 
@@ -11,10 +12,6 @@
 #include <cmath>
 
 namespace {
-
-QRgb ToQRgb(Color color) {
-    return qRgb(RedOf(color), GreenOf(color), BlueOf(color));
-}
 
 int ChannelBetween(int a, int b, double weight) {
     return RoundHalfUp(a + weight * (b - a));
@@ -29,11 +26,6 @@ ExpoSettings StoredSettings() {
 }
 
 }  // namespace
-
-int RoundHalfUp(double x) {
-    const double whole = std::floor(x);
-    return static_cast<int>(whole) + (x - whole >= 0.5 ? 1 : 0);
-}
 
 ExpoSettings ExpoSettingsFrom(const TOptions& options) {
     return ExpoSettings{options.PictureOrientation, options.PictureSize, options.ColorInfluence,

@@ -1,10 +1,12 @@
 // One exposition: the screen-sized picture built around an art picture, and its output.
 #pragma once
 
-#include "color_model.h"
-#include "expo_text.h"
-#include "picture.h"
-#include "screen.h"
+#include "app/foundation/round_half_up.h"
+#include "expo/color_model.h"
+#include "expo/expo_text.h"
+#include "platform/desktop/wallpaper.h"
+#include "platform/pictures/picture.h"
+#include "platform/system/screen.h"
 
 #include <QImage>
 #include <QPoint>
@@ -16,8 +18,11 @@
 
 class TOptions;
 
-// floor(x), plus one when the fraction is at least one half.
-int RoundHalfUp(double x);
+// Where an installed exposition was written and what the desktop made of it.
+struct InstalledExposition {
+    std::string file;
+    platform::WallpaperResult wallpaper;
+};
 
 // Rectangles of the exposition are half-open, in bitmap pixels.
 using ExpoRect = platform::ScreenRect;
@@ -63,8 +68,9 @@ class TExpo {
 
     // Draws the whole exposition into the bitmap.
     void Compose();
-    // Writes "tintwall.bmp" into the data folder and makes it the desktop wallpaper.
-    void InstallWallpaper();
+    // Writes "tintwall.bmp" into the data folder and makes it the desktop wallpaper; says where
+    // the file went, whether the desktop took it and, if not, why.
+    InstalledExposition InstallWallpaper();
     // The file half of InstallWallpaper; returns the path written.
     std::string WriteWallpaperFile();
 

@@ -1,8 +1,8 @@
 // Captions beside the main copy and the signature in the corner of the work area.
-#include "expo.h"
+#include "expo/expo.h"
 
-#include "product.h"
-#include "random.h"
+#include "app/foundation/product.h"
+#include "platform/system/random.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
 // The texts an exposition draws: captions from the picture's record, the signature's pieces.
 #pragma once
 
-#include "pic.h"
+#include "packs/pic.h"
 
 #include <QFont>
 #include <QString>

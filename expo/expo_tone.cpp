@@ -2,9 +2,10 @@
 // on scanlines and look results up in tables that hold exactly what the conversions would give:
 // a pixel's HLS lightness and saturation depend only on its largest and smallest channel, and the
 // toned colour only on the row's HLS and two small quotients.
-#include "expo.h"
+#include "expo/expo.h"
 
-#include "random.h"
+#include "expo/qt_color.h"
+#include "platform/system/random.h"
 
 #include <algorithm>
 #include <array>
@@ -12,13 +13,6 @@
 #include <vector>
 
 namespace {
-
-Color FromQRgb(QRgb pixel) {
-    return MakeColor(qRed(pixel), qGreen(pixel), qBlue(pixel));
-}
-QRgb ToQRgb(Color color) {
-    return qRgb(RedOf(color), GreenOf(color), BlueOf(color));
-}
 
 int MaxMinKey(QRgb pixel) {
     const int r = qRed(pixel);

@@ -1,10 +1,10 @@
 // Writing the exposition as "tintwall.bmp" and handing it to the desktop.
-#include "expo.h"
+#include "expo/expo.h"
 
-#include "atomic_file.h"
-#include "bmp_file.h"
-#include "folders.h"
-#include "wallpaper.h"
+#include "expo/bmp_file.h"
+#include "platform/desktop/wallpaper.h"
+#include "platform/system/atomic_file.h"
+#include "platform/system/folders.h"
 
 std::string TExpo::WriteWallpaperFile() {
     const std::string folder = DataFolder();
@@ -18,8 +18,8 @@ std::string TExpo::WriteWallpaperFile() {
     return path;
 }
 
-void TExpo::InstallWallpaper() {
+InstalledExposition TExpo::InstallWallpaper() {
     const std::string path = WriteWallpaperFile();
     // A desktop that refuses the change keeps its old background; the exposition still counts.
-    platform::SetDesktopWallpaper(path);
+    return {path, platform::SetDesktopWallpaper(path)};
 }

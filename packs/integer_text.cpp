@@ -1,5 +1,5 @@
 // Decimal and hexadecimal numbers as pack authors write them.
-#include "integer_text.h"
+#include "packs/integer_text.h"
 
 #include <algorithm>
 

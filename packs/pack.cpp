@@ -1,8 +1,8 @@
 // Building a pack record from its archive, picture order and the release of a record.
-#include "pack.h"
+#include "packs/pack.h"
 
-#include "pack_description.h"
-#include "pack_registry.h"
+#include "packs/pack_description.h"
+#include "packs/pack_registry.h"
 #include "zipmore/zip.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // pictures; the pack's record, its current picture and the loading of one picture.
 #pragma once
 
-#include "pic.h"
+#include "packs/pic.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 // The INI reader over an archive comment.
-#include "pack_description.h"
+#include "packs/pack_description.h"
 
-#include "integer_text.h"
+#include "packs/integer_text.h"
 
 #include <algorithm>
 

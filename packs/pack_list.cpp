@@ -1,8 +1,8 @@
 // Scanning the pack folder into the library.
-#include "pack_list.h"
+#include "packs/pack_list.h"
 
-#include "pack_description.h"
-#include "pack_registry.h"
+#include "packs/pack_description.h"
+#include "packs/pack_registry.h"
 
 #include <dirent.h>
 #include <sys/stat.h>

@@ -1,7 +1,7 @@
 // The library of installed packs: every pack archive of the pack folder, in pack order.
 #pragma once
 
-#include "pack.h"
+#include "packs/pack.h"
 
 #include <QIcon>
 

@@ -1,5 +1,5 @@
 // Showing the library in the Packs page's list.
-#include "pack_list.h"
+#include "packs/pack_list.h"
 
 #include <QListWidget>
 #include <QSignalBlocker>

@@ -1,9 +1,9 @@
 // Loading one picture of a pack: extract its entry into memory, then decode it.
-#include "pack.h"
+#include "packs/pack.h"
 
-#include "jpeg_decoder.h"
-#include "metafile.h"
-#include "picture.h"
+#include "platform/metafile/metafile.h"
+#include "platform/pictures/jpeg_decoder.h"
+#include "platform/pictures/picture.h"
 #include "zipmore/task.h"
 
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 // Reading and writing a pack's current picture, one at a time or in a batch.
-#include "pack_registry.h"
+#include "packs/pack_registry.h"
 
-#include "product.h"
-#include "reg_document.h"
-#include "settings_store.h"
+#include "app/foundation/product.h"
+#include "platform/system/reg_document.h"
+#include "platform/system/settings_store.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,8 +1,8 @@
 // Reading picture names, picture order and captions.
-#include "pic.h"
+#include "packs/pic.h"
 
-#include "integer_text.h"
-#include "text_helpers.h"
+#include "app/foundation/text_helpers.h"
+#include "packs/integer_text.h"
 #include "zipmore/file.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 // The list of compiled-in art packs.
-#include "bundled_packs.h"
+#include "resources/bundled_packs.h"
 
 #include <QDir>
 

@@ -4,12 +4,12 @@
 // temporary data folder). The step counters are processor milliseconds per exposition;
 // "total_ms" is the whole road through TExpo, the steps and the file, "total_wall_ms" the same
 // in elapsed time (it includes waiting for the disk). Peak memory is printed at the end.
-#include "expo.h"
-#include "jpeg_decoder.h"
+#include "app/foundation/product.h"
+#include "expo/expo.h"
 #include "jpeg_encoder.h"
-#include "metafile.h"
-#include "product.h"
-#include "random.h"
+#include "platform/metafile/metafile.h"
+#include "platform/pictures/jpeg_decoder.h"
+#include "platform/system/random.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 // thin gradient bands); a synthetic drawing of 5,000 records with large overlapping shapes and
 // thick strokes is measured beside it as the heavy case.
 #include "jpeg_encoder.h"
-#include "metafile.h"
+#include "platform/metafile/metafile.h"
 
 #include <QFile>
 #include <QGuiApplication>

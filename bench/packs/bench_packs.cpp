@@ -1,9 +1,9 @@
 // Scanning a large pack folder, and loading one picture from a pack of many entries. The packs
 // are written into a temporary folder at start and removed at the end.
-#include "pack_list.h"
-#include "picture.h"
-#include "product.h"
-#include "settings_store.h"
+#include "app/foundation/product.h"
+#include "packs/pack_list.h"
+#include "platform/pictures/picture.h"
+#include "platform/system/settings_store.h"
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>

@@ -1,6 +1,6 @@
 // Loads each input as a metafile and plays it into a 64 x 64 image.
-#include "metafile.h"
-#include "picture.h"
+#include "platform/metafile/metafile.h"
+#include "platform/pictures/picture.h"
 
 #include <QGuiApplication>
 #include <QImage>

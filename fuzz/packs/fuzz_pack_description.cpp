@@ -1,8 +1,8 @@
 // Fuzzer of what a pack reads from text it does not control: the description in the archive
 // comment and the picture names of the entries. The input is both at once: the whole input as a
 // comment, and each of its lines as an entry name.
-#include "pack.h"
-#include "pack_description.h"
+#include "packs/pack.h"
+#include "packs/pack_description.h"
 
 #include <cstddef>
 #include <cstdint>

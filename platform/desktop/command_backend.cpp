@@ -2,8 +2,8 @@
 // program and its arguments once, before the file name is put in, and runs without a shell,
 // so that no character of a file name can start another command. Words are split as a shell
 // would split them (single quotes, double quotes, backslash), with no expansion of any kind.
-#include "backends.h"
-#include "run_program.h"
+#include "platform/desktop/backends.h"
+#include "platform/desktop/run_program.h"
 
 #include <cctype>
 #include <cstring>

@@ -1,5 +1,5 @@
 // Session detection from XDG_CURRENT_DESKTOP and its older and desktop-specific relatives.
-#include "desktop_session.h"
+#include "platform/desktop/desktop_session.h"
 
 #include <algorithm>
 #include <cctype>

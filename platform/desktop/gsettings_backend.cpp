@@ -2,8 +2,8 @@
 // GIO comes first: Qt's keyword macros would rewrite the names in its headers.
 #include <gio/gio.h>
 
-#include "backends.h"
-#include "path_spelling.h"
+#include "platform/desktop/backends.h"
+#include "platform/desktop/path_spelling.h"
 
 #include <memory>
 

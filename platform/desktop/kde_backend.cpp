@@ -1,7 +1,7 @@
 // KDE Plasma 5 and 6: the shell runs a script that points every desktop's image wallpaper at
 // the file.
-#include "backends.h"
-#include "path_spelling.h"
+#include "platform/desktop/backends.h"
+#include "platform/desktop/path_spelling.h"
 
 #include <QtCore/QUrl>
 #include <QtDBus/QDBusMessage>

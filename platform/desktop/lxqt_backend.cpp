@@ -1,11 +1,11 @@
 // LXQt: its desktop manager takes a new wallpaper on its command line and hands it to the
 // running instance.
-#include "backends.h"
-#include "path_spelling.h"
-#include "run_program.h"
-#include "wallpaper_command.h"
+#include "platform/desktop/backends.h"
+#include "platform/desktop/path_spelling.h"
+#include "platform/desktop/run_program.h"
+#include "platform/desktop/wallpaper_command.h"
 
-#include "registry_key.h"
+#include "platform/system/registry_key.h"
 
 namespace platform::desktop {
 namespace {

@@ -1,5 +1,5 @@
 // Alternating spellings of one path.
-#include "path_spelling.h"
+#include "platform/desktop/path_spelling.h"
 
 namespace platform::desktop {
 

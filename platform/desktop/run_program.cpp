@@ -1,5 +1,5 @@
 // Child processes for the backends that drive a desktop's own command.
-#include "run_program.h"
+#include "platform/desktop/run_program.h"
 
 #include <QtCore/QProcess>
 #include <QtCore/QStringList>

@@ -1,5 +1,5 @@
 // sway and compositors that speak its IPC: one "output * bg" command over the IPC socket.
-#include "backends.h"
+#include "platform/desktop/backends.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>

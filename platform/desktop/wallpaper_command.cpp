@@ -1,8 +1,8 @@
 // Reading and writing the user's wallpaper command.
-#include "wallpaper_command.h"
+#include "platform/desktop/wallpaper_command.h"
 
-#include "registry_key.h"
-#include "wallpaper.h"
+#include "platform/desktop/wallpaper.h"
+#include "platform/system/registry_key.h"
 
 #include <stdexcept>
 

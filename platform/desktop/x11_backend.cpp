@@ -1,6 +1,6 @@
 // Plain X11: the picture becomes a pixmap that is the root window's background, announced
 // through _XROOTPMAP_ID and ESETROOT_PMAP_ID so that compositors draw it.
-#include "backends.h"
+#include "platform/desktop/backends.h"
 
 #include <QtGui/QImage>
 

@@ -1,7 +1,7 @@
 // XFCE: the desktop keeps one last-image property per monitor and workspace in its settings
 // channel; every one found is pointed at the file.
-#include "backends.h"
-#include "path_spelling.h"
+#include "platform/desktop/backends.h"
+#include "platform/desktop/path_spelling.h"
 
 #include <QtDBus/QDBusArgument>
 #include <QtDBus/QDBusMessage>

@@ -1,7 +1,7 @@
 // The device context's state: mapping, saved states, selected objects and clipping.
-#include "canvas.h"
+#include "platform/metafile/canvas.h"
 
-#include "limits.h"
+#include "platform/metafile/limits.h"
 
 namespace platform::metafile {
 namespace {

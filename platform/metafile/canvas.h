@@ -2,10 +2,10 @@
 // QPainter. Both metafile formats play onto it; coordinates are logical units.
 #pragma once
 
-#include "dc_state.h"
-#include "object_table.h"
-#include "page_mapping.h"
-#include "reach.h"
+#include "platform/metafile/dc_state.h"
+#include "platform/metafile/object_table.h"
+#include "platform/metafile/page_mapping.h"
+#include "platform/metafile/reach.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,5 +1,5 @@
 // Block transfers of bitmaps into a logical rectangle, mirrored when its extents are negative.
-#include "canvas.h"
+#include "platform/metafile/canvas.h"
 
 namespace platform::metafile {
 namespace {

@@ -1,6 +1,6 @@
 // Lines, curves and closed shapes, drawn with the selected pen and brush or added to the path
 // bracket.
-#include "canvas.h"
+#include "platform/metafile/canvas.h"
 
 #include <QtMath>
 

@@ -1,5 +1,5 @@
 // Text output: font matching, alignment, spacing arrays, background and clipping.
-#include "canvas.h"
+#include "platform/metafile/canvas.h"
 
 #include <QFontMetricsF>
 

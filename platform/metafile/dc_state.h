@@ -1,7 +1,7 @@
 // The drawing state of a device context: what SaveDC keeps and RestoreDC brings back.
 #pragma once
 
-#include "gdi_objects.h"
+#include "platform/metafile/gdi_objects.h"
 
 #include <QPointF>
 #include <QSizeF>

@@ -1,8 +1,8 @@
 // Bitmap decoding with every size checked before the image is allocated.
-#include "dib.h"
+#include "platform/metafile/dib.h"
 
-#include "byte_cursor.h"
-#include "limits.h"
+#include "platform/metafile/byte_cursor.h"
+#include "platform/metafile/limits.h"
 
 #include <array>
 #include <bit>

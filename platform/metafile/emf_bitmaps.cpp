@@ -1,7 +1,7 @@
 // Enhanced block-transfer records: bit blocks, stretched blocks and device-independent bits.
-#include "emf_player.h"
+#include "platform/metafile/emf_player.h"
 
-#include "emf_records.h"
+#include "platform/metafile/emf_records.h"
 
 namespace platform::metafile {
 namespace {

@@ -1,12 +1,12 @@
 // The enhanced header and the record loop.
-#include "emf_metafile.h"
+#include "platform/metafile/emf_metafile.h"
 
-#include "byte_cursor.h"
-#include "canvas.h"
-#include "emf_player.h"
-#include "emf_records.h"
-#include "limits.h"
-#include "picture.h"
+#include "platform/metafile/byte_cursor.h"
+#include "platform/metafile/canvas.h"
+#include "platform/metafile/emf_player.h"
+#include "platform/metafile/emf_records.h"
+#include "platform/metafile/limits.h"
+#include "platform/metafile/picture_error.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,7 +1,7 @@
 // An enhanced metafile: its header's frame and device, and its records.
 #pragma once
 
-#include "metafile.h"
+#include "platform/metafile/metafile.h"
 
 #include <QRectF>
 

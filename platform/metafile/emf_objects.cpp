@@ -1,7 +1,7 @@
 // Enhanced records that create pens, brushes and fonts.
-#include "emf_player.h"
+#include "platform/metafile/emf_player.h"
 
-#include "dib.h"
+#include "platform/metafile/dib.h"
 
 namespace platform::metafile {
 namespace {

@@ -1,9 +1,9 @@
 // Enhanced records that change the drawing state: mapping, saved states, objects, clipping.
-#include "emf_player.h"
+#include "platform/metafile/emf_player.h"
 
-#include "emf_records.h"
-#include "limits.h"
-#include "region.h"
+#include "platform/metafile/emf_records.h"
+#include "platform/metafile/limits.h"
+#include "platform/metafile/region.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 // Plays the records of an enhanced metafile onto a canvas.
 #pragma once
 
-#include "byte_cursor.h"
-#include "canvas.h"
+#include "platform/metafile/byte_cursor.h"
+#include "platform/metafile/canvas.h"
 
 #include <cstdint>
 #include <span>

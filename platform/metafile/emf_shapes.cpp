@@ -1,8 +1,8 @@
 // Enhanced records that draw lines, curves, shapes, paths and regions.
-#include "emf_player.h"
+#include "platform/metafile/emf_player.h"
 
-#include "emf_records.h"
-#include "region.h"
+#include "platform/metafile/emf_records.h"
+#include "platform/metafile/region.h"
 
 namespace platform::metafile {
 namespace {

@@ -1,7 +1,7 @@
 // Enhanced text records: wide and ANSI text with their spacing arrays.
-#include "emf_player.h"
+#include "platform/metafile/emf_player.h"
 
-#include "emf_records.h"
+#include "platform/metafile/emf_records.h"
 
 namespace platform::metafile {
 namespace {

@@ -1,5 +1,5 @@
 // Colour references and the stock objects every device context starts from.
-#include "gdi_objects.h"
+#include "platform/metafile/gdi_objects.h"
 
 namespace platform::metafile {
 

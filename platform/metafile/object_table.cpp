@@ -1,7 +1,7 @@
 // Object slots: named by enhanced files, lowest-free for Windows metafiles.
-#include "object_table.h"
+#include "platform/metafile/object_table.h"
 
-#include "limits.h"
+#include "platform/metafile/limits.h"
 
 #include <algorithm>
 

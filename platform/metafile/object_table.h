@@ -1,7 +1,7 @@
 // The table of objects a metafile creates, selects and deletes by index.
 #pragma once
 
-#include "gdi_objects.h"
+#include "platform/metafile/gdi_objects.h"
 
 #include <cstddef>
 #include <optional>

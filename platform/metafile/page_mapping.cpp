@@ -1,7 +1,7 @@
 // Map modes: fixed metric and English units turn the y axis up; isotropic keeps the aspect.
-#include "page_mapping.h"
+#include "platform/metafile/page_mapping.h"
 
-#include "limits.h"
+#include "platform/metafile/limits.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // From logical units to device units: the map mode with its window and viewport.
 #pragma once
 
-#include "dc_state.h"
+#include "platform/metafile/dc_state.h"
 
 #include <QTransform>
 

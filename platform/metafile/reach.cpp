@@ -1,5 +1,5 @@
 // Cutting areas (polygon clipping) and lines (segment clipping) to a convex window.
-#include "reach.h"
+#include "platform/metafile/reach.h"
 
 #include <QPolygonF>
 

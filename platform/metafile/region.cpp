@@ -1,7 +1,7 @@
 // Regions become paths so that they combine with clip paths and transforms alike.
-#include "region.h"
+#include "platform/metafile/region.h"
 
-#include "byte_cursor.h"
+#include "platform/metafile/byte_cursor.h"
 
 #include <QRegion>
 

@@ -1,8 +1,8 @@
 // Windows metafile records that draw: lines, shapes, text and bitmaps.
-#include "wmf_player.h"
+#include "platform/metafile/wmf_player.h"
 
-#include "dib.h"
-#include "wmf_records.h"
+#include "platform/metafile/dib.h"
+#include "platform/metafile/wmf_records.h"
 
 namespace platform::metafile {
 namespace {

@@ -1,12 +1,12 @@
 // The placeable header with its checksum, the metafile header, and the record loop.
-#include "wmf_metafile.h"
+#include "platform/metafile/wmf_metafile.h"
 
-#include "byte_cursor.h"
-#include "canvas.h"
-#include "limits.h"
-#include "picture.h"
-#include "wmf_player.h"
-#include "wmf_records.h"
+#include "platform/metafile/byte_cursor.h"
+#include "platform/metafile/canvas.h"
+#include "platform/metafile/limits.h"
+#include "platform/metafile/picture_error.h"
+#include "platform/metafile/wmf_player.h"
+#include "platform/metafile/wmf_records.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 // A placeable Windows metafile: the placeable header, the metafile header and the records.
 #pragma once
 
-#include "metafile.h"
+#include "platform/metafile/metafile.h"
 
 #include <QRectF>
 

@@ -1,9 +1,9 @@
 // Windows metafile records that change the drawing state, create objects and clip.
-#include "wmf_player.h"
+#include "platform/metafile/wmf_player.h"
 
-#include "dib.h"
-#include "region.h"
-#include "wmf_records.h"
+#include "platform/metafile/dib.h"
+#include "platform/metafile/region.h"
+#include "platform/metafile/wmf_records.h"
 
 namespace platform::metafile {
 namespace {

@@ -1,5 +1,5 @@
 // Prints the bytes of one binary settings value as hex: options_probe KEY VALUE.
-#include "registry_key.h"
+#include "platform/system/registry_key.h"
 
 #include <cstdio>
 

@@ -1,11 +1,11 @@
-#include "options.h"
-#include "autostart.h"
-#include "product.h"
-#include "registry_error.h"
-#include "registry_key.h"
-#include "settings_store.h"
+#include "agent/options.h"
+#include "app/foundation/product.h"
+#include "platform/system/autostart.h"
+#include "platform/system/registry_error.h"
+#include "platform/system/registry_key.h"
+#include "platform/system/settings_store.h"
+#include "platform/system/xdg_folders.h"
 #include "temp_home.h"
-#include "xdg_folders.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The user's wallpaper command: run without a shell, the file always one argument.
 #include "child_process.h"
-#include "desktop/backends.h"
+#include "platform/desktop/backends.h"
 #include "temp_home.h"
 
 #include <gtest/gtest.h>

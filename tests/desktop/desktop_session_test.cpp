@@ -1,6 +1,6 @@
 // Choosing the backend from the session's environment, and the two spellings of one path.
-#include "desktop/desktop_session.h"
-#include "desktop/path_spelling.h"
+#include "platform/desktop/desktop_session.h"
+#include "platform/desktop/path_spelling.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // keyfile backend in a private config folder.
 #include <gio/gio.h>
 
-#include "desktop/backends.h"
+#include "platform/desktop/backends.h"
 #include "temp_home.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The KDE backend against a stand-in shell on a private bus that records the script; the
 // recorded script is then run by a JavaScript engine over stand-in desktops.
-#include "desktop/backends.h"
+#include "platform/desktop/backends.h"
 #include "private_bus.h"
 #include "temp_home.h"
 

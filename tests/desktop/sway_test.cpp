@@ -1,7 +1,7 @@
 // The sway backend against a real headless sway, whose background program is replaced by a
 // recorder of the arguments sway starts it with.
 #include "child_process.h"
-#include "desktop/backends.h"
+#include "platform/desktop/backends.h"
 #include "temp_home.h"
 
 #include <gtest/gtest.h>

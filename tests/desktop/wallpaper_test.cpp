@@ -1,8 +1,8 @@
 // The one wallpaper function: backend choice, the user's command setting, and a failure that
 // reaches the user once.
-#include "wallpaper.h"
+#include "platform/desktop/wallpaper.h"
 #include "child_process.h"
-#include "settings_store.h"
+#include "platform/system/settings_store.h"
 #include "temp_home.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The X11 backend against a real Xvfb server: the root pixmap's properties and pixels.
 #include "child_process.h"
-#include "desktop/backends.h"
+#include "platform/desktop/backends.h"
 #include "temp_home.h"
 
 #include <QtGui/QImage>

@@ -1,6 +1,6 @@
 // The XFCE backend against the real settings daemon on a private bus, with the properties of
 // two monitors and two workspaces.
-#include "desktop/backends.h"
+#include "platform/desktop/backends.h"
 #include "private_bus.h"
 #include "temp_home.h"
 

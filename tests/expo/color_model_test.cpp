@@ -1,6 +1,6 @@
 // The HLS conversions, the base colour's ranges and the palette's shape.
-#include "color_model.h"
-#include "random.h"
+#include "expo/color_model.h"
+#include "platform/system/random.h"
 
 #include <gtest/gtest.h>
 

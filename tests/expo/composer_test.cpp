@@ -1,7 +1,7 @@
 // The composer: rounding, gradient, placements, toning, frames and the order of the copies.
 #include "expo_test_support.h"
 
-#include "random.h"
+#include "platform/system/random.h"
 
 #include <gtest/gtest.h>
 
@@ -26,17 +26,6 @@ class ComposerTest : public ::testing::Test {
         platform::SeedRandom(7);
     }
 };
-
-TEST(RoundHalfUp, Table) {
-    const struct {
-        double x;
-        int expected;
-    } cases[] = {{0.0, 0},  {0.49, 0},   {0.5, 1},   {1.5, 2},       {2.5, 3},
-                 {-0.5, 0}, {-0.51, -1}, {-1.5, -1}, {254.999, 255}, {99.4999, 99}};
-    for (const auto& c : cases) {
-        EXPECT_EQ(RoundHalfUp(c.x), c.expected) << c.x;
-    }
-}
 
 struct PlacementCase {
     const char* name;

@@ -1,7 +1,7 @@
 // Shared pieces of the exposition tests.
 #include "expo_test_support.h"
 
-#include "product.h"
+#include "app/foundation/product.h"
 
 #include <QGuiApplication>
 #include <QPainter>

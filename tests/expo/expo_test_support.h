@@ -1,11 +1,11 @@
 // Shared pieces of the exposition tests: a GUI application for fonts, screens and pictures.
 #pragma once
 
-#include "color_model.h"
-#include "expo.h"
-#include "metafile.h"
-#include "picture.h"
-#include "screen.h"
+#include "expo/color_model.h"
+#include "expo/expo.h"
+#include "platform/metafile/metafile.h"
+#include "platform/pictures/picture.h"
+#include "platform/system/screen.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,9 +1,9 @@
 // The exposition file: BMP layout, read back pixel for pixel, replacement and failures.
 #include "expo_test_support.h"
 
-#include "bmp_file.h"
-#include "folders.h"
-#include "random.h"
+#include "expo/bmp_file.h"
+#include "platform/system/folders.h"
+#include "platform/system/random.h"
 #include "temp_home.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // JPEG decoding and the area-averaging stretch of raster pictures.
 #include "expo_test_support.h"
 
-#include "jpeg_decoder.h"
+#include "platform/pictures/jpeg_decoder.h"
 #include "temp_home.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Captions and the signature: the texts, and where each is drawn.
 #include "expo_test_support.h"
 
-#include "random.h"
+#include "platform/system/random.h"
 
 #include <gtest/gtest.h>
 

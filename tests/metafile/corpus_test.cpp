@@ -19,7 +19,7 @@
 // forms of that drawing.
 // The figures of every file are printed, so that a change that brings the player nearer to or
 // further from the reference shows in the log.
-#include "metafile.h"
+#include "platform/metafile/metafile.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,7 +1,7 @@
 // Which data load as a metafile, and the size in pixels at 96 dpi that they report.
-#include "metafile.h"
 #include "metafile_builder.h"
-#include "picture.h"
+#include "platform/metafile/metafile.h"
+#include "platform/pictures/picture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Playing records: what they draw, and how damaged records end the drawing without harm.
-#include "metafile.h"
 #include "metafile_builder.h"
+#include "platform/metafile/metafile.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,6 +1,6 @@
 // Cutting far-reaching shapes to the target: the cut draws the same pixels and stays near it.
-#include "metafile/reach.h"
-#include "metafile.h"
+#include "platform/metafile/reach.h"
+#include "platform/metafile/metafile.h"
 
 #include <QFile>
 #include <QImage>

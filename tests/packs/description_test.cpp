@@ -1,6 +1,6 @@
 // The integer rule and the INI rules of pack descriptions.
-#include "integer_text.h"
-#include "pack_description.h"
+#include "packs/integer_text.h"
+#include "packs/pack_description.h"
 
 #include <gtest/gtest.h>
 

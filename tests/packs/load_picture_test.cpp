@@ -1,6 +1,6 @@
 // Loading one picture of a pack: kinds, missing archives, damaged and hostile entries.
 #include "pack_fixture.h"
-#include "picture.h"
+#include "platform/pictures/picture.h"
 
 #include <QImage>
 

@@ -1,10 +1,10 @@
 // A private home with its own settings file and pack folder, and the pack fixtures.
 #pragma once
 
-#include "pack.h"
-#include "pack_registry.h"
-#include "product.h"
-#include "settings_store.h"
+#include "app/foundation/product.h"
+#include "packs/pack.h"
+#include "packs/pack_registry.h"
+#include "platform/system/settings_store.h"
 #include "temp_home.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The library of a pack folder: what it finds, pack order, the current pictures across rescans
 // and restarts, and the list it fills.
-#include "pack_list.h"
+#include "packs/pack_list.h"
 #include "pack_fixture.h"
 
 #include <QApplication>

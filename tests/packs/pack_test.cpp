@@ -1,6 +1,6 @@
 // Building pack records from archives: acceptance, fields, order and the stored current picture.
 #include "pack_fixture.h"
-#include "registry_key.h"
+#include "platform/system/registry_key.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,5 @@
 // Picture entries: the picture test, reading names, picture order, artist runs and captions.
-#include "pack.h"
+#include "packs/pack.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "autostart.h"
+#include "platform/system/autostart.h"
 #include "temp_home.h"
 
 #include <gtest/gtest.h>

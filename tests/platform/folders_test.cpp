@@ -1,6 +1,6 @@
-#include "folders.h"
+#include "platform/system/folders.h"
+#include "platform/system/xdg_folders.h"
 #include "temp_home.h"
-#include "xdg_folders.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "local_time.h"
+#include "platform/system/local_time.h"
 #include "temp_home.h"
 
 #include <gtest/gtest.h>

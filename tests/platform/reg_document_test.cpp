@@ -1,4 +1,4 @@
-#include "reg_document.h"
+#include "platform/system/reg_document.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "registry_key.h"
-#include "registry_error.h"
-#include "settings_store.h"
+#include "platform/system/registry_key.h"
+#include "platform/system/registry_error.h"
+#include "platform/system/settings_store.h"
 #include "temp_home.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The settings file shared by processes: concurrent saves and a save cut short by a kill.
-#include "registry_key.h"
-#include "settings_store.h"
+#include "platform/system/registry_key.h"
+#include "platform/system/settings_store.h"
 #include "temp_home.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "pack_folder.h"
-#include "bundled_packs.h"
+#include "platform/system/pack_folder.h"
+#include "resources/bundled_packs.h"
 #include "temp_home.h"
 
 #include <gtest/gtest.h>

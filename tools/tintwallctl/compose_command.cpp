@@ -1,18 +1,18 @@
 // tintwallctl compose: one exposition from a picture file, without any window.
 #include "command.h"
 
-#include "atomic_file.h"
-#include "bmp_file.h"
-#include "expo.h"
-#include "jpeg_decoder.h"
-#include "metafile.h"
-#include "pack.h"
-#include "pic.h"
-#include "product.h"
-#include "random.h"
-#include "registry_key.h"
-#include "screen.h"
-#include "wallpaper.h"
+#include "app/foundation/product.h"
+#include "expo/bmp_file.h"
+#include "expo/expo.h"
+#include "packs/pack.h"
+#include "packs/pic.h"
+#include "platform/desktop/wallpaper.h"
+#include "platform/metafile/metafile.h"
+#include "platform/pictures/jpeg_decoder.h"
+#include "platform/system/atomic_file.h"
+#include "platform/system/random.h"
+#include "platform/system/registry_key.h"
+#include "platform/system/screen.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -194,8 +194,7 @@ std::vector<std::uint8_t> ReadFileBytes(const std::string& path) {
     return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), {});
 }
 
-// The picture source: an image file (JPEG or metafile, told apart by content). Further sources
-// (an entry of an art pack) plug in here.
+// The picture source: an image file (JPEG or metafile, told apart by content).
 platform::Picture LoadPicture(const ComposeArguments& arguments) {
     if (arguments.image.empty()) {
         return {};
@@ -331,11 +330,10 @@ int Compose(const ComposeArguments& arguments) {
     }
     if (arguments.install) {
         // As a refresh does, but the user of the command line learns when the desktop said no.
-        const std::string path = expo.WriteWallpaperFile();
-        const platform::WallpaperResult result = platform::SetDesktopWallpaper(path);
-        if (!result.applied) {
+        const InstalledExposition installed = expo.InstallWallpaper();
+        if (!installed.wallpaper.applied) {
             std::fprintf(stderr, "tintwallctl compose: wrote %s; the desktop was not changed: %s\n",
-                         path.c_str(), result.reason.c_str());
+                         installed.file.c_str(), installed.wallpaper.reason.c_str());
         }
     }
     return 0;

@@ -3,10 +3,10 @@
 // throwaway copy of the user's settings.
 #include "command.h"
 
-#include "folders.h"
-#include "pack_list.h"
-#include "product.h"
-#include "settings_store.h"
+#include "app/foundation/product.h"
+#include "packs/pack_list.h"
+#include "platform/system/folders.h"
+#include "platform/system/settings_store.h"
 
 #include <unistd.h>
 #include <algorithm>

@@ -2,9 +2,9 @@
 // (JPEG by its content, else a metafile) stretched to the given size, for pack authors and tests.
 #include "command.h"
 
-#include "jpeg_decoder.h"
-#include "metafile.h"
-#include "picture.h"
+#include "platform/metafile/metafile.h"
+#include "platform/pictures/jpeg_decoder.h"
+#include "platform/pictures/picture.h"
 
 #include <QFile>
 #include <QGuiApplication>

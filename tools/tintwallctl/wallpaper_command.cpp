@@ -3,7 +3,7 @@
 // empty text) removes the user's own wallpaper command.
 #include "command.h"
 
-#include "wallpaper.h"
+#include "platform/desktop/wallpaper.h"
 
 #include <cstdio>
 #include <exception>

@@ -1,0 +1,82 @@
+// Splitting, joining, file names, counting in words, capitalising.
+#include "app/foundation/text_helpers.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<const char*, 20> kUnits = {
+    "none",     "one",     "two",     "three",     "four",     "five",    "six",
+    "seven",    "eight",   "nine",    "ten",       "eleven",   "twelve",  "thirteen",
+    "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
+
+constexpr std::array<const char*, 10> kTens = {"",      "",      "twenty",  "thirty", "forty",
+                                               "fifty", "sixty", "seventy", "eighty", "ninety"};
+
+bool IsFolderEnd(char c) {
+    return c == '/' || c == '\\' || c == ':';
+}
+
+}  // namespace
+
+std::vector<std::string> SplitText(std::string_view text, char separator) {
+    text = text.substr(0, text.find('\0'));
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == separator) {
+            parts.emplace_back(text.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    parts.emplace_back(text.substr(start));
+    return parts;
+}
+
+std::string JoinTexts(const std::vector<std::string>& items, std::string_view separator) {
+    std::string joined;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) {
+            joined += separator;
+        }
+        joined += items[i];
+    }
+    return joined;
+}
+
+std::string BaseFileName(std::string_view path) {
+    if (!path.empty() && (path.back() == '\\' || path.back() == '/')) {
+        path.remove_suffix(1);
+    }
+    size_t start = path.size();
+    while (start > 0 && !IsFolderEnd(path[start - 1])) {
+        --start;
+    }
+    std::string_view name = path.substr(start);
+    const size_t dot = name.rfind('.');
+    return std::string(dot == std::string_view::npos ? name : name.substr(0, dot));
+}
+
+std::string CountInWords(int n) {
+    if (n < 0) {
+        return {};
+    }
+    if (n < 20) {
+        return kUnits[n];
+    }
+    if (n >= 100) {
+        return std::to_string(n);
+    }
+    std::string words = kTens[n / 10];
+    if (n % 10 != 0) {
+        words += std::string(" ") + kUnits[n % 10];
+    }
+    return words;
+}
+
+std::string CapitalizeFirst(std::string text) {
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') {
+        text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    }
+    return text;
+}

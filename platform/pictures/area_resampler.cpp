@@ -1,0 +1,197 @@
+// A separable resampler in fixed point: each output row is first gathered from its source rows
+// (vertical pass over one buffer row), then reduced along the row (horizontal pass). Only one
+// accumulator row is held, so memory stays small whatever the picture's size.
+#include "platform/pictures/area_resampler.h"
+
+// The two passes are plain loops over arrays that the compiler turns into vector code only at its
+// higher optimisation level; the rest of the build stays at the project's level.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC optimize("O3")
+#endif
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+namespace {
+
+// Vertical weights have 8 bits, so that a sum of 8-bit samples fits 16 bits (255 x 256) and the
+// vertical pass runs on short vectors; horizontal weights have 14 bits and 32-bit sums.
+constexpr int kVerticalBits = 8;
+constexpr int kHorizontalBits = 14;
+constexpr int kFinalShift = kHorizontalBits + kVerticalBits;
+
+struct Span {
+    int first = 0;           // first source index
+    int count = 0;           // number of source indices
+    std::size_t weight = 0;  // offset of the first weight
+};
+
+struct Axis {
+    int bits = 0;  // fixed-point bits of the weights
+    std::vector<Span> spans;
+    std::vector<std::int32_t> weights;
+    int sourceFirst = 0;
+    int sourceLast = 0;
+};
+
+// Converts real weights to fixed point whose sum is exactly one.
+void AddWeights(Axis& axis, int first, const std::vector<double>& real) {
+    const std::int32_t one = 1 << axis.bits;
+    Span span{first, static_cast<int>(real.size()), axis.weights.size()};
+    double total = 0;
+    for (double w : real) {
+        total += w;
+    }
+    std::int32_t sum = 0;
+    std::size_t largest = axis.weights.size();
+    for (double w : real) {
+        const auto fixed = static_cast<std::int32_t>(std::lround(w / total * one));
+        if (largest == axis.weights.size() || fixed > axis.weights[largest]) {
+            largest = axis.weights.size();
+        }
+        axis.weights.push_back(fixed);
+        sum += fixed;
+    }
+    axis.weights[largest] += one - sum;
+    axis.spans.push_back(span);
+}
+
+void AddShrinkSpan(Axis& axis, int index, double scale, int sourceLength) {
+    const double low = index * scale;
+    const double high = (index + 1) * scale;
+    const int first = std::clamp(static_cast<int>(std::floor(low)), 0, sourceLength - 1);
+    const int last = std::clamp(static_cast<int>(std::ceil(high)) - 1, first, sourceLength - 1);
+    std::vector<double> real;
+    for (int j = first; j <= last; ++j) {
+        real.push_back(std::max(0.0, std::min(high, j + 1.0) - std::max(low, double(j))));
+    }
+    if (std::all_of(real.begin(), real.end(), [](double w) { return w <= 0; })) {
+        real.assign(real.size(), 1.0);
+    }
+    AddWeights(axis, first, real);
+}
+
+void AddEnlargeSpan(Axis& axis, int index, double scale, int sourceLength) {
+    const double centre = (index + 0.5) * scale - 0.5;
+    const int left = static_cast<int>(std::floor(centre));
+    const double fraction = centre - left;
+    const int first = std::clamp(left, 0, sourceLength - 1);
+    const int second = std::clamp(left + 1, 0, sourceLength - 1);
+    if (first == second) {
+        AddWeights(axis, first, {1.0});
+        return;
+    }
+    AddWeights(axis, first, {1.0 - fraction, fraction});
+}
+
+Axis MakeAxis(int sourceLength, int targetLength, int visibleFirst, int visibleCount, int bits) {
+    Axis axis;
+    axis.bits = bits;
+    const double scale = static_cast<double>(sourceLength) / targetLength;
+    for (int i = visibleFirst; i < visibleFirst + visibleCount; ++i) {
+        if (scale >= 1) {
+            AddShrinkSpan(axis, i, scale, sourceLength);
+        } else {
+            AddEnlargeSpan(axis, i, scale, sourceLength);
+        }
+    }
+    axis.sourceFirst = axis.spans.front().first;
+    axis.sourceLast = axis.spans.back().first + axis.spans.back().count - 1;
+    return axis;
+}
+
+template <int Channels>
+void GatherRows(const QImage& source, const Axis& columns, const Span& rows,
+                const std::int32_t* weights, std::vector<std::uint16_t>& sums) {
+    const int begin = columns.sourceFirst * Channels;
+    const int count = (columns.sourceLast + 1) * Channels - begin;
+    std::uint16_t* __restrict out = sums.data();
+    const std::uint8_t* __restrict first = source.constScanLine(rows.first) + begin;
+    const auto w0 = static_cast<std::uint16_t>(weights[0]);
+    for (int k = 0; k < count; ++k) {
+        out[k] = static_cast<std::uint16_t>(first[k] * w0);
+    }
+    for (int r = 1; r < rows.count; ++r) {
+        const std::uint8_t* __restrict in = source.constScanLine(rows.first + r) + begin;
+        const auto w = static_cast<std::uint16_t>(weights[r]);
+        for (int k = 0; k < count; ++k) {
+            out[k] = static_cast<std::uint16_t>(out[k] + in[k] * w);
+        }
+    }
+}
+
+template <int Channels>
+void ReduceRow(const std::vector<std::uint16_t>& sums, const Axis& columns, QRgb* out) {
+    const std::uint16_t* base = sums.data() - columns.sourceFirst * Channels;
+    for (const Span& span : columns.spans) {
+        const std::int32_t* w = columns.weights.data() + span.weight;
+        const std::uint16_t* in = base + span.first * Channels;
+        std::int32_t acc[Channels] = {};
+        for (int t = 0; t < span.count; ++t, in += Channels) {
+            for (int c = 0; c < Channels; ++c) {
+                acc[c] += in[c] * w[t];
+            }
+        }
+        int value[Channels];
+        for (int c = 0; c < Channels; ++c) {
+            value[c] = std::min(255, (acc[c] + (1 << (kFinalShift - 1))) >> kFinalShift);
+        }
+        *out++ = Channels == 1
+                     ? qRgb(value[0], value[0], value[0])
+                     : qRgb(value[0], value[Channels > 1 ? 1 : 0], value[Channels > 2 ? 2 : 0]);
+    }
+}
+
+template <int Channels>
+void Resample(const QImage& source, const Axis& columns, const Axis& rows, QImage& target,
+              QPoint at) {
+    std::vector<std::uint16_t> sums(
+        static_cast<std::size_t>(columns.sourceLast - columns.sourceFirst + 1) * Channels);
+    for (std::size_t y = 0; y < rows.spans.size(); ++y) {
+        const Span& span = rows.spans[y];
+        GatherRows<Channels>(source, columns, span, rows.weights.data() + span.weight, sums);
+        auto* line = reinterpret_cast<QRgb*>(target.scanLine(at.y() + static_cast<int>(y)));
+        ReduceRow<Channels>(sums, columns, line + at.x());
+    }
+}
+
+}  // namespace
+
+QImage ResampleArea(const QImage& source, QSize targetSize, QRect visible) {
+    visible &= QRect(QPoint(0, 0), targetSize);
+    if (source.isNull() || visible.isEmpty()) {
+        return {};
+    }
+    QImage target(visible.size(), QImage::Format_RGB32);
+    if (target.isNull()) {
+        return {};
+    }
+    ResampleAreaInto(source, targetSize, visible, target, QPoint(0, 0));
+    return target;
+}
+
+void ResampleAreaInto(const QImage& source, QSize targetSize, QRect visible, QImage& device,
+                      QPoint at) {
+    visible &= QRect(QPoint(0, 0), targetSize);
+    if (source.isNull() || visible.isEmpty()) {
+        return;
+    }
+    const bool grey = source.format() == QImage::Format_Grayscale8;
+    const QImage input = grey || source.format() == QImage::Format_RGB888
+                             ? source
+                             : source.convertToFormat(QImage::Format_RGB888);
+    const Axis columns =
+        MakeAxis(input.width(), targetSize.width(), visible.x(), visible.width(), kHorizontalBits);
+    const Axis rows =
+        MakeAxis(input.height(), targetSize.height(), visible.y(), visible.height(), kVerticalBits);
+    if (grey) {
+        Resample<1>(input, columns, rows, device, at);
+    } else {
+        Resample<3>(input, columns, rows, device, at);
+    }
+}
+
+}  // namespace platform

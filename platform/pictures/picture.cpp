@@ -1,0 +1,78 @@
+// The picture object: size and stretched drawing of bitmaps (area-averaged) and metafiles.
+#include "platform/pictures/picture.h"
+
+#include "platform/metafile/metafile.h"
+#include "platform/pictures/area_resampler.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+
+namespace platform {
+namespace {
+
+// The painter's image when an opaque picture may be written straight into its pixels: a 32-bit
+// image of its own (not shared), no transformation, clipping, opacity or blending in the way.
+QImage* PlainImageDevice(QPainter& painter) {
+    QPaintDevice* device = painter.device();
+    if (device == nullptr || device->devType() != QInternal::Image) {
+        return nullptr;
+    }
+    auto* image = static_cast<QImage*>(device);
+    const bool plainFormat =
+        image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32;
+    const bool plainPainter = painter.transform().isIdentity() && !painter.hasClipping() &&
+                              painter.opacity() == 1.0 &&
+                              painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+    return plainFormat && plainPainter && image->isDetached() ? image : nullptr;
+}
+
+}  // namespace
+
+Picture::Picture(QImage raster) : raster_(std::move(raster)) {}
+
+Picture::Picture(std::shared_ptr<const Metafile> metafile) : metafile_(std::move(metafile)) {}
+
+int Picture::width() const {
+    if (metafile_) {
+        return metafile_->width();
+    }
+    return raster_.width();
+}
+
+int Picture::height() const {
+    if (metafile_) {
+        return metafile_->height();
+    }
+    return raster_.height();
+}
+
+void Picture::draw(QPainter& painter, const QRect& target) const {
+    if (isEmpty() || target.isEmpty()) {
+        return;
+    }
+    if (metafile_) {
+        painter.save();
+        metafile_->play(painter, QRectF(target));
+        painter.restore();
+        return;
+    }
+    // Only the part that can show is resampled: a backdrop reaches beyond the bitmap's edges.
+    QRect visible = target;
+    if (painter.transform().isIdentity() && painter.device() != nullptr) {
+        visible &= QRect(0, 0, painter.device()->width(), painter.device()->height());
+    }
+    if (visible.isEmpty()) {
+        return;
+    }
+    const QRect part = visible.translated(-target.topLeft());
+    if (QImage* device = PlainImageDevice(painter)) {
+        ResampleAreaInto(raster_, target.size(), part, *device, visible.topLeft());
+        return;
+    }
+    const QImage scaled = ResampleArea(raster_, target.size(), part);
+    if (!scaled.isNull()) {
+        painter.drawImage(visible.topLeft(), scaled);
+    }
+}
+
+}  // namespace platform

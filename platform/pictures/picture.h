@@ -1,0 +1,44 @@
+// A picture the program can show: empty, a raster bitmap or a metafile.
+#pragma once
+
+#include "platform/metafile/picture_error.h"
+
+#include <QImage>
+#include <QRect>
+
+#include <memory>
+
+class QPainter;
+
+namespace platform {
+
+class Metafile;
+
+// A value type: copies share the decoded data, which never changes after loading.
+class Picture {
+  public:
+    Picture() = default;
+    explicit Picture(QImage raster);
+    explicit Picture(std::shared_ptr<const Metafile> metafile);
+
+    bool isEmpty() const { return width() == 0 || height() == 0; }
+    bool isRaster() const { return !raster_.isNull(); }
+    bool isMetafile() const { return metafile_ != nullptr; }
+    // Size in pixels; a metafile's at 96 dpi. 0 x 0 for an empty picture.
+    int width() const;
+    int height() const;
+
+    // The bitmap of a raster picture (a null image otherwise).
+    const QImage& raster() const { return raster_; }
+    const Metafile* metafile() const { return metafile_.get(); }
+
+    // Draws the picture stretched into `target`: a raster picture with an area-averaging
+    // resampler, a metafile as its own shapes only (what lies between them is left as it was).
+    void draw(QPainter& painter, const QRect& target) const;
+
+  private:
+    QImage raster_;
+    std::shared_ptr<const Metafile> metafile_;
+};
+
+}  // namespace platform

@@ -1,0 +1,98 @@
+// The XDG autostart desktop entry that stands for the log-on Run value.
+#include "platform/system/autostart.h"
+
+#include "platform/system/atomic_file.h"
+#include "platform/system/xdg_folders.h"
+
+#include <cerrno>
+
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+std::string LowerAscii(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return text;
+}
+
+// An Exec argument in double quotes: ", `, $ and \ are escaped inside the quotes, and "%" is
+// doubled because it introduces field codes.
+std::string QuoteExecArgument(const std::string& argument) {
+    std::string quoted = "\"";
+    for (const char c : argument) {
+        if (c == '"' || c == '`' || c == '$' || c == '\\') {
+            quoted += '\\';
+        }
+        quoted += c == '%' ? std::string("%%") : std::string(1, c);
+    }
+    return quoted + "\"";
+}
+
+// A desktop-entry string value: backslashes and control characters are escaped.
+std::string EscapeEntryValue(const std::string& value) {
+    std::string escaped;
+    for (const char c : value) {
+        switch (c) {
+            case '\\':
+                escaped += "\\\\";
+                break;
+            case '\n':
+                escaped += "\\n";
+                break;
+            case '\t':
+                escaped += "\\t";
+                break;
+            case '\r':
+                escaped += "\\r";
+                break;
+            default:
+                escaped += c;
+        }
+    }
+    return escaped;
+}
+
+}  // namespace
+
+std::string AutostartFilePath(const std::string& programName) {
+    const std::string configHome = ConfigHome();
+    if (configHome.empty()) {
+        return {};
+    }
+    return configHome + "autostart/" + LowerAscii(programName) + ".desktop";
+}
+
+bool WriteAutostartEntry(const std::string& programName, const std::string& executablePath,
+                         const std::string& argument) {
+    const std::string path = AutostartFilePath(programName);
+    if (path.empty()) {
+        return false;
+    }
+    const std::string exec = QuoteExecArgument(executablePath) + " " + argument;
+    const std::string entry =
+        "[Desktop Entry]\n"
+        "Type=Application\n"
+        "Name=" +
+        EscapeEntryValue(programName) +
+        "\n"
+        "Comment=Changes the desktop wallpaper to expositions of art\n"
+        "Exec=" +
+        EscapeEntryValue(exec) +
+        "\n"
+        "Icon=tintwall\n"
+        "Terminal=false\n"
+        "X-GNOME-Autostart-enabled=true\n";
+    return ReplaceFileAtomically(path, entry);
+}
+
+bool RemoveAutostartEntry(const std::string& programName) {
+    const std::string path = AutostartFilePath(programName);
+    return path.empty() || ::unlink(path.c_str()) == 0 || errno == ENOENT;
+}
+
+}  // namespace platform

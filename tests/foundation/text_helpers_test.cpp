@@ -1,0 +1,69 @@
+#include "app/foundation/text_helpers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Parts = std::vector<std::string>;
+
+TEST(SplitText, KeepsEmptyPartsAndStopsAtZeroByte) {
+    struct Case {
+        std::string text;
+        Parts expected;
+    };
+    const Case cases[] = {
+        {"a||b", {"a", "", "b"}},
+        {"|", {"", ""}},
+        {"", {""}},
+        {"01|1907|Title|Author", {"01", "1907", "Title", "Author"}},
+        {std::string("a|b\0|c", 6), {"a", "b"}},
+        {"no bar", {"no bar"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SplitText(c.text, '|'), c.expected) << "text: " << c.text;
+    }
+}
+
+TEST(JoinTexts, PutsSeparatorOnlyBetweenItems) {
+    EXPECT_EQ(JoinTexts({}, ", "), "");
+    EXPECT_EQ(JoinTexts({"1907"}, ", "), "1907");
+    EXPECT_EQ(JoinTexts({"1907", "Author", ""}, ", "), "1907, Author, ");
+}
+
+TEST(BaseFileName, DropsFolderAndLastExtension) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"art\\01 - 1907 - Title - Author.jpg", "01 - 1907 - Title - Author"},
+        {"art/01|1907|Title|Author.jpg", "01|1907|Title|Author"},
+        {"folder\\name", "name"},
+        {"x.tar.gz", "x.tar"},
+        {"c:name.txt", "name"},
+        {"art\\old.pack\\", "old"},
+        {"art/old.pack/", "old"},
+        {"", ""},
+        {".hidden", ""},
+    };
+    for (const auto& [path, expected] : cases) {
+        EXPECT_EQ(BaseFileName(path), expected) << "path: " << path;
+    }
+}
+
+TEST(CountInWords, WordsBelowAHundredDigitsAbove) {
+    const std::pair<int, std::string> cases[] = {
+        {-1, ""},         {0, "none"},         {1, "one"},    {13, "thirteen"},    {19, "nineteen"},
+        {20, "twenty"},   {35, "thirty five"}, {40, "forty"}, {99, "ninety nine"}, {100, "100"},
+        {12345, "12345"},
+    };
+    for (const auto& [n, expected] : cases) {
+        EXPECT_EQ(CountInWords(n), expected) << "n = " << n;
+    }
+}
+
+TEST(CapitalizeFirst, ChangesOnlyAnAsciiLetterAtTheStart) {
+    EXPECT_EQ(CapitalizeFirst("none"), "None");
+    EXPECT_EQ(CapitalizeFirst("twenty one"), "Twenty one");
+    EXPECT_EQ(CapitalizeFirst(""), "");
+    EXPECT_EQ(CapitalizeFirst("\xC3\xA9t\xC3\xA9"), "\xC3\xA9t\xC3\xA9");
+    EXPECT_EQ(CapitalizeFirst("7 packs"), "7 packs");
+}
+
+}  // namespace
