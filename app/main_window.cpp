@@ -191,15 +191,24 @@ void TTWMF::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    event->ignore();
     if (Options->AutoChangeEnabled) {
+        event->ignore();
         HideMainWindow();
         if (Options->AutoChangeIcon == 0) {
             agent_->NotifyIcon(false);
         }
         return;
     }
-    ConfirmedExit();
+    if (commandRunning_) {
+        event->ignore();
+        quitPending_ = true;
+        return;
+    }
+    // This close is the program's end; closing again from here would be refused.
+    agent_->NotifyIcon(false);
+    closingForGood_ = true;
+    event->accept();
+    QCoreApplication::quit();
 }
 
 void TTWMF::AgentExitClick() {
