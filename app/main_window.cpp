@@ -131,6 +131,10 @@ void TTWMF::ConnectActions() {
 
 void TTWMF::SetUp() {
     setWindowTitle(QString::fromStdString(Product.Title));
+    // A fixed border with the system menu, minimising and closing; no maximising.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     QCoreApplication::setApplicationName(QString::fromStdString(Product.Name));
     agent_ = std::make_unique<TAgent>(*this, switches_.startup, clock_);
     Agent = agent_.get();
