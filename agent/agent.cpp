@@ -60,7 +60,8 @@ void TAgent::CreateTrayIcon() {
     tray_->setContextMenu(host_.AgentMenu());
     connect(tray_.get(), &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
-                if (reason == QSystemTrayIcon::Trigger) {
+                // Every left click toggles, the second of a double click too.
+                if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) {
                     ToggleMainWindow();
                 }
             });
