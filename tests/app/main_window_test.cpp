@@ -309,4 +309,38 @@ TEST_F(MainWindowTest, AgentChangesOnItsOwnAndBacksOffAfterAFailure) {
     EXPECT_EQ(dialogs.errors.size(), 2u) << "retried after an hour";
 }
 
+TEST_F(MainWindowTest, MinimisingHides) {
+    TTWMF& w = open();
+    w.ShowMainWindow();
+    w.showMinimized();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w.IsMainWindowShown());
+    EXPECT_FALSE(w.isVisible());
+    w.ShowMainWindow();
+    EXPECT_FALSE(w.isMinimized()) << "shown again restored";
+}
+
+TEST(StartupSwitches, OnlyTheFirstArgumentCountsExactly) {
+    struct Case {
+        std::vector<const char*> arguments;
+        bool startup;
+        bool install;
+    };
+    const Case cases[] = {
+        {{"tintwall"}, false, false},
+        {{"tintwall", "/startup"}, true, false},
+        {{"tintwall", "/install"}, false, true},
+        {{"tintwall", "/STARTUP"}, false, false},
+        {{"tintwall", "/Install"}, false, false},
+        {{"tintwall", "x", "/startup"}, false, false},
+        {{"tintwall", "/install", "/startup"}, false, true},
+    };
+    for (const Case& c : cases) {
+        const StartupSwitches switches = StartupSwitches::FromArguments(
+            static_cast<int>(c.arguments.size()), c.arguments.data());
+        EXPECT_EQ(switches.startup, c.startup) << c.arguments.back();
+        EXPECT_EQ(switches.install, c.install) << c.arguments.back();
+    }
+}
+
 }  // namespace
