@@ -309,6 +309,25 @@ TEST_F(MainWindowTest, AgentChangesOnItsOwnAndBacksOffAfterAFailure) {
     EXPECT_EQ(dialogs.errors.size(), 2u) << "retried after an hour";
 }
 
+TEST_F(MainWindowTest, TicksDuringAnOpenErrorBoxStartNothing) {
+    TTWMF& w = open();
+    Options->LastDesktopChangeTime = 0.0;
+    blockExpositionFile();
+    int depth = 0;
+    dialogs.whileShown = [&] {
+        if (++depth > 1) {
+            return;  // a second box inside the first: the fault this test is about
+        }
+        for (int firing = 0; firing < 8; ++firing) {
+            clock.pass(15);
+            w.agent()->TimerTick();
+        }
+    };
+    clock.pass(30);
+    w.agent()->TimerTick();
+    EXPECT_EQ(dialogs.errors.size(), 1u);
+}
+
 TEST_F(MainWindowTest, MinimisingHides) {
     TTWMF& w = open();
     w.ShowMainWindow();

@@ -18,8 +18,8 @@ struct ProgramRun {
 };
 
 ProgramRun RunProgram(const std::string& arguments) {
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY '" + std::string(TINTWALL) +
-                                "' " + arguments + " 2>&1";
+    const std::string command =
+        "env -u DISPLAY -u WAYLAND_DISPLAY '" + std::string(TINTWALL) + "' " + arguments + " 2>&1";
     ProgramRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
