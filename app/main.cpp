@@ -1,9 +1,10 @@
-// Tintwall's entry point. Until the main window exists, the program does its main job once:
-// it composes an exposition from a random picture of the installed packs and makes it the
-// wallpaper.
+// Tintwall's entry point: help and version, the program with its window and tray icon, or,
+// without a display, one exposition composed and set from the command line.
 #include "agent/options.h"
 #include "app/foundation/product.h"
+#include "application.h"
 #include "exposition_job.h"
+#include "main_window.h"
 #include "packs/pack_list.h"
 #include "platform/system/folders.h"
 #include "platform/system/pack_folder.h"
@@ -16,16 +17,30 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
 
 namespace {
 
-// Drawing needs a Qt platform plugin; without a display the offscreen one serves.
-void ChooseOffscreenWithoutDisplay() {
-    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    }
+constexpr const char* kUsage =
+    "Usage: tintwall [/startup | /install | --help | --version]\n"
+    "\n"
+    "Keeps changing the desktop wallpaper to expositions composed around the pictures of the\n"
+    "installed art packs, from a window and an icon in the notification area.\n"
+    "\n"
+    "  /startup   start hidden in the notification area (the log-on autostart entry)\n"
+    "  /install   compose an exposition each time the window becomes active\n"
+    "  --help     print this text\n"
+    "  --version  print the version\n"
+    "\n"
+    "Only the first argument counts. Without a display, one exposition is composed, written\n"
+    "and set as the wallpaper where possible. Control a running program with tintwallctl.\n";
+
+bool HasDisplay() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
 }
 
 void ReportOutcome(const ExpositionOutcome& outcome) {
@@ -48,34 +63,64 @@ void ReportOutcome(const ExpositionOutcome& outcome) {
     }
 }
 
-int Run() {
-    platform::SeedRandomFromClock();
-    Product.Fill();
-    auto options = std::make_unique<TOptions>();
-    Options = options.get();
-    const std::string notice = platform::ProcessSettings().takeRecoveryNotice();
-    if (!notice.empty()) {
-        std::fprintf(stderr, "%s\n", notice.c_str());
+// Without a display: the program's main job once, on Qt's offscreen platform.
+int RunHeadless(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication application(argc, argv);
+    try {
+        platform::SeedRandomFromClock();
+        auto options = std::make_unique<TOptions>();
+        Options = options.get();
+        const std::string notice = platform::ProcessSettings().takeRecoveryNotice();
+        if (!notice.empty()) {
+            std::fprintf(stderr, "%s\n", notice.c_str());
+        }
+        std::printf("%s %s: no display; composing one exposition.\n", Product.Title.c_str(),
+                    Product.Version.c_str());
+        platform::PreparePackFolder(ProgramFolder(), BundledPacks());
+        TPackList packs;
+        packs.Load(ProgramFolder());
+        ReportOutcome(ComposeRandomExposition(packs));
+        Options = nullptr;
+        return 0;
+    } catch (const std::exception& error) {
+        Options = nullptr;
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
     }
-    std::printf("%s %s: the main window is not built yet; composing one exposition.\n",
-                Product.Title.c_str(), Product.Version.c_str());
-    platform::PreparePackFolder(ProgramFolder(), BundledPacks());
-    TPackList packs;
-    packs.Load(ProgramFolder());
-    ReportOutcome(ComposeRandomExposition(packs));
-    Options = nullptr;
-    return 0;
+}
+
+int RunWindowed(int argc, char** argv) {
+    TApplication application(argc, argv);
+    try {
+        const StartupSwitches switches = StartupSwitches::FromArguments(argc, argv);
+        TSystemAgentClock clock;
+        TMessageBoxDialogs dialogs;
+        TTWMF window(switches, clock, dialogs);
+        if (!switches.startup) {
+            window.ShowMainWindow();
+        }
+        TApplication::exec();
+        return 0;
+    } catch (const std::exception& error) {
+        // A start-up error, such as a settings value of the wrong type.
+        std::fprintf(stderr, "%s\n", error.what());
+        ShowException(error.what());
+        return 1;
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    ChooseOffscreenWithoutDisplay();
-    QGuiApplication application(argc, argv);
-    try {
-        return Run();
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        return 1;
+    Product.Fill();
+    if (argc >= 2 && std::strcmp(argv[1], "--help") == 0) {
+        std::fputs(kUsage, stdout);
+        return 0;
     }
+    if (argc >= 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("%s %s\n", Product.Name.c_str(), Product.Version.c_str());
+        return 0;
+    }
+    return HasDisplay() ? RunWindowed(argc, argv) : RunHeadless(argc, argv);
 }

@@ -1,0 +1,28 @@
+// The application-wide exception display.
+#include "application.h"
+
+#include "app/foundation/product.h"
+
+#include <QMessageBox>
+
+#include <exception>
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // The program lives on in the notification area when its window is closed.
+    setQuitOnLastWindowClosed(false);
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ShowException(error.what());
+    } catch (...) {
+        ShowException("An unknown error occurred.");
+    }
+    return false;
+}
+
+void ShowException(const char* text) {
+    QMessageBox::critical(nullptr, QString::fromStdString(Product.Name), QString::fromUtf8(text));
+}

@@ -1,0 +1,251 @@
+// The exposition commands: the command guard, the busy state, and Refresh, Random, Next and
+// Back over the global picture index.
+#include "agent/agent.h"
+#include "agent/options.h"
+#include "expo/expo.h"
+#include "main_window.h"
+#include "packs/pack_list.h"
+#include "picture_cycle.h"
+#include "platform/system/random.h"
+#include "ui_main_window.h"
+#include "wallpaper_worker.h"
+
+#include <QApplication>
+#include <QMenu>
+
+namespace {
+
+constexpr int kInstallPicture = 50;
+constexpr int kRelaxingInfluence = 4;
+
+// Keeps the colour influence at "Relaxing" for its lifetime and puts the user's back on every
+// path out, an error included.
+class RelaxingInfluence {
+  public:
+    RelaxingInfluence() : saved_(Options->ColorInfluence) {
+        Options->ColorInfluence = kRelaxingInfluence;
+    }
+    ~RelaxingInfluence() { Options->ColorInfluence = saved_; }
+    RelaxingInfluence(const RelaxingInfluence&) = delete;
+    RelaxingInfluence& operator=(const RelaxingInfluence&) = delete;
+
+  private:
+    int saved_;
+};
+
+}  // namespace
+
+std::string TTWMF::RunCommand(const std::function<void()>& body, bool interactive) {
+    commandRunning_ = true;
+    wallpaperNotice_.clear();
+    std::string error;
+    try {
+        body();
+    } catch (const std::exception& raised) {
+        error = raised.what();
+    } catch (...) {
+        error = "An unknown error ended the command.";
+    }
+    if (!error.empty()) {
+        EndBusy();
+        if (interactive) {
+            ShowErrorBox(error);
+        }
+    }
+    commandRunning_ = false;
+    if (quitPending_) {
+        quitPending_ = false;
+        QMetaObject::invokeMethod(this, &TTWMF::ConfirmedExit, Qt::QueuedConnection);
+    }
+    return error;
+}
+
+void TTWMF::ShowErrorBox(const std::string& text) {
+    dialogs_.ShowError(text);
+    ownDialogClosed_ = true;
+}
+
+void TTWMF::BeginBusy() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ui_->PC->setEnabled(false);
+    for (QAction* item : AM->actions()) {
+        item->setEnabled(false);
+    }
+    QCoreApplication::processEvents();
+}
+
+void TTWMF::EndBusy() {
+    if (ui_->PC->isEnabled()) {
+        return;
+    }
+    ui_->PB->hide();
+    for (QAction* item : AM->actions()) {
+        item->setEnabled(true);
+    }
+    ui_->PC->setEnabled(true);
+    QApplication::restoreOverrideCursor();
+}
+
+void TTWMF::ExpoProgress(void* context, std::int32_t value) {
+    QProgressBar* bar = static_cast<TTWMF*>(context)->ui_->PB;
+    if (bar->value() < value) {
+        bar->setValue(value);
+    }
+    if (value == -100) {
+        bar->setValue(0);
+    }
+    QCoreApplication::processEvents();
+}
+
+void TTWMF::Refresh(bool interactive) {
+    BeginBusy();
+    TExpo expo(&preview_, previewRecord_, &TTWMF::ExpoProgress, this);
+    ui_->PB->setValue(0);
+    ui_->PB->show();
+    expo.Compose();
+    const std::string file = expo.WriteWallpaperFile();
+    const platform::WallpaperResult result = SetWallpaperWithoutBlocking(file);
+    EndBusy();
+    Options->DesktopsChanged += 1;
+    Options->LastDesktopChangeTime = clock_.LocalNowDays();
+    Options->Save();
+    if (!result.applied && result.reportNow) {
+        wallpaperNotice_ = "The exposition was written to " + file +
+                           ", but the wallpaper could not be set: " + result.reason;
+        if (interactive) {
+            ShowErrorBox(wallpaperNotice_);
+        }
+    }
+}
+
+int TTWMF::PictureCount() const {
+    return TPictureCycle(PictureCounts()).PictureCount();
+}
+
+int TTWMF::CurrentPicture() const {
+    const int row = SelectedPackRow();
+    const TPack* pack = row < 0 ? nullptr : TPackList::PackOfItem(ui_->PV->item(row));
+    return TPictureCycle(PictureCounts()).CurrentPicture(row, pack == nullptr ? 0 : pack->No);
+}
+
+void TTWMF::SelectPicture(int g) {
+    QListWidget* list = ui_->PV;
+    {
+        const QSignalBlocker detached(list);
+        list->clearSelection();
+        list->setCurrentItem(nullptr);
+        const PicturePlace place = TPictureCycle(PictureCounts()).SelectPicture(g);
+        if (!place.isNone()) {
+            QListWidgetItem* item = list->item(place.pack);
+            TPackList::PackOfItem(item)->No = place.no;
+            list->setCurrentItem(item);
+        }
+    }
+    PVChange();
+    QCoreApplication::processEvents();
+}
+
+void TTWMF::SelectRandom() {
+    const TPictureCycle cycle(PictureCounts());
+    SelectPicture(cycle.RandomPicture(CurrentPicture(), &RandomInt));
+}
+
+void TTWMF::SelectNext() {
+    SelectPicture(TPictureCycle(PictureCounts()).NextPicture(CurrentPicture()));
+}
+
+void TTWMF::SelectBack() {
+    SelectPicture(TPictureCycle(PictureCounts()).BackPicture(CurrentPicture()));
+}
+
+void TTWMF::ExpoRefreshExecute() {
+    if (!commandRunning_) {
+        RunCommand([this] { Refresh(true); }, true);
+    }
+}
+
+void TTWMF::ExpoRandomExecute() {
+    if (!commandRunning_) {
+        RunCommand(
+            [this] {
+                SelectRandom();
+                Refresh(true);
+            },
+            true);
+    }
+}
+
+void TTWMF::ExpoNextExecute() {
+    if (!commandRunning_) {
+        RunCommand(
+            [this] {
+                SelectNext();
+                Refresh(true);
+            },
+            true);
+    }
+}
+
+void TTWMF::ExpoBackExecute() {
+    if (!commandRunning_) {
+        RunCommand(
+            [this] {
+                SelectBack();
+                Refresh(true);
+            },
+            true);
+    }
+}
+
+bool TTWMF::RunAutomaticChange() {
+    if (commandRunning_) {
+        return true;
+    }
+    return RunCommand(
+               [this] {
+                   SelectRandom();
+                   Refresh(true);
+               },
+               true)
+        .empty();
+}
+
+std::string TTWMF::RemoteCommand(void (TTWMF::*select)()) {
+    if (commandRunning_) {
+        return "error a command is running; try again when it has finished";
+    }
+    const std::string error = RunCommand(
+        [this, select] {
+            if (select != nullptr) {
+                (this->*select)();
+            }
+            Refresh(false);
+        },
+        false);
+    if (!error.empty()) {
+        return "error " + error;
+    }
+    return wallpaperNotice_.empty() ? "ok" : "error " + wallpaperNotice_;
+}
+
+// With "/install", each activation composes from picture 50 with the relaxing influence;
+// the activation that follows closing one of our own message boxes is not one of them.
+void TTWMF::InstallOnActivation() {
+    if (!switches_.install || commandRunning_) {
+        return;
+    }
+    if (ownDialogClosed_) {
+        ownDialogClosed_ = false;
+        return;
+    }
+    RunCommand(
+        [this] {
+            {
+                const RelaxingInfluence relaxing;
+                SelectPicture(kInstallPicture);
+                Refresh(true);
+            }
+            Options->Save();
+        },
+        true);
+}

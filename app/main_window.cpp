@@ -1,0 +1,262 @@
+// The main window's set-up, its showing and hiding, closing and the remote requests.
+#include "main_window.h"
+
+#include "agent/agent.h"
+#include "agent/options.h"
+#include "app/foundation/product.h"
+#include "packs/pack_list.h"
+#include "platform/system/folders.h"
+#include "platform/system/pack_folder.h"
+#include "resources/bundled_packs.h"
+#include "shell_helpers.h"
+#include "ui_main_window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+// The designed client width; Scale compares the real one with it.
+constexpr double kDesignedClientWidth = 601.0;
+constexpr int kDesignedIconSpacing = 75;
+
+// Makes `item` a menu item of `action`: it shows `caption` (the action's text when empty),
+// follows the action's enabled state only while idle, and runs the action.
+void BindItem(QAction* item, QAction* action, const QString& caption = {}) {
+    item->setText(caption.isEmpty() ? action->text() : caption);
+    QObject::connect(item, &QAction::triggered, action, &QAction::trigger);
+}
+
+QAction* NewItem(QObject* parent, const char* name) {
+    auto* item = new QAction(parent);
+    item->setObjectName(QString::fromLatin1(name));
+    return item;
+}
+
+void AddClosingItem(void* data, QListWidget& list) {
+    (void)data;
+    new QListWidgetItem(QStringLiteral("Get more packs!"), &list);
+}
+
+}  // namespace
+
+TTWMF::TTWMF(StartupSwitches switches, const TAgentClock& clock, TUserDialogs& dialogs)
+    : ui_(std::make_unique<Ui::TTWMF>()), switches_(switches), clock_(clock), dialogs_(dialogs) {
+    ui_->setupUi(this);
+    CreateMenus();
+    ConnectActions();
+    globals_ = InitGlobals();
+    SetUp();
+}
+
+TTWMF::~TTWMF() {
+    ui_->PV->disconnect(this);
+    try {
+        Options->Save();
+    } catch (const std::exception& error) {
+        // The remaining steps must still run: each pack stores its picture, the icon goes.
+        std::fprintf(stderr, "%s\n", error.what());
+        dialogs_.ShowError(error.what());
+    }
+    ui_->PV->clear();
+    globals_.packList.reset();
+    PackList = nullptr;
+    agent_.reset();
+    Agent = nullptr;
+    globals_.options.reset();
+    Options = nullptr;
+}
+
+void TTWMF::CreateMenus() {
+    AM = new QMenu(this);
+    AM->setObjectName(QStringLiteral("AM"));
+    const std::pair<const char*, QAction*> commands[] = {
+        {"AgentRefresh", ui_->ExpoRefresh},
+        {"AgentRandom", ui_->ExpoRandom},
+        {"AgentNext", ui_->ExpoNext},
+        {"AgentBack", ui_->ExpoBack},
+    };
+    for (const auto& [name, action] : commands) {
+        QAction* item = NewItem(AM, name);
+        BindItem(item, action);
+        AM->addAction(item);
+        if (action == ui_->ExpoRandom || action == ui_->ExpoBack) {
+            AM->addSeparator()->setObjectName(action == ui_->ExpoRandom ? "AgentSep1"
+                                                                        : "AgentSep2");
+        }
+    }
+    AM->addAction(ui_->AgentSettings);
+    AM->setDefaultAction(ui_->AgentSettings);
+    BindItem(ui_->AgentMore, ui_->SiteMorePacks, QStringLiteral("&Art..."));
+    AM->addAction(ui_->AgentMore);
+    AM->addAction(ui_->AgentExit);
+
+    PM = new QMenu(this);
+    PM->setObjectName(QStringLiteral("PM"));
+    QAction* install = NewItem(PM, "PopupInstall");
+    BindItem(install, ui_->PackInstall);
+    QAction* remove = NewItem(PM, "PopupRemove");
+    BindItem(remove, ui_->PackRemove);
+    PM->addAction(install);
+    PM->addAction(remove);
+    PM->addSeparator()->setObjectName(QStringLiteral("PopupSeparator"));
+    BindItem(ui_->PopupDonate, ui_->SiteMorePacks, QStringLiteral("&More packs!.."));
+    PM->addAction(ui_->PopupDonate);
+    ui_->PS->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui_->PS, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PM->popup(ui_->PS->mapToGlobal(at)); });
+}
+
+void TTWMF::ConnectActions() {
+    connect(ui_->ExpoRefresh, &QAction::triggered, this, &TTWMF::ExpoRefreshExecute);
+    connect(ui_->ExpoRandom, &QAction::triggered, this, &TTWMF::ExpoRandomExecute);
+    connect(ui_->ExpoNext, &QAction::triggered, this, &TTWMF::ExpoNextExecute);
+    connect(ui_->ExpoBack, &QAction::triggered, this, &TTWMF::ExpoBackExecute);
+    connect(ui_->SiteMorePacks, &QAction::triggered, this, [] { OpenDocument(Product.ArtPage); });
+    connect(ui_->AgentSettings, &QAction::triggered, this, [this] { agent_->ToggleMainWindow(); });
+    connect(ui_->AgentExit, &QAction::triggered, this, &TTWMF::AgentExitClick);
+    connect(ui_->FrontAction, &QPushButton::clicked, ui_->ExpoRefresh, &QAction::trigger);
+    connect(ui_->MorePacks, &QPushButton::clicked, ui_->SiteMorePacks, &QAction::trigger);
+    connect(ui_->PV, &QListWidget::currentItemChanged, this, &TTWMF::PVChange);
+    connect(ui_->PictureBack, &QPushButton::clicked, this, [this] { StepPicture(-1); });
+    connect(ui_->PictureNext, &QPushButton::clicked, this, [this] { StepPicture(+1); });
+    // Installing and removing packs belong to the Packs page, which is not built yet.
+    ui_->PackInstall->setEnabled(false);
+    ui_->PackRemove->setEnabled(false);
+}
+
+void TTWMF::SetUp() {
+    setWindowTitle(QString::fromStdString(Product.Title));
+    // A fixed border with the system menu, minimising and closing; no maximising.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    QCoreApplication::setApplicationName(QString::fromStdString(Product.Name));
+    agent_ = std::make_unique<TAgent>(*this, switches_.startup, clock_);
+    Agent = agent_.get();
+    Scale = width() / kDesignedClientWidth;
+    const int spacing = static_cast<int>(kDesignedIconSpacing * Scale);
+    ui_->PV->setGridSize(QSize(spacing, spacing));
+    PIL = LoadProgramIcons();
+    ui_->PB->hide();
+    ui_->MorePacks->hide();
+    FillAboutPage();
+    LoadPacks();
+}
+
+void TTWMF::FillAboutPage() {
+    ui_->AboutProduct->setText(
+        QString::fromStdString("  " + Product.Title + " " + Product.Version));
+    ui_->AboutCopyright->setText(QString::fromStdString("  " + Product.Notice));
+    ui_->AboutEmail->setText(QString::fromStdString(Product.SupportEmail));
+    ui_->AboutSite->setText(QString::fromStdString(Product.Site));
+}
+
+void TTWMF::LoadPacks() {
+    platform::PreparePackFolder(ProgramFolder(), BundledPacks());
+    PackList->Load(ProgramFolder());
+    PackList->Fill(*ui_->PV, PIL, &AddClosingItem, this);
+}
+
+void TTWMF::ShowMainWindow() {
+    shown_ = true;
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+void TTWMF::HideMainWindow() {
+    shown_ = false;
+    hide();
+}
+
+void TTWMF::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        // Hidden after the state change has been handled, so that the window comes back
+        // restored, not minimised.
+        QTimer::singleShot(0, this, &TTWMF::HideMainWindow);
+    }
+}
+
+bool TTWMF::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        InstallOnActivation();
+    }
+    return QWidget::event(event);
+}
+
+void TTWMF::closeEvent(QCloseEvent* event) {
+    if (closingForGood_) {
+        event->accept();
+        return;
+    }
+    if (Options->AutoChangeEnabled) {
+        event->ignore();
+        HideMainWindow();
+        if (Options->AutoChangeIcon == 0) {
+            agent_->NotifyIcon(false);
+        }
+        return;
+    }
+    if (commandRunning_) {
+        event->ignore();
+        quitPending_ = true;
+        return;
+    }
+    // This close is the program's end; closing again from here would be refused.
+    agent_->NotifyIcon(false);
+    closingForGood_ = true;
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void TTWMF::AgentExitClick() {
+    const bool confirmed = dialogs_.ConfirmExit();
+    ownDialogClosed_ = true;
+    if (confirmed) {
+        ConfirmedExit();
+    }
+}
+
+void TTWMF::ConfirmedExit() {
+    if (commandRunning_) {
+        quitPending_ = true;
+        return;
+    }
+    agent_->QuitProgram();
+}
+
+void TTWMF::CloseForGood() {
+    closingForGood_ = true;
+    close();
+    QCoreApplication::quit();
+}
+
+std::string TTWMF::PerformRemote(const std::string& request) {
+    if (request == "show") {
+        agent_->ToggleMainWindow();
+        agent_->NotifyIcon(true);
+        return "ok";
+    }
+    if (request == "quit") {
+        ConfirmedExit();
+        return "ok";
+    }
+    const std::pair<const char*, void (TTWMF::*)()> commands[] = {
+        {"refresh", nullptr},
+        {"random", &TTWMF::SelectRandom},
+        {"next", &TTWMF::SelectNext},
+        {"back", &TTWMF::SelectBack},
+    };
+    for (const auto& [name, select] : commands) {
+        if (request == name) {
+            return RemoteCommand(select);
+        }
+    }
+    return "error unknown request \"" + request + "\"";
+}

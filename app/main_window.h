@@ -1,0 +1,134 @@
+// The main window TWMF: the three pages, the actions every command runs through, the icon's
+// menu, and the program's process-wide objects, which it owns.
+#pragma once
+
+#include "agent/agent_clock.h"
+#include "agent/agent_host.h"
+#include "platform/pictures/picture.h"
+#include "startup.h"
+#include "user_dialogs.h"
+
+#include <QIcon>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QMenu;
+class TAgent;
+class TPic;
+
+namespace Ui {
+class TTWMF;
+}
+
+class TTWMF : public QWidget, public TAgentHost {
+    Q_OBJECT
+
+  public:
+    // Creates the components, the process-wide objects (InitGlobals) and runs the set-up: the
+    // agent, the pages, the packs. `clock` and `dialogs` are kept by reference.
+    TTWMF(StartupSwitches switches, const TAgentClock& clock, TUserDialogs& dialogs);
+    // Saves the options, releases the packs, the agent and the options, in that order.
+    ~TTWMF() override;
+
+    // A request of the remote control: "show", "refresh", "random", "next", "back" or "quit";
+    // answers "ok" or "error TEXT".
+    std::string PerformRemote(const std::string& request);
+
+    // The global picture index over all packs (the closing item excluded).
+    int PictureCount() const;
+    int CurrentPicture() const;
+    // Moves the Packs page to global picture `g`; outside the range nothing is selected.
+    void SelectPicture(int g);
+
+    // The four exposition commands, each one command of its own.
+    void ExpoRefreshExecute();
+    void ExpoRandomExecute();
+    void ExpoNextExecute();
+    void ExpoBackExecute();
+
+    TAgent* agent() const { return agent_.get(); }
+    bool isQuitPending() const { return quitPending_; }
+
+    // TAgentHost
+    bool IsMainWindowShown() const override { return shown_; }
+    bool IsCommandRunning() const override { return commandRunning_; }
+    void ShowMainWindow() override;
+    void HideMainWindow() override;
+    bool RunAutomaticChange() override;
+    void CloseForGood() override;
+    QMenu* AgentMenu() override { return AM; }
+
+  public slots:
+    // A quit that needs no question (session end, signals, the remote "quit"); while a command
+    // runs it waits until the command returns.
+    void ConfirmedExit();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+
+  private:
+    // Set-up, in the design's order.
+    void SetUp();
+    void CreateMenus();
+    void ConnectActions();
+    void FillAboutPage();
+    void LoadPacks();
+
+    // Runs `body` as one command: nothing else starts until it returns. An error undoes the
+    // busy state, then is shown (`interactive`) or returned as text. Returns the error text,
+    // empty on success.
+    std::string RunCommand(const std::function<void()>& body, bool interactive);
+    void BeginBusy();
+    void EndBusy();
+
+    // The bodies of the commands.
+    void Refresh(bool interactive);
+    void SelectRandom();
+    void SelectNext();
+    void SelectBack();
+    void InstallOnActivation();
+    std::string RemoteCommand(void (TTWMF::*select)());
+    static void ExpoProgress(void* context, std::int32_t value);
+
+    // The Packs page's selection handler: the preview and the status labels follow the
+    // selected pack.
+    void PVChange();
+    void ShowPreview();
+    // The row of the selected pack; -1 when no pack (or the closing item) is selected.
+    int SelectedPackRow() const;
+    // The pictures of each pack in list order.
+    std::vector<int> PictureCounts() const;
+    // The picture buttons: the previous (-1) or next (+1) picture of the selected pack.
+    void StepPicture(int step);
+    void ShowErrorBox(const std::string& text);
+
+    void AgentExitClick();
+
+    std::unique_ptr<Ui::TTWMF> ui_;
+    QMenu* AM = nullptr;
+    QMenu* PM = nullptr;
+    std::vector<QIcon> PIL;
+    double Scale = 1.0;
+
+    StartupSwitches switches_;
+    const TAgentClock& clock_;
+    TUserDialogs& dialogs_;
+    ProcessObjects globals_;
+    std::unique_ptr<TAgent> agent_;
+
+    platform::Picture preview_;
+    const TPic* previewRecord_ = nullptr;  // the PSB's Tag
+    std::string wallpaperNotice_;
+
+    bool shown_ = false;
+    bool commandRunning_ = false;
+    bool quitPending_ = false;
+    bool closingForGood_ = false;
+    bool ownDialogClosed_ = false;
+};

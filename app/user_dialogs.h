@@ -1,0 +1,22 @@
+// The message boxes the main window shows, behind one interface so that tests can answer them.
+#pragma once
+
+#include <string>
+
+class QWidget;
+
+class TUserDialogs {
+  public:
+    virtual ~TUserDialogs() = default;
+    // "Are you sure you want to exit the application?"; true on OK.
+    virtual bool ConfirmExit() = 0;
+    // An error that ended a command, or a problem to report (a warning box).
+    virtual void ShowError(const std::string& text) = 0;
+};
+
+// Qt message boxes captioned with the product's name.
+class TMessageBoxDialogs : public TUserDialogs {
+  public:
+    bool ConfirmExit() override;
+    void ShowError(const std::string& text) override;
+};

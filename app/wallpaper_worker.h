@@ -1,0 +1,11 @@
+// Setting the wallpaper without freezing the window.
+#pragma once
+
+#include "platform/desktop/wallpaper.h"
+
+#include <string>
+
+// Sets the file as the wallpaper on a thread of its own while this thread keeps handling its
+// events (painting, the timer), and returns when the setting has ended. Errors of the setting
+// reach the caller as they were raised.
+platform::WallpaperResult SetWallpaperWithoutBlocking(const std::string& file);

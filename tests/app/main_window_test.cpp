@@ -1,0 +1,365 @@
+// The main window's wiring, offscreen: menus, the command guard, closing, the remote requests
+// and the agent's automatic change, each against the real options store in a private home.
+#include "main_window.h"
+#include "agent/agent.h"
+#include "agent/options.h"
+#include "app/foundation/product.h"
+#include "platform/desktop/wallpaper.h"
+#include "platform/system/settings_store.h"
+#include "temp_home.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QProgressBar>
+#include <QSystemTrayIcon>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+constexpr double kNoonDays = 46091.5;
+
+class FakeClock : public TAgentClock {
+  public:
+    double MonotonicSeconds() const override { return monotonic; }
+    double LocalNowDays() const override { return local; }
+    void pass(double seconds) {
+        monotonic += seconds;
+        local += seconds / 86400.0;
+    }
+    double monotonic = 5000.0;
+    double local = kNoonDays;
+};
+
+class FakeDialogs : public TUserDialogs {
+  public:
+    bool ConfirmExit() override {
+        ++confirmations;
+        return answerOk;
+    }
+    void ShowError(const std::string& text) override {
+        errors.push_back(text);
+        if (whileShown) {
+            whileShown();
+        }
+    }
+    bool answerOk = false;
+    int confirmations = 0;
+    std::vector<std::string> errors;
+    std::function<void()> whileShown;
+};
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "main_window_test";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+class MainWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        App();
+        Product.Fill();
+        platform::UseProcessSettingsFile(platform::DefaultSettingsFilePath());
+        const std::string packs = home.path() + "packs/";
+        std::filesystem::create_directories(packs);
+        std::filesystem::copy_file(std::string(TINTWALL_SAMPLER_PACK), packs + "Sampler.zip");
+        std::filesystem::copy_file(std::string(TINTWALL_SAMPLER_PACK), packs + "Second.zip");
+        home.setEnv("TINTWALL_PACK_FOLDER", packs);
+        // A wallpaper "setter" that always succeeds, so that no desktop is needed.
+        platform::SetWallpaperCommand("true");
+    }
+    void TearDown() override {
+        window.reset();
+        platform::UseProcessSettingsFile(home.path() + "unused.reg");
+    }
+
+    TTWMF& open(StartupSwitches switches = {}) {
+        window = std::make_unique<TTWMF>(switches, clock, dialogs);
+        return *window;
+    }
+    template <typename T>
+    T* child(const char* name) {
+        return window->findChild<T*>(QString::fromLatin1(name));
+    }
+    // Makes writing the exposition fail: a folder stands where the file goes.
+    void blockExpositionFile() {
+        unblockExpositionFile();
+        std::filesystem::create_directories(home.dataHome() + "Quillmar/Tintwall/tintwall.bmp/x");
+    }
+    void unblockExpositionFile() {
+        std::filesystem::remove_all(home.dataHome() + "Quillmar/Tintwall/tintwall.bmp");
+    }
+
+    TempHome home;
+    FakeClock clock;
+    FakeDialogs dialogs;
+    std::unique_ptr<TTWMF> window;
+};
+
+QStringList ItemTexts(const QMenu* menu) {
+    QStringList texts;
+    for (const QAction* item : menu->actions()) {
+        texts << (item->isSeparator() ? QStringLiteral("-") : item->text());
+    }
+    return texts;
+}
+
+TEST_F(MainWindowTest, SetUpBuildsTheDesignedMenusAndLoadsThePacks) {
+    TTWMF& w = open();
+    EXPECT_EQ(w.windowTitle().toStdString(), Product.Title);
+    EXPECT_EQ(w.size(), QSize(601, 357));
+    EXPECT_EQ(child<QTabWidget>("PC")->geometry(), QRect(8, 9, 585, 340));
+
+    const QMenu* am = w.AgentMenu();
+    EXPECT_EQ(ItemTexts(am), (QStringList{"Re&fresh!", "&Random!", "-", "&Next >", "< &Back", "-",
+                                          "&Settings...", "&Art...", "&Exit"}));
+    EXPECT_EQ(am->defaultAction()->objectName(), "AgentSettings");
+    EXPECT_EQ(am->actions()[0]->objectName(), "AgentRefresh");
+    const QMenu* pm = child<QMenu>("PM");
+    ASSERT_NE(pm, nullptr);
+    EXPECT_EQ(ItemTexts(pm), (QStringList{"&Install...", "&Remove", "-", "&More packs!.."}));
+
+    EXPECT_EQ(w.PictureCount(), 10);
+    EXPECT_EQ(w.CurrentPicture(), 10) << "nothing selected after loading";
+    ASSERT_NE(w.agent(), nullptr);
+    EXPECT_TRUE(w.agent()->IsIconShown()) << "a normal start always adds the icon";
+}
+
+TEST_F(MainWindowTest, StartupSwitchWithNoIconModeAddsNoIcon) {
+    {
+        TOptions options;
+        options.AutoChangeIcon = 0;
+        options.Save();
+    }
+    TTWMF& w = open(StartupSwitches{.startup = true});
+    EXPECT_FALSE(w.agent()->IsIconShown());
+    EXPECT_FALSE(w.IsMainWindowShown());
+    EXPECT_EQ(w.PerformRemote("show"), "ok");
+    EXPECT_TRUE(w.agent()->IsIconShown()) << "a second start brings the icon back, mode 0 too";
+    EXPECT_TRUE(w.IsMainWindowShown());
+    EXPECT_EQ(w.PerformRemote("show"), "ok");
+    EXPECT_FALSE(w.IsMainWindowShown()) << "show toggles";
+}
+
+TEST_F(MainWindowTest, RemoteCommandsMoveOverAllPacksAndCountEachChange) {
+    TTWMF& w = open();
+    struct Step {
+        const char* request;
+        int picture;  // -1: any picture
+    };
+    const Step steps[] = {
+        {"next", 0}, {"back", 9}, {"back", 8}, {"next", 9}, {"next", 0}, {"refresh", 0},
+    };
+    int changes = Options->DesktopsChanged;
+    for (const Step& step : steps) {
+        EXPECT_EQ(w.PerformRemote(step.request), "ok") << step.request;
+        EXPECT_EQ(w.CurrentPicture(), step.picture) << step.request;
+        EXPECT_EQ(Options->DesktopsChanged, ++changes) << step.request;
+    }
+    for (int draw = 0; draw < 12; ++draw) {
+        const int before = w.CurrentPicture();
+        EXPECT_EQ(w.PerformRemote("random"), "ok");
+        EXPECT_NE(w.CurrentPicture(), before) << "random never repeats the shown picture";
+    }
+    EXPECT_EQ(Options->LastDesktopChangeTime, kNoonDays);
+    EXPECT_EQ(w.PerformRemote("sideways"), "error unknown request \"sideways\"");
+    EXPECT_TRUE(std::filesystem::exists(home.dataHome() + "Quillmar/Tintwall/tintwall.bmp"));
+}
+
+TEST_F(MainWindowTest, SelectPictureBeyondThePicturesSelectsNothing) {
+    TTWMF& w = open();
+    w.SelectPicture(7);
+    EXPECT_EQ(w.CurrentPicture(), 7);
+    w.SelectPicture(50);
+    EXPECT_EQ(w.CurrentPicture(), w.PictureCount());
+}
+
+TEST_F(MainWindowTest, AnErrorUndoesTheBusyStateBeforeItShowsAndIsNotCounted) {
+    TTWMF& w = open();
+    blockExpositionFile();
+    const int changes = Options->DesktopsChanged;
+    bool checked = false;
+    dialogs.whileShown = [&] {
+        checked = true;
+        EXPECT_TRUE(child<QTabWidget>("PC")->isEnabled());
+        EXPECT_TRUE(child<QProgressBar>("PB")->isHidden());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        for (const QAction* item : w.AgentMenu()->actions()) {
+            EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
+        }
+        EXPECT_TRUE(w.IsCommandRunning()) << "the error box is still part of the command";
+        EXPECT_EQ(w.PerformRemote("next"),
+                  "error a command is running; try again when it has finished");
+    };
+    w.ExpoNextExecute();
+    EXPECT_TRUE(checked);
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_EQ(Options->DesktopsChanged, changes);
+    EXPECT_FALSE(w.IsCommandRunning());
+
+    const std::string answer = w.PerformRemote("refresh");
+    EXPECT_EQ(answer.rfind("error ", 0), 0u) << answer;
+    EXPECT_EQ(dialogs.errors.size(), 1u) << "a remote error is answered, not shown";
+}
+
+TEST_F(MainWindowTest, AQuitDuringACommandWaitsUntilItReturns) {
+    TTWMF& w = open();
+    blockExpositionFile();
+    dialogs.whileShown = [&] {
+        EXPECT_EQ(w.PerformRemote("quit"), "ok");
+        EXPECT_TRUE(w.agent()->IsIconShown()) << "nothing ends while the command runs";
+    };
+    w.ExpoRefreshExecute();
+    EXPECT_TRUE(w.agent()->IsIconShown());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w.agent()->IsIconShown()) << "the quit ran once the command returned";
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(MainWindowTest, ClosingHidesWithAutomaticChangeAndEndsWithout) {
+    {
+        TOptions options;
+        options.AutoChangeIcon = 0;
+        options.Save();
+    }
+    TTWMF& w = open();
+    w.ShowMainWindow();
+    w.close();
+    EXPECT_FALSE(w.IsMainWindowShown());
+    EXPECT_FALSE(w.agent()->IsIconShown()) << "mode 0 removes the icon on closing";
+    EXPECT_EQ(Options->AutoChangeEnabled, true);
+
+    w.ShowMainWindow();
+    w.agent()->NotifyIcon(true);
+    Options->AutoChangeEnabled = false;
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(w.agent()->IsIconShown()) << "the program ends";
+}
+
+TEST_F(MainWindowTest, ExitAsksAndCancelChangesNothing) {
+    TTWMF& w = open();
+    w.ShowMainWindow();
+    QAction* exit = child<QAction>("AgentExit");
+    exit->trigger();
+    EXPECT_EQ(dialogs.confirmations, 1);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.agent()->IsIconShown());
+    dialogs.answerOk = true;
+    exit->trigger();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(w.agent()->IsIconShown());
+}
+
+TEST_F(MainWindowTest, InstallPutsTheInfluenceBackAndOwnDialogsDoNotComposeAgain) {
+    TTWMF& w = open(StartupSwitches{.install = true});
+    const int influence = Options->ColorInfluence;
+    blockExpositionFile();
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&w, &activate);
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_EQ(Options->ColorInfluence, influence) << "put back after an error";
+    QCoreApplication::sendEvent(&w, &activate);
+    EXPECT_EQ(dialogs.errors.size(), 1u) << "closing our own box does not compose again";
+
+    unblockExpositionFile();
+    const int changes = Options->DesktopsChanged;
+    QCoreApplication::sendEvent(&w, &activate);
+    EXPECT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_EQ(Options->DesktopsChanged, changes + 1);
+    EXPECT_EQ(Options->ColorInfluence, influence);
+    EXPECT_EQ(w.CurrentPicture(), 10) << "picture 50 of 10: nothing selected";
+    TOptions stored;
+    EXPECT_EQ(stored.ColorInfluence, influence);
+}
+
+TEST_F(MainWindowTest, AgentChangesOnItsOwnAndBacksOffAfterAFailure) {
+    TTWMF& w = open();
+    Options->LastDesktopChangeTime = 0.0;
+    Options->AutoChangeInterval = 24;
+    const int changes = Options->DesktopsChanged;
+    clock.pass(30);
+    w.agent()->TimerTick();
+    EXPECT_EQ(Options->DesktopsChanged, changes + 1) << "first change 30 s after start";
+
+    w.ShowMainWindow();
+    Options->LastDesktopChangeTime = 0.0;
+    clock.pass(60);
+    w.agent()->TimerTick();
+    EXPECT_EQ(Options->DesktopsChanged, changes + 1) << "never while the window is shown";
+
+    w.HideMainWindow();
+    blockExpositionFile();
+    for (int firing = 0; firing < 4 * 60; ++firing) {  // an hour less a quarter minute
+        clock.pass(15);
+        w.agent()->TimerTick();
+    }
+    EXPECT_EQ(dialogs.errors.size(), 1u) << "one failure, then no retry within the hour";
+    for (int firing = 0; firing < 8; ++firing) {
+        clock.pass(15);
+        w.agent()->TimerTick();
+    }
+    EXPECT_EQ(dialogs.errors.size(), 2u) << "retried after an hour";
+}
+
+TEST_F(MainWindowTest, TicksDuringAnOpenErrorBoxStartNothing) {
+    TTWMF& w = open();
+    Options->LastDesktopChangeTime = 0.0;
+    blockExpositionFile();
+    int depth = 0;
+    dialogs.whileShown = [&] {
+        if (++depth > 1) {
+            return;  // a second box inside the first: the fault this test is about
+        }
+        for (int firing = 0; firing < 8; ++firing) {
+            clock.pass(15);
+            w.agent()->TimerTick();
+        }
+    };
+    clock.pass(30);
+    w.agent()->TimerTick();
+    EXPECT_EQ(dialogs.errors.size(), 1u);
+}
+
+TEST_F(MainWindowTest, MinimisingHides) {
+    TTWMF& w = open();
+    w.ShowMainWindow();
+    w.showMinimized();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w.IsMainWindowShown());
+    EXPECT_FALSE(w.isVisible());
+    w.ShowMainWindow();
+    EXPECT_FALSE(w.isMinimized()) << "shown again restored";
+}
+
+TEST(StartupSwitches, OnlyTheFirstArgumentCountsExactly) {
+    struct Case {
+        std::vector<const char*> arguments;
+        bool startup;
+        bool install;
+    };
+    const Case cases[] = {
+        {{"tintwall"}, false, false},
+        {{"tintwall", "/startup"}, true, false},
+        {{"tintwall", "/install"}, false, true},
+        {{"tintwall", "/STARTUP"}, false, false},
+        {{"tintwall", "/Install"}, false, false},
+        {{"tintwall", "x", "/startup"}, false, false},
+        {{"tintwall", "/install", "/startup"}, false, true},
+    };
+    for (const Case& c : cases) {
+        const StartupSwitches switches = StartupSwitches::FromArguments(
+            static_cast<int>(c.arguments.size()), c.arguments.data());
+        EXPECT_EQ(switches.startup, c.startup) << c.arguments.back();
+        EXPECT_EQ(switches.install, c.install) << c.arguments.back();
+    }
+}
+
+}  // namespace
