@@ -56,7 +56,7 @@ std::uint32_t copy_contents(file& source, int target, copy_progress progress, vo
                 continue;
             }
             if (w <= 0) {
-                return w < 0 ? last_system_code() : 112;
+                return w < 0 ? last_system_code() : error_disk_full;
             }
             put += w;
         }

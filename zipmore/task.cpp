@@ -3,12 +3,28 @@
 
 namespace zipmore {
 
+namespace {
+
+void wipe(std::string& secret) {
+    volatile char* bytes = secret.data();
+    for (std::size_t i = 0; i < secret.size(); ++i) {
+        bytes[i] = 0;
+    }
+    secret.clear();
+}
+
+}  // namespace
+
+task::~task() {
+    wipe(password);
+}
+
 void task::reset() {
     default_action = action_skip;
     on_event = nullptr;
     on_data = nullptr;
     user_data = nullptr;
-    password.clear();
+    wipe(password);
     clear();
 }
 

@@ -79,33 +79,67 @@ TEST(ZipDirectory, KindBitsFollowMethodEncryptionAndAesField) {
 TEST(ZipDirectory, DamagedOrUnusualArchivesGiveAllOrNothing) {
     struct Case {
         const char* fixture;
+        std::uint32_t error;
         std::size_t entries;
         const char* comment;  // nullptr: the comment as stored in infozip_basic.zip
     } cases[] = {
-        {"not_a_zip.txt", 0, ""},
-        {"truncated.zip", 0, ""},           // no end record in the first half
-        {"damaged_central.zip", 0, ""},     // second central header's signature broken
-        {"multi_disk.zip", 0, ""},          // disk number 1 in the end record
-        {"size_without_zip64.zip", 0, ""},  // 0xFFFFFFFF size and no ZIP64 block
-        {"huge_count.zip", 0, ""},          // 65534 entries announced in 763 bytes
-        {"zip64_huge_count.zip", 0, ""},    // 2^32-1 entries announced through ZIP64
-        {"comment_past_buffer.zip", 5, ""},
-        {"signature_in_comment.zip", 5, ""},  // the copy inside the comment wins
-        {"py_end_only.zip", 0, "only a comment"},
-        {"zip64_end.zip", 2, ""},
-        {"infozip_basic.zip", 5, nullptr},
+        {"not_a_zip.txt", zipmore::error_not_zip_archive, 0, ""},
+        {"truncated.zip", zipmore::error_not_zip_archive, 0, ""},  // no end record left
+        // second central header's signature broken
+        {"damaged_central.zip", zipmore::error_archive_damaged, 0, ""},
+        {"multi_disk.zip", zipmore::error_archive_damaged, 0, ""},  // disk number 1
+        // 0xFFFFFFFF size and no ZIP64 block
+        {"size_without_zip64.zip", zipmore::error_archive_damaged, 0, ""},
+        // 65534 entries announced in 763 bytes
+        {"huge_count.zip", zipmore::error_archive_damaged, 0, ""},
+        // 2^32-1 entries announced through ZIP64
+        {"zip64_huge_count.zip", zipmore::error_archive_damaged, 0, ""},
+        // poem.txt's packed size reaches 7 bytes into the next entry's local header
+        {"deflate_extra_input.zip", zipmore::error_archive_damaged, 0, ""},
+        // empty.txt's header points at hello.txt's local header: one region, two entries
+        {"overlap_shared_data.zip", zipmore::error_archive_damaged, 0, ""},
+        // a comment length of 65535: the comment is what the file holds
+        {"comment_past_buffer.zip", 0, 5, nullptr},
+        {"signature_in_comment.zip", 0, 5, ""},  // the copy inside the comment wins
+        {"py_end_only.zip", 0, 0, "only a comment"},
+        {"zip64_end.zip", 0, 2, ""},
+        {"infozip_basic.zip", 0, 5, nullptr},
     };
     const std::string basicComment = "Sunsets pack\r\r\n[Pack]\r\r\nName=Sunsets\r";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);
         zipmore::zip archive(Fixture(c.fixture));
         const std::uint64_t total = archive.read_directory();
-        EXPECT_EQ(archive.error, 0u);
+        EXPECT_EQ(archive.error, c.error);
         EXPECT_EQ(archive.entries.size(), c.entries);
         EXPECT_EQ(archive.comment, c.comment ? c.comment : basicComment);
         if (c.entries == 0) {
             EXPECT_EQ(total, 0u);
         }
+    }
+}
+
+TEST(ZipDirectory, NamesComeOutAsUtf8WhateverToolWroteThem) {
+    const std::string dejeuner = "Le D\xC3\xA9jeuner \xE2\x80\x93 \xC3\x89va.txt";
+    const std::string cafe = "caf\xC3\xA9 \xC3\xBC"
+                             "ber.txt";  // 0x82 \xC3\xA9, 0x81 \xC3\xBC
+    struct Case {
+        const char* fixture;
+        std::string name;
+    } cases[] = {
+        {"names_infozip.zip", dejeuner},  // UTF-8 bytes without the UTF-8 flag
+        {"names_7zz.zip", dejeuner},
+        {"names_bsdtar.zip", dejeuner},
+        {"names_python.zip", dejeuner},
+        {"names_cp437.zip", cafe},
+        {"names_unicode_path.zip", dejeuner},  // code page 437 name, matching Unicode Path
+        {"names_unicode_path_stale.zip", cafe},  // the field's CRC names another name
+    };
+    for (const Case& c : cases) {
+        zipmore::zip archive(Fixture(c.fixture));
+        archive.read_directory();
+        ASSERT_EQ(archive.entries.size(), 1u) << c.fixture;
+        EXPECT_EQ(archive.entries[0].name, c.name) << c.fixture;
     }
 }
 

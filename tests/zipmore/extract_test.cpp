@@ -89,7 +89,8 @@ TEST(ZipExtract, FailuresAreReportedPerEntryAndTheRunGoesOn) {
         std::uint32_t code;
     } cases[] = {
         {"bad_crc_stored.zip", "hello.txt", zipmore::error_crc},
-        {"bad_local_signature.zip", "poem.txt", zipmore::error_crc},
+        // the local header's signature is broken: the offset may point anywhere
+        {"bad_local_signature.zip", "poem.txt", zipmore::error_archive_damaged},
         {"deflate_short_input.zip", "poem.txt", zipmore::error_crc},
         {"7z_deflate64.zip", "poem.txt", zipmore::error_unsupported_type},
     };
@@ -115,7 +116,7 @@ TEST(ZipExtract, AlteredStoredDataArriveWholeBeforeTheCrcFails) {
 }
 
 TEST(ZipExtract, StreamEndingBeforeItsPackedBytesIsComplete) {
-    RecordedRun run = RunTask(Fixture("deflate_extra_input.zip"));
+    RecordedRun run = RunTask(Fixture("deflate_trailing_bytes.zip"));
     EXPECT_EQ(run.result, 0u);
     EXPECT_EQ(run.data["poem.txt"].size(), 3960u);
 }
@@ -140,10 +141,22 @@ TEST(ZipExtract, MissingArchiveIsOneErrorWithItsPath) {
     EXPECT_EQ(run.result, zipmore::error_file_not_found);
 }
 
-TEST(ZipExtract, ArchiveWithoutDirectoryStillOpensAndSucceeds) {
-    RecordedRun run = RunTask(Fixture("not_a_zip.txt"));
-    EXPECT_EQ(run.events, std::vector<std::string>{"open"});
-    EXPECT_EQ(run.result, 0u);
+TEST(ZipExtract, ArchiveWithoutDirectoryFailsTheRun) {
+    struct Case {
+        const char* fixture;
+        std::uint32_t code;
+    } cases[] = {
+        {"not_a_zip.txt", zipmore::error_not_zip_archive},
+        {"truncated.zip", zipmore::error_not_zip_archive},
+        {"damaged_central.zip", zipmore::error_archive_damaged},
+    };
+    for (const Case& c : cases) {
+        const std::string path = Fixture(c.fixture);
+        RecordedRun run = RunTask(path);
+        EXPECT_EQ(run.events,
+                  std::vector<std::string>{"error " + std::to_string(c.code) + " " + path});
+        EXPECT_EQ(run.result, c.code);
+    }
 }
 
 TEST(ZipExtract, LargeStoredEntryComesInFullBuffers) {
