@@ -1,10 +1,12 @@
 // The directory reader against archives from independent tools and their damaged copies.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
 #include <set>
 
+#include "temp_home.h"
 #include "zip_fixtures.h"
 
 namespace {
@@ -168,6 +170,99 @@ TEST(ZipDirectory, CommentsInUtf8StayAndOthersAreReadAsCodePage437) {
         archive.read_directory();
         EXPECT_EQ(archive.comment, c.comment) << c.fixture;
     }
+}
+
+// Little-endian record building for archives too large or too odd to commit; `bytes` past 8
+// are zeros.
+void Put(std::string& out, std::uint64_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) {
+        out += static_cast<char>(i < 8 ? (value >> (8 * i)) & 0xFF : 0);
+    }
+}
+
+// An archive of `count` empty stored entries named 00000, 00001, ... without any ZIP64 record,
+// as Info-ZIP, bsdtar and zipfile write 65,535 entries.
+std::string EmptyEntries(std::uint32_t count) {
+    std::string locals;
+    std::string central;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        char name[6];
+        std::snprintf(name, sizeof name, "%05u", i);
+        const auto offset = static_cast<std::uint32_t>(locals.size());
+        Put(locals, 0x04034b50, 4);
+        Put(locals, 10, 2);  // version needed
+        Put(locals, 0, 2 + 2 + 2 + 2 + 4 + 4 + 4);  // flags, method, time, date, CRC, sizes
+        Put(locals, 5, 2);
+        Put(locals, 0, 2);
+        locals += name;
+        Put(central, 0x02014b50, 4);
+        Put(central, 10, 2);  // version made by
+        Put(central, 10, 2);  // version needed
+        Put(central, 0, 2 + 2 + 2 + 2 + 4 + 4 + 4);
+        Put(central, 5, 2);
+        Put(central, 0, 2 + 2 + 2 + 2 + 4);  // extra, comment, disk, internal, external
+        Put(central, offset, 4);
+        central += name;
+    }
+    std::string end;
+    Put(end, 0x06054b50, 4);
+    Put(end, 0, 2 + 2);
+    Put(end, count, 2);
+    Put(end, count, 2);
+    Put(end, central.size(), 4);
+    Put(end, locals.size(), 4);
+    Put(end, 0, 2);
+    return locals + central + end;
+}
+
+TEST(ZipDirectory, ExactlyFullSixteenBitCountIsReal) {
+    TempHome home;
+    const std::string path = home.path() + "full.zip";
+    WriteWholeFile(path, EmptyEntries(0xFFFF));
+    zipmore::zip archive(path);
+    archive.read_directory();
+    EXPECT_EQ(archive.error, 0u);
+    ASSERT_EQ(archive.entries.size(), 0xFFFFu);
+    EXPECT_EQ(archive.entries.back().name, "65534");
+}
+
+TEST(ZipDirectory, LyingCountInAHugeSparseFileIsRefusedWithoutReserving) {
+    TempHome home;
+    const std::string path = home.path() + "sparse.zip";
+    // 20 GB of holes could hold 434 million headers; the ZIP64 record announces 400 million.
+    const std::uint64_t size = 20'000'000'000;
+    std::string tail;
+    const std::uint64_t record = size - 56 - 20 - 22;
+    Put(tail, 0x06064b50, 4);
+    Put(tail, 44, 8);
+    Put(tail, 45, 2);  // version made by
+    Put(tail, 45, 2);  // version needed
+    Put(tail, 0, 4 + 4);
+    Put(tail, 400'000'000, 8);
+    Put(tail, 400'000'000, 8);
+    Put(tail, record, 8);  // directory size
+    Put(tail, 0, 8);       // directory offset
+    Put(tail, 0x07064b50, 4);
+    Put(tail, 0, 4);
+    Put(tail, record, 8);
+    Put(tail, 1, 4);
+    Put(tail, 0x06054b50, 4);
+    Put(tail, 0, 2 + 2);
+    Put(tail, 0xFFFF, 2);  // entries on this disk
+    Put(tail, 0xFFFF, 2);  // entries
+    Put(tail, 0xFFFFFFFF, 4);
+    Put(tail, 0xFFFFFFFF, 4);
+    Put(tail, 0, 2);
+    WriteWholeFile(path, "");
+    ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(record)), 0);
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::app);
+        out << tail;
+    }
+    zipmore::zip archive(path);
+    archive.read_directory();
+    EXPECT_EQ(archive.error, zipmore::error_archive_damaged);
+    EXPECT_TRUE(archive.entries.empty());
 }
 
 TEST(ZipDirectory, ReadingTwiceGivesTheSameDirectory) {

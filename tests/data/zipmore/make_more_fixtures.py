@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Crafted fixtures of make_name_fixtures.sh: names in code page 437 (which no current tool
+"""Crafted fixtures of make_more_fixtures.sh: names in code page 437 (which no current tool
 writes), Info-ZIP Unicode Path fields with a matching and a stale CRC, and a deflated entry
-followed by bytes its stream does not use, and two entries sharing one data region.
+followed by bytes its stream does not use, two entries sharing one data region,
+and ZIP64 fields announcing an absurd size or offset.
 
-Usage: make_name_fixtures.py FIXTURE_DIR
+Usage: make_more_fixtures.py FIXTURE_DIR
 """
 import os
 import struct
@@ -97,5 +98,22 @@ def shared_data():
         f.write(bytes(d))
 
 
+def zip64_value(target, field, value):
+    """py_zip64_extra.zip with one value of hello.txt's ZIP64 field replaced (0 size, 1 packed
+    size, 2 offset)."""
+    with open(path('py_zip64_extra.zip'), 'rb') as f:
+        d = bytearray(f.read())
+    at = d.index(b'PK\x01\x02')
+    n = struct.unpack_from('<H', d, at + 28)[0]
+    assert bytes(d[at + 46:at + 46 + n]) == b'hello.txt'
+    struct.pack_into('<Q', d, at + 46 + n + 4 + 8 * field, value)
+    with open(path(target), 'wb') as f:
+        f.write(bytes(d))
+
+
 trailing_bytes()
 shared_data()
+# A 12-byte entry announcing 2^63 bytes: its CRC matches, its size does not.
+zip64_value('zip64_huge_size.zip', 0, 1 << 63)
+# A local header offset far past the end of the file.
+zip64_value('zip64_absurd_offset.zip', 2, 1 << 62)

@@ -1,6 +1,7 @@
 #!/bin/sh
-# Makes the fixtures of entry names in other languages (names_*.zip) and of entries whose bytes
-# overlap or trail (make_name_fixtures.py crafts those and the code page 437 ones). Separate from make_fixtures.sh
+# Makes the fixtures added after make_fixtures.sh: entry names in other languages from real
+# tools (names_*.zip), and the crafted ones of make_more_fixtures.py (code page 437 names, Unicode
+# Path fields, overlapping or trailing bytes, lying ZIP64 fields). Separate from make_fixtures.sh
 # so that remaking these leaves the older fixtures byte for byte as they are.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -21,4 +22,4 @@ python3 -c "
 import sys, zipfile
 with zipfile.ZipFile(sys.argv[1], 'w') as z:
     z.write(sys.argv[2])" "$here/names_python.zip" "$name"
-python3 "$here/make_name_fixtures.py" "$here"
+python3 "$here/make_more_fixtures.py" "$here"
