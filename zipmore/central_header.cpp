@@ -38,8 +38,8 @@ std::optional<std::string> unicode_path(cursor field, std::string_view stored) {
     const std::uint8_t version = field.u8();
     const std::uint32_t stored_crc = field.u32();
     const std::string_view name = field.text(field.remaining());
-    const auto crc = crc32(0, reinterpret_cast<const Bytef*>(stored.data()),
-                           static_cast<uInt>(stored.size()));
+    const auto crc =
+        crc32(0, reinterpret_cast<const Bytef*>(stored.data()), static_cast<uInt>(stored.size()));
     if (!field.complete() || version != unicode_path_version || stored_crc != crc ||
         !is_utf8(name)) {
         return std::nullopt;

@@ -51,8 +51,8 @@ zip64_locator read_locator(cursor record) {
 
 // Reads the ZIP64 end record the locator points at and takes the count and offset the classic
 // record could not hold.
-std::uint32_t apply_zip64_record(file& archive, const zip64_locator& locator,
-                                 std::uint8_t* buffer, end_record& result) {
+std::uint32_t apply_zip64_record(file& archive, const zip64_locator& locator, std::uint8_t* buffer,
+                                 end_record& result) {
     if (locator.disk != 0 || locator.disks != 1 ||
         locator.record_offset > static_cast<std::uint64_t>(INT64_MAX) ||
         archive.seek(static_cast<std::int64_t>(locator.record_offset), seek_start) < 0) {

@@ -39,8 +39,7 @@ std::uint64_t zip::begin_data(zip_entry& work) {
     job.entry_done = 0;
     // An offset past the end (a lying ZIP64 field) fails this entry alone.
     if (work.offset > file_size_ || file_size_ - work.offset < local_header_length ||
-        seek(static_cast<std::int64_t>(work.offset), seek_start) < 0 ||
-        !skip_local_header(work)) {
+        seek(static_cast<std::int64_t>(work.offset), seek_start) < 0 || !skip_local_header(work)) {
         fail_entry(error_archive_damaged);
         return 0;
     }

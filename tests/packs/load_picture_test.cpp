@@ -135,7 +135,8 @@ TEST_F(LoadPictureTest, DamagedOrHostileEntriesGiveTheirCodes) {
         int code;
     } cases[] = {
         {"one byte of the stored data flipped", data + 20, 0, false, 23},
-        {"more data than the announced size of 10 bytes", central + 24, 10, true, 23},
+        // the archive stops the entry at its announced size: a damaged entry (1392)
+        {"more data than the announced size of 10 bytes", central + 24, 10, true, 1392},
         {"an announced size of 512 MiB and one byte", central + 24, 0x20000001, true, 8},
     };
     for (const auto& c : cases) {

@@ -123,8 +123,9 @@ TEST(ZipDirectory, DamagedOrUnusualArchivesGiveAllOrNothing) {
 
 TEST(ZipDirectory, NamesComeOutAsUtf8WhateverToolWroteThem) {
     const std::string dejeuner = "Le D\xC3\xA9jeuner \xE2\x80\x93 \xC3\x89va.txt";
-    const std::string cafe = "caf\xC3\xA9 \xC3\xBC"
-                             "ber.txt";  // 0x82 \xC3\xA9, 0x81 \xC3\xBC
+    const std::string cafe =
+        "caf\xC3\xA9 \xC3\xBC"
+        "ber.txt";  // 0x82 \xC3\xA9, 0x81 \xC3\xBC
     struct Case {
         const char* fixture;
         std::string name;
@@ -134,7 +135,7 @@ TEST(ZipDirectory, NamesComeOutAsUtf8WhateverToolWroteThem) {
         {"names_bsdtar.zip", dejeuner},
         {"names_python.zip", dejeuner},
         {"names_cp437.zip", cafe},
-        {"names_unicode_path.zip", dejeuner},  // code page 437 name, matching Unicode Path
+        {"names_unicode_path.zip", dejeuner},    // code page 437 name, matching Unicode Path
         {"names_unicode_path_stale.zip", cafe},  // the field's CRC names another name
     };
     for (const Case& c : cases) {
@@ -190,7 +191,7 @@ std::string EmptyEntries(std::uint32_t count) {
         std::snprintf(name, sizeof name, "%05u", i);
         const auto offset = static_cast<std::uint32_t>(locals.size());
         Put(locals, 0x04034b50, 4);
-        Put(locals, 10, 2);  // version needed
+        Put(locals, 10, 2);                         // version needed
         Put(locals, 0, 2 + 2 + 2 + 2 + 4 + 4 + 4);  // flags, method, time, date, CRC, sizes
         Put(locals, 5, 2);
         Put(locals, 0, 2);

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 
 #include "temp_home.h"
@@ -138,8 +139,8 @@ TEST(ZipmoreTool, ArchivesWithoutADirectoryFailEveryCommand) {
     }
     EXPECT_NE(Closing(zipmore::error_not_zip_archive, "x").find("not a zip archive"),
               std::string::npos);
-    const ToolRun extract = Tool("extract -d " + Quote(home.path() + "out") + " " +
-                                 Quote(Fixture("truncated.zip")));
+    const ToolRun extract =
+        Tool("extract -d " + Quote(home.path() + "out") + " " + Quote(Fixture("truncated.zip")));
     EXPECT_EQ(extract.status, 1);
 }
 
@@ -150,12 +151,13 @@ TEST(ZipmoreTool, CatFindsAnEntryByItsUtf8Name) {
         EXPECT_EQ(run.out, "x\n") << fixture;
         EXPECT_EQ(run.status, 0) << fixture;
     }
-    const ToolRun cp437 =
-        Tool("cat " + Quote(Fixture("names_cp437.zip")) + " " + Quote("caf\xC3\xA9 \xC3\xBC" "ber.txt"));
+    const ToolRun cp437 = Tool("cat " + Quote(Fixture("names_cp437.zip")) + " " +
+                               Quote("caf\xC3\xA9 \xC3\xBC"
+                                     "ber.txt"));
     EXPECT_EQ(cp437.out, "x\n");
 }
 
-TEST(ZipmoreTool, CatThatCannotWriteEverythingFails) {
+TEST(ZipmoreTool, WriteFailuresReachTheExitStatus) {
     TempHome home;
     const std::string archive = Quote(Fixture("infozip_basic.zip"));
     const ToolRun full = Tool("cat " + archive + " poem.txt >/dev/full");
@@ -166,6 +168,15 @@ TEST(ZipmoreTool, CatThatCannotWriteEverythingFails) {
         Tool("cat " + archive + " poem.txt >" + Quote(home.path() + "part"), "ulimit -f 1;");
     EXPECT_EQ(limited.status, 1);
     EXPECT_NE(limited.err.find("result: 223\n"), std::string::npos) << limited.err;
+    // The same limit during extract: poem.txt fails and the file already there stays whole.
+    const std::string out = home.path() + "out/";
+    std::filesystem::create_directories(out);
+    WriteWholeFile(out + "poem.txt", "the user's own file");
+    const ToolRun extract = Tool("extract -d " + Quote(out) + " " + archive, "ulimit -f 1;");
+    EXPECT_EQ(extract.status, 1);
+    EXPECT_NE(extract.err.find("223\tpoem.txt\t"), std::string::npos) << extract.err;
+    EXPECT_EQ(ReadWholeFile(out + "poem.txt"), "the user's own file");
+    EXPECT_EQ(ReadWholeFile(out + "hello.txt"), "Hello, art!\n");
 }
 
 TEST(ZipmoreTool, FifoIsRefusedAtOnce) {
