@@ -58,6 +58,9 @@ class task {
     event_callback on_event;
     data_callback on_data;
     std::uint32_t result = 0;
+
+  private:
+    void run_archive(const std::string& archive_path, const std::string& prefix);
 };
 
 // The attribute bits a written file receives: "normal" for 0, else the byte AND 0x37.

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <new>
 
 #include "temp_home.h"
 #include "zip_fixtures.h"
@@ -136,6 +137,20 @@ TEST(ZipExtract, ResultIsTheLastFailure) {
                                                "done zz_last.txt"};
     EXPECT_EQ(run.events, expected);
     EXPECT_EQ(run.result, zipmore::error_unsupported_type);
+}
+
+TEST(ZipExtract, MemoryRunningOutInACallbackEndsTheRunWithItsCode) {
+    RunOptions options;
+    options.hook = [](int event, zipmore::task&, void*) {
+        if (event == zipmore::event_entry) {
+            throw std::bad_alloc();
+        }
+    };
+    const std::string path = Fixture("infozip_basic.zip");
+    RecordedRun run = RunTask(path, options);
+    EXPECT_EQ(run.result, zipmore::error_not_enough_memory);
+    EXPECT_EQ(run.errors,
+              (std::map<std::string, std::uint32_t>{{path, zipmore::error_not_enough_memory}}));
 }
 
 TEST(ZipExtract, MissingArchiveIsOneErrorWithItsPath) {

@@ -1,6 +1,7 @@
 // The file layer and the path helpers.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -32,6 +33,20 @@ TEST(ZipFiles, DeleteClearsReadOnlyAndReportsAMissingFile) {
     EXPECT_EQ(zipmore::file_delete(path), 0u);
     EXPECT_FALSE(FileExists(path));
     EXPECT_EQ(zipmore::file_delete(path), zipmore::error_file_not_found);
+}
+
+TEST(ZipFiles, DeletingALinkLeavesItsTargetAlone) {
+    TempHome home;
+    const std::string target = home.path() + "target.txt";
+    const std::string link = home.path() + "link.txt";
+    WriteWholeFile(target, "x");
+    ASSERT_EQ(::chmod(target.c_str(), 0400), 0);
+    ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+    EXPECT_EQ(zipmore::file_delete(link), 0u);
+    EXPECT_FALSE(std::filesystem::is_symlink(link));
+    struct stat status {};
+    ASSERT_EQ(::stat(target.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0400u);
 }
 
 TEST(ZipFiles, CopyReplacesTheTargetOnlyWhenItSucceeds) {
