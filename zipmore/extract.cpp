@@ -135,7 +135,10 @@ void zip::read_entry_data(const zip_entry& stored, zip_entry& work, file* output
         fail_entry(error_unsupported_type);
         return;
     }
-    check_entry(stored, work);
+    // A failed write stops the data early; its own code is the entry's, not a short size.
+    if (output == nullptr || output->error == 0) {
+        check_entry(stored, work);
+    }
 }
 
 void zip::extract_to_memory(const zip_entry& stored, zip_entry& work) {

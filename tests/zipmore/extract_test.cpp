@@ -94,6 +94,8 @@ TEST(ZipExtract, FailuresAreReportedPerEntryAndTheRunGoesOn) {
         {"bad_local_signature.zip", "poem.txt", zipmore::error_archive_damaged},
         {"deflate_short_input.zip", "poem.txt", zipmore::error_crc},
         {"7z_deflate64.zip", "poem.txt", zipmore::error_unsupported_type},
+        // hello.txt's local header names jello.txt
+        {"local_name_differs.zip", "hello.txt", zipmore::error_archive_damaged},
         // hello.txt's ZIP64 field puts its local header at 2^62
         {"zip64_absurd_offset.zip", "hello.txt", zipmore::error_archive_damaged},
         // hello.txt's ZIP64 field announces 2^63 bytes for its 12

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
@@ -177,6 +178,16 @@ TEST(ZipmoreTool, WriteFailuresReachTheExitStatus) {
     EXPECT_NE(extract.err.find("223\tpoem.txt\t"), std::string::npos) << extract.err;
     EXPECT_EQ(ReadWholeFile(out + "poem.txt"), "the user's own file");
     EXPECT_EQ(ReadWholeFile(out + "hello.txt"), "Hello, art!\n");
+    // A stored entry of several chunks stops at the failed write with the write's code.
+    const std::string big = home.path() + "big.zip";
+    const std::string make =
+        "python3 -c \"import zipfile,sys; z=zipfile.ZipFile(sys.argv[1],'w'); "
+        "z.writestr('big.bin', bytes(200000))\" " +
+        big;
+    ASSERT_EQ(std::system(make.c_str()), 0);
+    const ToolRun stored = Tool("extract -d " + Quote(out) + " " + Quote(big), "ulimit -f 100;");
+    EXPECT_NE(stored.err.find("223\tbig.bin\t"), std::string::npos) << stored.err;
+    EXPECT_FALSE(std::filesystem::exists(out + "big.bin"));
 }
 
 TEST(ZipmoreTool, FifoIsRefusedAtOnce) {

@@ -111,8 +111,21 @@ def zip64_value(target, field, value):
         f.write(bytes(d))
 
 
+def local_name_differs():
+    """hello.txt's local header names "jello.txt": its offset leads to another file's header."""
+    with open(path('infozip_basic.zip'), 'rb') as f:
+        d = bytearray(f.read())
+    at = d.index(b'PK\x03\x04')
+    n = struct.unpack_from('<H', d, at + 26)[0]
+    assert bytes(d[at + 30:at + 30 + n]) == b'hello.txt'
+    d[at + 30] = ord('j')
+    with open(path('local_name_differs.zip'), 'wb') as f:
+        f.write(bytes(d))
+
+
 trailing_bytes()
 shared_data()
+local_name_differs()
 # A 12-byte entry announcing 2^63 bytes: its CRC matches, its size does not.
 zip64_value('zip64_huge_size.zip', 0, 1 << 63)
 # A local header offset far past the end of the file.
