@@ -17,10 +17,13 @@ namespace {
 // An entry that announces more than this is refused before its buffer is allocated: no art
 // picture comes near it, and a hostile directory must not make the program reserve gigabytes.
 constexpr std::uint64_t kMaxPictureBytes = 512ull * 1024 * 1024;
-constexpr std::uint32_t kErrorNotEnoughMemory = 8;
 
 struct ExtractionContext {
     std::string wantedName;
+    // Only the last entry of that name is read (a name listed twice means its last copy), so a
+    // pack repeating one name thousands of times costs one entry's work.
+    std::size_t wantedIndex = 0;
+    std::size_t entriesSeen = 0;
     std::vector<std::uint8_t> buffer;
     std::size_t position = 0;
 };
@@ -31,21 +34,30 @@ void SetErrorOnce(zipmore::task& job, std::uint32_t code) {
     }
 }
 
+std::size_t LastIndexOf(const zipmore::zip& archive, const std::string& name) {
+    std::size_t found = archive.entries.size();
+    for (std::size_t i = 0; i < archive.entries.size(); ++i) {
+        if (archive.entries[i].name == name) {
+            found = i;
+        }
+    }
+    return found;
+}
+
 void SelectWantedEntry(int event, zipmore::task& job, void* subject) {
-    if (event != zipmore::event_entry) {
-        return;
-    }
     auto& context = *static_cast<ExtractionContext*>(job.user_data);
-    auto& work = *static_cast<zipmore::zip_entry*>(subject);
-    if (work.name != context.wantedName) {
+    if (event == zipmore::event_open) {
+        context.wantedIndex = LastIndexOf(*static_cast<zipmore::zip*>(subject), context.wantedName);
+    }
+    if (event != zipmore::event_entry || context.entriesSeen++ != context.wantedIndex) {
         return;
     }
+    auto& work = *static_cast<zipmore::zip_entry*>(subject);
     if (work.size > kMaxPictureBytes) {
-        SetErrorOnce(job, kErrorNotEnoughMemory);
+        SetErrorOnce(job, zipmore::error_not_enough_memory);
         return;
     }
     work.action = zipmore::action_memory;
-    // A name listed twice starts over, so each copy is written from the buffer's start.
     context.buffer.assign(static_cast<std::size_t>(work.size), 0);
     context.position = 0;
 }

@@ -1,9 +1,12 @@
 // Turning one central header into a directory entry.
+#include <zlib.h>
+
 #include <algorithm>
+#include <optional>
 
 #include "code_page.h"
+#include "directory.h"
 #include "format.h"
-#include "zipmore/zip.h"
 
 namespace zipmore {
 
@@ -13,6 +16,8 @@ constexpr std::uint16_t method_stored = 0;
 constexpr std::uint16_t method_deflated = 8;
 constexpr std::uint16_t method_deflate64 = 9;
 constexpr std::uint16_t method_aes = 99;
+
+constexpr std::uint8_t unicode_path_version = 1;
 
 std::uint8_t method_kind(std::uint16_t method) {
     switch (method) {
@@ -27,83 +32,126 @@ std::uint8_t method_kind(std::uint16_t method) {
     }
 }
 
-// Names flagged with bit 11 are UTF-8 already; the rest are code page 437. Both separators
-// become "/".
-std::string convert_name(std::string_view bytes, std::uint16_t general_flags) {
-    std::string name = (general_flags & flag_utf8) ? std::string(bytes) : utf8_from_cp437(bytes);
+// The UTF-8 name of an Info-ZIP Unicode Path field (version, CRC-32 of the stored name, name),
+// or nothing when the field is stale: a tool that renamed the entry left the old CRC behind.
+std::optional<std::string> unicode_path(cursor field, std::string_view stored) {
+    const std::uint8_t version = field.u8();
+    const std::uint32_t stored_crc = field.u32();
+    const std::string_view name = field.text(field.remaining());
+    const auto crc =
+        crc32(0, reinterpret_cast<const Bytef*>(stored.data()), static_cast<uInt>(stored.size()));
+    if (!field.complete() || version != unicode_path_version || stored_crc != crc ||
+        !is_utf8(name)) {
+        return std::nullopt;
+    }
+    return std::string(name);
+}
+
+// Bit 11 says UTF-8; else a matching Unicode Path field gives the name; else bytes that are valid
+// UTF-8 with at least one byte above 0x7F are UTF-8 (Info-ZIP on Linux writes them without the
+// flag, and code page 437 text practically never forms valid sequences); else code page 437.
+std::string convert_name(std::string_view stored, std::uint16_t general_flags,
+                         const std::optional<std::string>& unicode_name) {
+    std::string name;
+    if (general_flags & flag_utf8) {
+        name = stored;
+    } else if (unicode_name) {
+        name = *unicode_name;
+    } else if (!is_ascii(stored) && is_utf8(stored)) {
+        name = stored;
+    } else {
+        name = utf8_from_cp437(stored);
+    }
     std::replace(name.begin(), name.end(), '\\', '/');
     return name;
 }
 
-// Takes the 8-byte values of the fields marked 0xFFFFFFFF, in their fixed order.
-void take_zip64_values(const std::uint8_t* data, zip_entry& result) {
-    std::uint64_t* fields[] = {&result.size, &result.packed_size, &result.offset};
-    for (std::uint64_t* field : fields) {
-        if (*field == no_value32) {
-            *field = read64(data);
-            data += 8;
+// Takes the 8-byte values of the fields marked 0xFFFFFFFF, in their fixed order; false when the
+// field is too short for them.
+bool take_zip64_values(cursor field, zip_entry& result) {
+    for (std::uint64_t* value : {&result.size, &result.packed_size, &result.offset}) {
+        if (*value == no_value32) {
+            *value = field.u64();
         }
     }
+    return field.complete();
 }
 
 // Only the AE-2 form is accepted: AE-1 keeps a CRC this reader does not check against AES data.
-void take_aes_field(const std::uint8_t* data, zip_entry& result) {
-    const std::uint16_t version = read16(data);
-    const std::uint8_t strength = data[4];
-    if (read16(data + 2) != aes_vendor_id || version != 2 || strength < 1 || strength > 3) {
+void take_aes_field(cursor field, zip_entry& result) {
+    const std::uint16_t version = field.u16();
+    const std::uint16_t vendor = field.u16();
+    const std::uint8_t strength = field.u8();
+    const std::uint16_t method = field.u16();
+    if (!field.complete() || vendor != aes_vendor_id || version != 2 || strength < 1 ||
+        strength > 3) {
         return;
     }
     result.flags |= static_cast<std::uint8_t>(strength * 16);
-    result.flags |= method_kind(read16(data + 5)) & (kind_stored | kind_deflated | kind_deflate64);
+    result.flags |= method_kind(method) & (kind_stored | kind_deflated | kind_deflate64);
+}
+
+bool needs_zip64(const zip_entry& result) {
+    return result.size == no_value32 || result.packed_size == no_value32 ||
+           result.offset == no_value32;
 }
 
 }  // namespace
 
-bool zip::parse_header(const std::uint8_t* header, zip_entry& result) {
-    const std::uint16_t general_flags = read16(header + 8);
-    const std::uint16_t method = read16(header + 10);
-    const std::size_t name_length = read16(header + 28);
-    const std::size_t extra_length = read16(header + 30);
-    result.general_flags = general_flags;
-    result.time = read16(header + 12);
-    result.date = read16(header + 14);
-    result.crc = read32(header + 16);
-    result.packed_size = read32(header + 20);
-    result.size = read32(header + 24);
-    result.attributes = header[38];
-    result.offset = read32(header + 42);
-    result.flags = method_kind(method);
-    if ((general_flags & flag_encrypted) && method != method_aes) {
+central_fixed read_central_fixed(cursor& record) {
+    central_fixed fixed;
+    fixed.signature = record.u32();
+    record.skip(2 + 2);  // versions made by and needed
+    fixed.general_flags = record.u16();
+    fixed.method = record.u16();
+    fixed.time = record.u16();
+    fixed.date = record.u16();
+    fixed.crc = record.u32();
+    fixed.packed_size = record.u32();
+    fixed.size = record.u32();
+    fixed.name_length = record.u16();
+    fixed.extra_length = record.u16();
+    fixed.comment_length = record.u16();
+    record.skip(2 + 2);  // starting disk, internal attributes
+    fixed.external_attributes = record.u32();
+    fixed.offset = record.u32();
+    return fixed;
+}
+
+bool parse_central_header(const central_fixed& fixed, cursor variable, zip_entry& result) {
+    result.general_flags = fixed.general_flags;
+    result.time = fixed.time;
+    result.date = fixed.date;
+    result.crc = fixed.crc;
+    result.packed_size = fixed.packed_size;
+    result.size = fixed.size;
+    result.attributes = static_cast<std::uint8_t>(fixed.external_attributes & 0xFF);
+    result.offset = fixed.offset;
+    result.flags = method_kind(fixed.method);
+    if ((fixed.general_flags & flag_encrypted) && fixed.method != method_aes) {
         result.flags |= kind_traditional;
     }
-    const std::uint8_t* name = header + central_header_length;
-    result.name = convert_name(std::string_view(reinterpret_cast<const char*>(name), name_length),
-                               general_flags);
-
-    std::size_t need = 0;
-    for (std::uint64_t value : {result.size, result.packed_size, result.offset}) {
-        need += value == no_value32 ? 8 : 0;
-    }
-    if (need == 0 && method != method_aes) {
-        return true;
-    }
-    const std::uint8_t* extra = name + name_length;
-    for (std::size_t at = 0; at + 4 <= extra_length;) {
-        const std::uint16_t id = read16(extra + at);
-        const std::size_t data_size = read16(extra + at + 2);
-        if (at + 4 + data_size > extra_length) {
+    const std::string_view stored = variable.text(fixed.name_length);
+    cursor extra = variable.sub(fixed.extra_length);
+    bool zip64_missing = needs_zip64(result);
+    std::optional<std::string> unicode_name;
+    while (extra.remaining() >= 4) {
+        const std::uint16_t id = extra.u16();
+        cursor field = extra.sub(extra.u16());
+        if (!extra.complete()) {
             break;
         }
-        const std::uint8_t* data = extra + at + 4;
-        if (id == zip64_extra_id && need > 0 && data_size >= need) {
-            take_zip64_values(data, result);
-            need = 0;
-        } else if (id == aes_extra_id && data_size >= 7) {
-            take_aes_field(data, result);
+        if (id == zip64_extra_id && zip64_missing) {
+            zip64_missing = !take_zip64_values(field, result);
+        } else if (id == aes_extra_id && fixed.method == method_aes) {
+            take_aes_field(field, result);
+        } else if (id == unicode_path_extra_id) {
+            unicode_name = unicode_path(field, stored);
         }
-        at += 4 + data_size;
     }
-    return need == 0;
+    result.stored_name = stored;
+    result.name = convert_name(stored, fixed.general_flags, unicode_name);
+    return variable.complete() && !zip64_missing;
 }
 
 }  // namespace zipmore

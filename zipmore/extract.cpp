@@ -1,7 +1,12 @@
 // The entry loop of a run and the two ways an entry's data leave it: memory or a file.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstring>
 
 #include "inflater.h"
+#include "system_codes.h"
+#include "target_folder.h"
 #include "zipmore/task.h"
 
 namespace zipmore {
@@ -37,6 +42,28 @@ bool stays_inside(const std::string& name) {
     return true;
 }
 
+// The destination prefix is the caller's and may hold links; only the part below it comes from
+// the archive. A name the event callback moved elsewhere trusts its own folder instead.
+void split_target(const std::string& name, const std::string& prefix, std::string& base,
+                  std::string& relative) {
+    if (!prefix.empty() && name.compare(0, prefix.size(), prefix) == 0) {
+        base = prefix;
+        relative = name.substr(prefix.size());
+        return;
+    }
+    base = path_root(name) + path_directory(name);
+    relative = name.substr(base.size());
+}
+
+// Time first, then attributes: a read-only file can still take its time through the descriptor.
+std::uint32_t finish_target(file& target, const entry& work) {
+    target.set_time(work.date, work.time);
+    if (target.error) {
+        return target.error;
+    }
+    return apply_attributes(target.handle, file_attributes(work));
+}
+
 }  // namespace
 
 bool zip::entry_failed() const {
@@ -54,6 +81,7 @@ void zip::extract_entries(const std::string& prefix) {
     z_stream& stream = inflater->stream;
     std::memset(&stream, 0, sizeof stream);
     inflater->started = inflateInit2(&stream, -MAX_WBITS) == Z_OK;
+    prefix_ = prefix;
     for (const zip_entry& stored : entries) {
         job.clear_error();
         zip_entry work = stored;
@@ -64,17 +92,10 @@ void zip::extract_entries(const std::string& prefix) {
         if (job.on_event) {
             job.on_event(event_entry, job, &work);
         }
-        bool created = false;
         if (work.action == action_memory) {
-            extract_to_memory(work);
+            extract_to_memory(stored, work);
         } else if (work.action == action_file) {
-            fail_entry(write_entry(stored, work, created));
-        }
-        if (job.error == 0 && (work.flags & kind_aes_mask) == 0 && stored.crc != work.crc) {
-            job.error = error_crc;
-        }
-        if (work.action == action_file && job.error != 0 && created) {
-            file_delete(work.name);
+            fail_entry(write_entry(stored, work));
         }
         job.done += stored.size;
         job.entry_done = 0;
@@ -94,7 +115,39 @@ void zip::extract_entries(const std::string& prefix) {
     }
 }
 
-std::uint32_t zip::write_entry(const zip_entry& stored, zip_entry& work, bool& created) {
+void zip::check_entry(const zip_entry& stored, const zip_entry& work) {
+    if (entry_failed()) {
+        return;
+    }
+    if ((work.flags & kind_aes_mask) == 0 && stored.crc != work.crc) {
+        fail_entry(error_crc);
+    } else if (running_task->entry_done != stored.size) {
+        fail_entry(error_archive_damaged);
+    }
+}
+
+void zip::read_entry_data(const zip_entry& stored, zip_entry& work, file* output) {
+    if (work.flags & kind_stored) {
+        copy_data(work, output);
+    } else if (work.flags & kind_deflated) {
+        inflate_data(work, output);
+    } else {
+        fail_entry(error_unsupported_type);
+        return;
+    }
+    // A failed write stops the data early; its own code is the entry's, not a short size.
+    if (output == nullptr || output->error == 0) {
+        check_entry(stored, work);
+    }
+}
+
+void zip::extract_to_memory(const zip_entry& stored, zip_entry& work) {
+    if (!is_directory_entry(work)) {
+        read_entry_data(stored, work, nullptr);
+    }
+}
+
+std::uint32_t zip::write_entry(const zip_entry& stored, zip_entry& work) {
     if (!stays_inside(stored.name)) {
         return error_bad_pathname;
     }
@@ -102,41 +155,51 @@ std::uint32_t zip::write_entry(const zip_entry& stored, zip_entry& work, bool& c
     if ((work.attributes & attribute_directory) && !work.name.empty() && work.name.back() != '/') {
         work.name += '/';
     }
-    std::uint32_t code = make_directories(work.name);
-    if (code == 0 && !is_directory_entry(work)) {
-        code = extract_to_file(work, created);
+    std::string base;
+    std::string relative;
+    split_target(work.name, prefix_, base, relative);
+    if (path_root(base).empty()) {
+        return error_bad_pathname;
     }
-    return code == 0 ? set_file_info(work) : code;
+    descriptor folder;
+    std::string leaf;
+    if (const std::uint32_t code = open_target_folder(base, relative, folder, leaf)) {
+        return code;
+    }
+    if (leaf.empty()) {
+        file target(folder.release());
+        return finish_target(target, work);
+    }
+    return extract_to_file(stored, work, folder.get(), leaf);
 }
 
-void zip::extract_to_memory(zip_entry& work) {
-    if (is_directory_entry(work)) {
-        return;
+// The entry goes to a new temporary file beside the target, which replaces the target only once
+// every check passed: a wrong password, damaged data or a full disk leave the old file as it was.
+std::uint32_t zip::extract_to_file(const zip_entry& stored, zip_entry& work, int folder,
+                                   const std::string& leaf) {
+    descriptor handle;
+    std::string temporary;
+    if (const std::uint32_t code = create_temporary(folder, handle, temporary)) {
+        return code;
     }
-    if (work.flags & kind_stored) {
-        copy_data(work, nullptr);
-    } else if (work.flags & kind_deflated) {
-        inflate_data(work, nullptr);
-    } else {
-        fail_entry(error_unsupported_type);
+    file output(handle.release());
+    read_entry_data(stored, work, &output);
+    std::uint32_t code = output.error;
+    if (code == 0 && !entry_failed()) {
+        code = finish_target(output, work);
     }
-}
-
-std::uint32_t zip::extract_to_file(zip_entry& work, bool& created) {
-    file_delete(work.name);
-    file output(work.name, mode_write_create);
-    if (output.error) {
-        return output.error;
+    if (code == 0 && !entry_failed() && ::fsync(output.handle) != 0) {
+        code = last_system_code();
     }
-    created = true;
-    if (work.flags & kind_stored) {
-        copy_data(work, &output);
-    } else if (work.flags & kind_deflated) {
-        inflate_data(work, &output);
-    } else {
-        fail_entry(error_unsupported_type);
+    output.close();
+    if (code == 0 && !entry_failed() &&
+        ::renameat(folder, temporary.c_str(), folder, leaf.c_str()) != 0) {
+        code = last_system_code();
     }
-    return output.error;
+    if (code != 0 || entry_failed()) {
+        ::unlinkat(folder, temporary.c_str(), 0);
+    }
+    return code;
 }
 
 }  // namespace zipmore

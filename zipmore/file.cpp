@@ -37,6 +37,26 @@ bool names_directory(const std::string& path) {
     return !path.empty() && path.back() == '/';
 }
 
+// Only regular files are read: a folder, FIFO or device has no size and no end record. The
+// descriptor goes back to blocking reads once it is known to be a file.
+std::uint32_t require_regular_file(int handle) {
+    struct stat status {};
+    if (::fstat(handle, &status) != 0) {
+        return last_system_code();
+    }
+    if (S_ISDIR(status.st_mode)) {
+        return error_is_folder;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return error_not_regular_file;
+    }
+    const int flags = ::fcntl(handle, F_GETFL);
+    if (flags < 0 || ::fcntl(handle, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        return last_system_code();
+    }
+    return error_none;
+}
+
 int seek_whence(int origin) {
     if (origin == seek_current) {
         return SEEK_CUR;
@@ -58,13 +78,23 @@ void file::open(const std::string& path, unsigned mode) {
     close();
     error = 0;
     // A folder cannot be opened for writing here; reading it is enough to set its time.
-    const int flags = names_directory(path) ? O_RDONLY | O_DIRECTORY | O_CLOEXEC : open_flags(mode);
+    const bool folder = names_directory(path);
+    const int flags = folder ? O_RDONLY | O_DIRECTORY | O_CLOEXEC : open_flags(mode);
+    // A FIFO named as an archive would block the open for ever; it is refused below instead.
+    const bool reading = !folder && (mode & 0x0F) == 0;
     do {
-        handle = ::open(path.c_str(), flags, 0666);
+        handle = ::open(path.c_str(), reading ? flags | O_NONBLOCK : flags, 0666);
     } while (handle < 0 && errno == EINTR);
     if (handle < 0) {
         handle = invalid_handle;
         error = last_system_code();
+        return;
+    }
+    if (reading) {
+        error = require_regular_file(handle);
+    }
+    if (error != 0) {
+        close();
     }
 }
 
@@ -113,7 +143,7 @@ std::int64_t file::write(const void* buffer, std::int64_t count) {
             continue;
         }
         if (n <= 0) {
-            error = n < 0 ? last_system_code() : 112;
+            error = n < 0 ? last_system_code() : error_disk_full;
             return -1;
         }
         put += n;

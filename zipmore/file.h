@@ -6,17 +6,9 @@
 #include <cstdint>
 #include <string>
 
-namespace zipmore {
+#include "zipmore/codes.h"
 
-// Failure codes travel as Windows system error codes so that every number means one thing.
-inline constexpr std::uint32_t error_none = 0;
-inline constexpr std::uint32_t error_file_not_found = 2;
-inline constexpr std::uint32_t error_crc = 23;
-inline constexpr std::uint32_t error_invalid_target_handle = 114;
-inline constexpr std::uint32_t error_bad_pathname = 161;
-inline constexpr std::uint32_t error_invalid_password = 1216;
-inline constexpr std::uint32_t error_cancelled = 1223;
-inline constexpr std::uint32_t error_unsupported_type = 1630;
+namespace zipmore {
 
 // Open-mode words: bits 0-3 access (0 read, 1 write, 2 both), bits 4-7 sharing (ignored here),
 // bit 8 create (replacing any existing file).
@@ -45,6 +37,8 @@ inline constexpr file_handle invalid_handle = -1;
 class file {
   public:
     file(const std::string& path, unsigned mode);
+    // Takes over a descriptor opened elsewhere.
+    explicit file(file_handle adopted) : handle(adopted) {}
     ~file();
     file(const file&) = delete;
     file& operator=(const file&) = delete;

@@ -56,7 +56,7 @@ std::uint32_t copy_contents(file& source, int target, copy_progress progress, vo
                 continue;
             }
             if (w <= 0) {
-                return w < 0 ? last_system_code() : 112;
+                return w < 0 ? last_system_code() : error_disk_full;
             }
             put += w;
         }
@@ -96,7 +96,11 @@ std::uint32_t set_attributes(const std::string& path, std::uint32_t attributes) 
 }
 
 std::uint32_t file_delete(const std::string& path) {
-    set_attributes(path, attribute_normal);
+    // A link goes without touching the mode of whatever it points at.
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) == 0 && !S_ISLNK(status.st_mode)) {
+        set_attributes(path, attribute_normal);
+    }
     return ::unlink(path.c_str()) == 0 ? 0 : last_system_code();
 }
 

@@ -25,6 +25,8 @@ inline constexpr std::size_t local_header_length = 30;
 // Extra-field block ids.
 inline constexpr std::uint16_t zip64_extra_id = 0x0001;
 inline constexpr std::uint16_t aes_extra_id = 0x9901;
+// Info-ZIP Unicode Path: version 1, CRC-32 of the stored name, the name in UTF-8.
+inline constexpr std::uint16_t unicode_path_extra_id = 0x7075;
 inline constexpr std::uint16_t aes_vendor_id = 0x4541;  // "AE"
 
 inline constexpr std::uint32_t no_value32 = 0xFFFFFFFF;

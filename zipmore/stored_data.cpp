@@ -9,6 +9,12 @@ namespace zipmore {
 
 bool zip::deliver(zip_entry& work, const std::uint8_t* bytes, std::size_t count) {
     task& job = *running_task;
+    // Output beyond the declared size is never produced: the entry is damaged, and a small
+    // stream announcing little cannot make the run inflate without end.
+    if (count > work.size - job.entry_done) {
+        fail_entry(error_archive_damaged);
+        return false;
+    }
     work.crc = crc32(work.crc, bytes, static_cast<uInt>(count));
     job.entry_done += count;
     if (count == buffer_size && job.on_event) {

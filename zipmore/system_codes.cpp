@@ -3,6 +3,8 @@
 
 #include <cerrno>
 
+#include "zipmore/codes.h"
+
 namespace zipmore {
 
 namespace {
@@ -13,12 +15,24 @@ struct errno_code {
 };
 
 constexpr errno_code errno_table[] = {
-    {ENOENT, 2},  {ENOTDIR, 3},  {EMFILE, 4},         {EACCES, 5}, {EPERM, 5},
-    {EBADF, 6},   {ENOMEM, 8},   {EROFS, 19},         {EBUSY, 32}, {EEXIST, 80},
-    {EINVAL, 87}, {ENOSPC, 112}, {ENAMETOOLONG, 206}, {EIO, 1117},
+    {ENOENT, error_file_not_found},
+    {ENOTDIR, error_path_not_found},
+    {EMFILE, error_too_many_open_files},
+    {EACCES, error_access_denied},
+    {EPERM, error_access_denied},
+    {EBADF, error_invalid_handle},
+    {ENOMEM, error_not_enough_memory},
+    {EROFS, error_write_protected},
+    {EBUSY, error_in_use},
+    {EEXIST, error_file_exists},
+    {EINVAL, error_invalid_parameter},
+    {ENOSPC, error_disk_full},
+    {ENAMETOOLONG, error_name_too_long},
+    {EFBIG, error_file_too_large},
+    {EISDIR, error_is_folder},
+    {ELOOP, error_symbolic_link},
+    {EIO, error_io_device},
 };
-
-constexpr std::uint32_t general_failure = 31;
 
 }  // namespace
 
@@ -28,7 +42,7 @@ std::uint32_t code_from_errno(int number) {
             return row.code;
         }
     }
-    return general_failure;
+    return error_device_failure;
 }
 
 std::uint32_t last_system_code() {

@@ -3,9 +3,10 @@
 
 #include <cstdint>
 
+#include "zipmore/codes.h"
+
 namespace zipmore {
 
-std::uint32_t code_from_errno(int number);
 // The code for the current errno.
 std::uint32_t last_system_code();
 

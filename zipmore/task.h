@@ -24,6 +24,12 @@ inline constexpr int event_error = 6;     // null; error, result, error_text, cu
 
 class task {
   public:
+    task() = default;
+    // The password is wiped before its memory is given back.
+    ~task();
+    task(const task&) = delete;
+    task& operator=(const task&) = delete;
+
     using event_callback = std::function<void(int event, task& job, void* subject)>;
     using data_callback = std::function<void(task& job, zip_entry* work, const std::uint8_t* bytes,
                                              std::size_t count)>;
@@ -52,11 +58,12 @@ class task {
     event_callback on_event;
     data_callback on_data;
     std::uint32_t result = 0;
+
+  private:
+    void run_archive(const std::string& archive_path, const std::string& prefix);
 };
 
 // The attribute bits a written file receives: "normal" for 0, else the byte AND 0x37.
 std::uint32_t file_attributes(const entry& item);
-// Gives an extracted file or folder the entry's time and attributes.
-std::uint32_t set_file_info(const entry& work);
 
 }  // namespace zipmore

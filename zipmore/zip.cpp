@@ -1,9 +1,12 @@
 // The archive object and the reading of its central directory.
 #include "zipmore/zip.h"
 
+#include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "aes.h"
+#include "directory.h"
 #include "format.h"
 #include "inflater.h"
 
@@ -11,8 +14,9 @@ namespace zipmore {
 
 namespace {
 
-constexpr std::uint64_t not_found = ~std::uint64_t{0};
-constexpr std::size_t max_variable_part = zip::buffer_size - central_header_length;
+// Entries reserved ahead at most; a larger directory grows as its headers are actually read, so
+// a lying count costs nothing.
+constexpr std::uint64_t max_reserved_entries = 4096;
 
 // Central headers are taken from `in_buffer` in blocks, so a large directory costs a handful of
 // reads, while no header ever needs more than the one buffer.
@@ -45,12 +49,9 @@ class header_window {
     std::size_t end_ = 0;
 };
 
-// A count that the directory's bytes could not hold is refused before anything is reserved.
-bool plausible(std::uint64_t offset, std::uint64_t count, std::int64_t file_size) {
-    if (file_size < 0 || offset > static_cast<std::uint64_t>(file_size)) {
-        return false;
-    }
-    return count <= (static_cast<std::uint64_t>(file_size) - offset) / central_header_length;
+// A count that the directory's bytes could not hold is refused before anything is read.
+bool plausible(std::uint64_t offset, std::uint64_t count, std::uint64_t file_size) {
+    return offset <= file_size && count <= (file_size - offset) / central_header_length;
 }
 
 }  // namespace
@@ -62,46 +63,80 @@ zip::zip(const std::string& path)
       inflater(std::make_unique<inflate_stream>()),
       aes_context(std::make_unique<aes_state>()) {}
 
-zip::~zip() = default;
+// The traditional keys of the last encrypted entry would let anyone reading this memory decrypt
+// the rest of it.
+zip::~zip() {
+    volatile std::uint32_t* wiped = keys.data();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        wiped[i] = 0;
+    }
+}
 
 std::uint64_t zip::read_directory() {
     entries.clear();
-    std::uint64_t offset = not_found;
-    std::uint64_t count = not_found;
-    find_end_record(comment, offset, count);
-    if (offset == not_found) {
+    comment.clear();
+    if (error != 0) {
         return 0;
     }
-    if (!plausible(offset, count, size()) ||
-        seek(static_cast<std::int64_t>(offset), seek_start) < 0) {
+    try {
+        end_record end = find_end_record(*this, in_buffer.get(), buffer_size);
+        if (end.error != 0) {
+            error = end.error;
+            return 0;
+        }
+        const std::uint64_t total = read_entries(end.directory_offset, end.count);
+        if (error == 0) {
+            comment = std::move(end.comment);
+        }
+        return total;
+    } catch (const std::bad_alloc&) {
+        entries = {};
         comment.clear();
+        error = error_not_enough_memory;
         return 0;
     }
-    entries.reserve(count);
+}
+
+std::uint64_t zip::read_entries(std::uint64_t offset, std::uint64_t count) {
+    const std::int64_t bytes = size();
+    if (bytes < 0) {
+        return 0;
+    }
+    file_size_ = static_cast<std::uint64_t>(bytes);
+    if (!plausible(offset, count, file_size_)) {
+        error = error_archive_damaged;
+        return 0;
+    }
+    if (seek(static_cast<std::int64_t>(offset), seek_start) < 0) {
+        return 0;
+    }
+    entries.reserve(static_cast<std::size_t>(std::min(count, max_reserved_entries)));
     header_window window(*this, in_buffer.get());
     std::uint64_t total = 0;
     while (entries.size() < count) {
-        if (!window.fill(central_header_length) ||
-            read32(window.current()) != central_header_signature) {
+        if (!window.fill(central_header_length)) {
             break;
         }
-        const std::uint8_t* fixed = window.current();
-        const std::size_t variable =
-            std::size_t{read16(fixed + 28)} + read16(fixed + 30) + read16(fixed + 32);
-        if (variable > max_variable_part || !window.fill(central_header_length + variable)) {
+        cursor record(window.current(), central_header_length);
+        const central_fixed fixed = read_central_fixed(record);
+        const std::size_t length = central_header_length + fixed.variable_length();
+        if (fixed.signature != central_header_signature || !window.fill(length)) {
             break;
         }
         zip_entry item;
-        if (!parse_header(window.current(), item)) {
+        cursor variable(window.current() + central_header_length, fixed.variable_length());
+        if (!parse_central_header(fixed, variable, item)) {
             break;
         }
-        window.advance(central_header_length + variable);
+        window.advance(length);
         total += item.size;
         entries.push_back(std::move(item));
     }
-    if (entries.size() != count) {
+    if (error == 0 && (entries.size() != count || !entries_disjoint(entries))) {
+        error = error_archive_damaged;
+    }
+    if (error != 0) {
         entries.clear();
-        comment.clear();
         return 0;
     }
     return total;

@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -135,7 +136,8 @@ TEST_F(LoadPictureTest, DamagedOrHostileEntriesGiveTheirCodes) {
         int code;
     } cases[] = {
         {"one byte of the stored data flipped", data + 20, 0, false, 23},
-        {"more data than the announced size of 10 bytes", central + 24, 10, true, 23},
+        // the archive stops the entry at its announced size: a damaged entry (1392)
+        {"more data than the announced size of 10 bytes", central + 24, 10, true, 1392},
         {"an announced size of 512 MiB and one byte", central + 24, 0x20000001, true, 8},
     };
     for (const auto& c : cases) {
@@ -152,6 +154,32 @@ TEST_F(LoadPictureTest, DamagedOrHostileEntriesGiveTheirCodes) {
         EXPECT_EQ(pack.LoadPicture(IndexOf(pack, kColourJpeg), picture), c.code) << c.fault;
         EXPECT_TRUE(picture.isEmpty()) << c.fault;
     }
+}
+
+// Only the last entry of a repeated name is read: a damaged earlier copy costs nothing and
+// fails nothing, so a pack repeating one name thousands of times costs one entry's work.
+TEST_F(LoadPictureTest, RepeatedNameReadsOnlyItsLastCopy) {
+    const std::string path = packFolder + "repeated.zip";
+    const std::string command =
+        "python3 -c \"import sys, zipfile\n"
+        "good, out, name = sys.argv[1:4]\n"
+        "src = zipfile.ZipFile(good)\n"
+        "data = src.read(name)\n"
+        "with zipfile.ZipFile(out, 'w') as z:\n"
+        "    z.comment = src.comment\n"
+        "    for i in range(3):\n"
+        "        z.writestr(name, data)\n"
+        "raw = bytearray(open(out, 'rb').read())\n"
+        "raw[30 + len(name.encode()) + 20] ^= 0x55  # the first copy's data, one byte\n"
+        "open(out, 'wb').write(raw)\" " +
+        Fixture("good.zip") + " " + path + " '" + kColourJpeg + "' 2>/dev/null";
+    if (std::system(command.c_str()) != 0) {
+        GTEST_SKIP() << "python3 is needed to write the archive";
+    }
+    const TPack pack(path);
+    platform::Picture picture;
+    ASSERT_EQ(pack.LoadPicture(IndexOf(pack, kColourJpeg), picture), 0);
+    EXPECT_TRUE(picture.isRaster());
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ TEST_F(PackTest, AcceptanceTestsRunInOrder) {
         PackVerdict verdict;
     } cases[] = {
         {"good.zip", PackVerdict::Pack},
-        {"not-a-zip.zip", PackVerdict::NoComment},
+        {"not-a-zip.zip", PackVerdict::Unreadable},  // code 11: not a zip archive
         {"no-comment.zip", PackVerdict::NoComment},
         {"comment-only.zip", PackVerdict::NoEntries},
         {"no-pictures.zip", PackVerdict::NoPicture},

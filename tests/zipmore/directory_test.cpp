@@ -1,10 +1,12 @@
 // The directory reader against archives from independent tools and their damaged copies.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
 #include <set>
 
+#include "temp_home.h"
 #include "zip_fixtures.h"
 
 namespace {
@@ -79,33 +81,68 @@ TEST(ZipDirectory, KindBitsFollowMethodEncryptionAndAesField) {
 TEST(ZipDirectory, DamagedOrUnusualArchivesGiveAllOrNothing) {
     struct Case {
         const char* fixture;
+        std::uint32_t error;
         std::size_t entries;
         const char* comment;  // nullptr: the comment as stored in infozip_basic.zip
     } cases[] = {
-        {"not_a_zip.txt", 0, ""},
-        {"truncated.zip", 0, ""},           // no end record in the first half
-        {"damaged_central.zip", 0, ""},     // second central header's signature broken
-        {"multi_disk.zip", 0, ""},          // disk number 1 in the end record
-        {"size_without_zip64.zip", 0, ""},  // 0xFFFFFFFF size and no ZIP64 block
-        {"huge_count.zip", 0, ""},          // 65534 entries announced in 763 bytes
-        {"zip64_huge_count.zip", 0, ""},    // 2^32-1 entries announced through ZIP64
-        {"comment_past_buffer.zip", 5, ""},
-        {"signature_in_comment.zip", 5, ""},  // the copy inside the comment wins
-        {"py_end_only.zip", 0, "only a comment"},
-        {"zip64_end.zip", 2, ""},
-        {"infozip_basic.zip", 5, nullptr},
+        {"not_a_zip.txt", zipmore::error_not_zip_archive, 0, ""},
+        {"truncated.zip", zipmore::error_not_zip_archive, 0, ""},  // no end record left
+        // second central header's signature broken
+        {"damaged_central.zip", zipmore::error_archive_damaged, 0, ""},
+        {"multi_disk.zip", zipmore::error_archive_damaged, 0, ""},  // disk number 1
+        // 0xFFFFFFFF size and no ZIP64 block
+        {"size_without_zip64.zip", zipmore::error_archive_damaged, 0, ""},
+        // 65534 entries announced in 763 bytes
+        {"huge_count.zip", zipmore::error_archive_damaged, 0, ""},
+        // 2^32-1 entries announced through ZIP64
+        {"zip64_huge_count.zip", zipmore::error_archive_damaged, 0, ""},
+        // poem.txt's packed size reaches 7 bytes into the next entry's local header
+        {"deflate_extra_input.zip", zipmore::error_archive_damaged, 0, ""},
+        // empty.txt's header points at hello.txt's local header: one region, two entries
+        {"overlap_shared_data.zip", zipmore::error_archive_damaged, 0, ""},
+        // a comment length of 65535: the comment is what the file holds
+        {"comment_past_buffer.zip", 0, 5, nullptr},
+        {"signature_in_comment.zip", 0, 5, ""},  // the copy inside the comment wins
+        {"py_end_only.zip", 0, 0, "only a comment"},
+        {"zip64_end.zip", 0, 2, ""},
+        {"infozip_basic.zip", 0, 5, nullptr},
     };
     const std::string basicComment = "Sunsets pack\r\r\n[Pack]\r\r\nName=Sunsets\r";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);
         zipmore::zip archive(Fixture(c.fixture));
         const std::uint64_t total = archive.read_directory();
-        EXPECT_EQ(archive.error, 0u);
+        EXPECT_EQ(archive.error, c.error);
         EXPECT_EQ(archive.entries.size(), c.entries);
         EXPECT_EQ(archive.comment, c.comment ? c.comment : basicComment);
         if (c.entries == 0) {
             EXPECT_EQ(total, 0u);
         }
+    }
+}
+
+TEST(ZipDirectory, NamesComeOutAsUtf8WhateverToolWroteThem) {
+    const std::string dejeuner = "Le D\xC3\xA9jeuner \xE2\x80\x93 \xC3\x89va.txt";
+    const std::string cafe =
+        "caf\xC3\xA9 \xC3\xBC"
+        "ber.txt";  // 0x82 \xC3\xA9, 0x81 \xC3\xBC
+    struct Case {
+        const char* fixture;
+        std::string name;
+    } cases[] = {
+        {"names_infozip.zip", dejeuner},  // UTF-8 bytes without the UTF-8 flag
+        {"names_7zz.zip", dejeuner},
+        {"names_bsdtar.zip", dejeuner},
+        {"names_python.zip", dejeuner},
+        {"names_cp437.zip", cafe},
+        {"names_unicode_path.zip", dejeuner},    // code page 437 name, matching Unicode Path
+        {"names_unicode_path_stale.zip", cafe},  // the field's CRC names another name
+    };
+    for (const Case& c : cases) {
+        zipmore::zip archive(Fixture(c.fixture));
+        archive.read_directory();
+        ASSERT_EQ(archive.entries.size(), 1u) << c.fixture;
+        EXPECT_EQ(archive.entries[0].name, c.name) << c.fixture;
     }
 }
 
@@ -134,6 +171,99 @@ TEST(ZipDirectory, CommentsInUtf8StayAndOthersAreReadAsCodePage437) {
         archive.read_directory();
         EXPECT_EQ(archive.comment, c.comment) << c.fixture;
     }
+}
+
+// Little-endian record building for archives too large or too odd to commit; `bytes` past 8
+// are zeros.
+void Put(std::string& out, std::uint64_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) {
+        out += static_cast<char>(i < 8 ? (value >> (8 * i)) & 0xFF : 0);
+    }
+}
+
+// An archive of `count` empty stored entries named 00000, 00001, ... without any ZIP64 record,
+// as Info-ZIP, bsdtar and zipfile write 65,535 entries.
+std::string EmptyEntries(std::uint32_t count) {
+    std::string locals;
+    std::string central;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        char name[6];
+        std::snprintf(name, sizeof name, "%05u", i);
+        const auto offset = static_cast<std::uint32_t>(locals.size());
+        Put(locals, 0x04034b50, 4);
+        Put(locals, 10, 2);                         // version needed
+        Put(locals, 0, 2 + 2 + 2 + 2 + 4 + 4 + 4);  // flags, method, time, date, CRC, sizes
+        Put(locals, 5, 2);
+        Put(locals, 0, 2);
+        locals += name;
+        Put(central, 0x02014b50, 4);
+        Put(central, 10, 2);  // version made by
+        Put(central, 10, 2);  // version needed
+        Put(central, 0, 2 + 2 + 2 + 2 + 4 + 4 + 4);
+        Put(central, 5, 2);
+        Put(central, 0, 2 + 2 + 2 + 2 + 4);  // extra, comment, disk, internal, external
+        Put(central, offset, 4);
+        central += name;
+    }
+    std::string end;
+    Put(end, 0x06054b50, 4);
+    Put(end, 0, 2 + 2);
+    Put(end, count, 2);
+    Put(end, count, 2);
+    Put(end, central.size(), 4);
+    Put(end, locals.size(), 4);
+    Put(end, 0, 2);
+    return locals + central + end;
+}
+
+TEST(ZipDirectory, ExactlyFullSixteenBitCountIsReal) {
+    TempHome home;
+    const std::string path = home.path() + "full.zip";
+    WriteWholeFile(path, EmptyEntries(0xFFFF));
+    zipmore::zip archive(path);
+    archive.read_directory();
+    EXPECT_EQ(archive.error, 0u);
+    ASSERT_EQ(archive.entries.size(), 0xFFFFu);
+    EXPECT_EQ(archive.entries.back().name, "65534");
+}
+
+TEST(ZipDirectory, LyingCountInAHugeSparseFileIsRefusedWithoutReserving) {
+    TempHome home;
+    const std::string path = home.path() + "sparse.zip";
+    // 20 GB of holes could hold 434 million headers; the ZIP64 record announces 400 million.
+    const std::uint64_t size = 20'000'000'000;
+    std::string tail;
+    const std::uint64_t record = size - 56 - 20 - 22;
+    Put(tail, 0x06064b50, 4);
+    Put(tail, 44, 8);
+    Put(tail, 45, 2);  // version made by
+    Put(tail, 45, 2);  // version needed
+    Put(tail, 0, 4 + 4);
+    Put(tail, 400'000'000, 8);
+    Put(tail, 400'000'000, 8);
+    Put(tail, record, 8);  // directory size
+    Put(tail, 0, 8);       // directory offset
+    Put(tail, 0x07064b50, 4);
+    Put(tail, 0, 4);
+    Put(tail, record, 8);
+    Put(tail, 1, 4);
+    Put(tail, 0x06054b50, 4);
+    Put(tail, 0, 2 + 2);
+    Put(tail, 0xFFFF, 2);  // entries on this disk
+    Put(tail, 0xFFFF, 2);  // entries
+    Put(tail, 0xFFFFFFFF, 4);
+    Put(tail, 0xFFFFFFFF, 4);
+    Put(tail, 0, 2);
+    WriteWholeFile(path, "");
+    ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(record)), 0);
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::app);
+        out << tail;
+    }
+    zipmore::zip archive(path);
+    archive.read_directory();
+    EXPECT_EQ(archive.error, zipmore::error_archive_damaged);
+    EXPECT_TRUE(archive.entries.empty());
 }
 
 TEST(ZipDirectory, ReadingTwiceGivesTheSameDirectory) {

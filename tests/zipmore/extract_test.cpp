@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <new>
 
 #include "temp_home.h"
 #include "zip_fixtures.h"
@@ -89,9 +90,16 @@ TEST(ZipExtract, FailuresAreReportedPerEntryAndTheRunGoesOn) {
         std::uint32_t code;
     } cases[] = {
         {"bad_crc_stored.zip", "hello.txt", zipmore::error_crc},
-        {"bad_local_signature.zip", "poem.txt", zipmore::error_crc},
+        // the local header's signature is broken: the offset may point anywhere
+        {"bad_local_signature.zip", "poem.txt", zipmore::error_archive_damaged},
         {"deflate_short_input.zip", "poem.txt", zipmore::error_crc},
         {"7z_deflate64.zip", "poem.txt", zipmore::error_unsupported_type},
+        // hello.txt's local header names jello.txt
+        {"local_name_differs.zip", "hello.txt", zipmore::error_archive_damaged},
+        // hello.txt's ZIP64 field puts its local header at 2^62
+        {"zip64_absurd_offset.zip", "hello.txt", zipmore::error_archive_damaged},
+        // hello.txt's ZIP64 field announces 2^63 bytes for its 12
+        {"zip64_huge_size.zip", "hello.txt", zipmore::error_archive_damaged},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);
@@ -115,7 +123,7 @@ TEST(ZipExtract, AlteredStoredDataArriveWholeBeforeTheCrcFails) {
 }
 
 TEST(ZipExtract, StreamEndingBeforeItsPackedBytesIsComplete) {
-    RecordedRun run = RunTask(Fixture("deflate_extra_input.zip"));
+    RecordedRun run = RunTask(Fixture("deflate_trailing_bytes.zip"));
     EXPECT_EQ(run.result, 0u);
     EXPECT_EQ(run.data["poem.txt"].size(), 3960u);
 }
@@ -133,6 +141,20 @@ TEST(ZipExtract, ResultIsTheLastFailure) {
     EXPECT_EQ(run.result, zipmore::error_unsupported_type);
 }
 
+TEST(ZipExtract, MemoryRunningOutInACallbackEndsTheRunWithItsCode) {
+    RunOptions options;
+    options.hook = [](int event, zipmore::task&, void*) {
+        if (event == zipmore::event_entry) {
+            throw std::bad_alloc();
+        }
+    };
+    const std::string path = Fixture("infozip_basic.zip");
+    RecordedRun run = RunTask(path, options);
+    EXPECT_EQ(run.result, zipmore::error_not_enough_memory);
+    EXPECT_EQ(run.errors,
+              (std::map<std::string, std::uint32_t>{{path, zipmore::error_not_enough_memory}}));
+}
+
 TEST(ZipExtract, MissingArchiveIsOneErrorWithItsPath) {
     const std::string path = Fixture("missing.zip");
     RecordedRun run = RunTask(path);
@@ -140,10 +162,22 @@ TEST(ZipExtract, MissingArchiveIsOneErrorWithItsPath) {
     EXPECT_EQ(run.result, zipmore::error_file_not_found);
 }
 
-TEST(ZipExtract, ArchiveWithoutDirectoryStillOpensAndSucceeds) {
-    RecordedRun run = RunTask(Fixture("not_a_zip.txt"));
-    EXPECT_EQ(run.events, std::vector<std::string>{"open"});
-    EXPECT_EQ(run.result, 0u);
+TEST(ZipExtract, ArchiveWithoutDirectoryFailsTheRun) {
+    struct Case {
+        const char* fixture;
+        std::uint32_t code;
+    } cases[] = {
+        {"not_a_zip.txt", zipmore::error_not_zip_archive},
+        {"truncated.zip", zipmore::error_not_zip_archive},
+        {"damaged_central.zip", zipmore::error_archive_damaged},
+    };
+    for (const Case& c : cases) {
+        const std::string path = Fixture(c.fixture);
+        RecordedRun run = RunTask(path);
+        EXPECT_EQ(run.events,
+                  std::vector<std::string>{"error " + std::to_string(c.code) + " " + path});
+        EXPECT_EQ(run.result, c.code);
+    }
 }
 
 TEST(ZipExtract, LargeStoredEntryComesInFullBuffers) {

@@ -1,7 +1,9 @@
 // The file layer and the path helpers.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "temp_home.h"
@@ -31,6 +33,20 @@ TEST(ZipFiles, DeleteClearsReadOnlyAndReportsAMissingFile) {
     EXPECT_EQ(zipmore::file_delete(path), 0u);
     EXPECT_FALSE(FileExists(path));
     EXPECT_EQ(zipmore::file_delete(path), zipmore::error_file_not_found);
+}
+
+TEST(ZipFiles, DeletingALinkLeavesItsTargetAlone) {
+    TempHome home;
+    const std::string target = home.path() + "target.txt";
+    const std::string link = home.path() + "link.txt";
+    WriteWholeFile(target, "x");
+    ASSERT_EQ(::chmod(target.c_str(), 0400), 0);
+    ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+    EXPECT_EQ(zipmore::file_delete(link), 0u);
+    EXPECT_FALSE(std::filesystem::is_symlink(link));
+    struct stat status {};
+    ASSERT_EQ(::stat(target.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0400u);
 }
 
 TEST(ZipFiles, CopyReplacesTheTargetOnlyWhenItSucceeds) {
@@ -95,8 +111,9 @@ TEST(ZipFiles, ExtensionIsFromTheLastDotLowerCased) {
 }
 
 TEST(ZipFiles, SystemMessagesHaveTextButNoStopsQuotesOrBreaks) {
-    for (std::uint32_t code : {2u,  3u,  4u,   5u,   6u,   8u,   19u,   23u,   31u,   32u,
-                               80u, 87u, 112u, 114u, 161u, 206u, 1117u, 1216u, 1223u, 1630u}) {
+    for (std::uint32_t code :
+         {1u,  2u,   3u,   4u,   5u,   6u,   8u,   11u,   19u,   23u,   31u,   32u,   80u,
+          87u, 112u, 114u, 161u, 206u, 223u, 267u, 1117u, 1216u, 1223u, 1392u, 1630u, 1921u}) {
         const std::string text = zipmore::system_message(code);
         EXPECT_FALSE(text.empty()) << code;
         EXPECT_EQ(text.find_first_of(".\r\n\"<>"), std::string::npos) << code << ": " << text;
@@ -104,6 +121,21 @@ TEST(ZipFiles, SystemMessagesHaveTextButNoStopsQuotesOrBreaks) {
     EXPECT_EQ(zipmore::system_message(0xDEAD), "");
     // The table's text for 23 holds a bracketed aside; the brackets that stay are round ones.
     EXPECT_EQ(zipmore::system_message(23), "The data are damaged (checksum mismatch)");
+}
+
+TEST(ZipFiles, ErrnoValuesMapThroughOneTable) {
+    const struct {
+        int number;
+        std::uint32_t code;
+    } cases[] = {
+        {ENOENT, zipmore::error_file_not_found}, {EPERM, zipmore::error_access_denied},
+        {ENOSPC, zipmore::error_disk_full},      {EFBIG, zipmore::error_file_too_large},
+        {EISDIR, zipmore::error_is_folder},      {ELOOP, zipmore::error_symbolic_link},
+        {EXDEV, zipmore::error_device_failure},  // no code of its own
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(zipmore::code_from_errno(c.number), c.code) << c.number;
+    }
 }
 
 TEST(ZipFiles, FileKeepsTheLastError) {

@@ -1,8 +1,11 @@
 // The zipmore tool as a user runs it: output lines, the closing result line and exit status.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "temp_home.h"
@@ -38,6 +41,12 @@ std::string Quote(const std::string& text) {
     return "'" + text + "'";
 }
 
+// The closing lines of a failed command: the code's text naming the archive, then the result.
+std::string Closing(std::uint32_t code, const std::string& archive) {
+    return "zipmore: " + archive + ": " + zipmore::system_message(code) + " (code " +
+           std::to_string(code) + ")\nresult: " + std::to_string(code) + "\n";
+}
+
 TEST(ZipmoreTool, ListShowsTheDirectoryAsZipfileSeesIt) {
     const ToolRun run = Tool("list " + Quote(Fixture("infozip_basic.zip")));
     std::ostringstream expected;
@@ -54,8 +63,10 @@ TEST(ZipmoreTool, ListShowsTheDirectoryAsZipfileSeesIt) {
 
 TEST(ZipmoreTool, TestPrintsOneCodePerEntry) {
     const ToolRun run = Tool("test " + Quote(Fixture("two_failures.zip")));
-    EXPECT_EQ(run.out, "23\thello.txt\n1630\tpoem.txt\n0\tzz_last.txt\n");
-    EXPECT_EQ(run.err, "result: 1630\n");
+    EXPECT_EQ(run.out,
+              "23\thello.txt\tThe data are damaged (checksum mismatch)\n"
+              "1630\tpoem.txt\tThis kind of data is not supported\n0\tzz_last.txt\n");
+    EXPECT_EQ(run.err, Closing(1630, Fixture("two_failures.zip")));
     EXPECT_EQ(run.status, 1);
 }
 
@@ -65,7 +76,7 @@ TEST(ZipmoreTool, PasswordComesFromTheEnvironmentOnly) {
     EXPECT_EQ(withPassword.out, "Hello, art!\n");
     EXPECT_EQ(withPassword.status, 0);
     const ToolRun without = Tool("test " + archive, "env -u ZIPMORE_PASSWORD");
-    EXPECT_EQ(without.err, "result: 1216\n");
+    EXPECT_EQ(without.err, Closing(1216, Fixture("7z_aes256.zip")));
 }
 
 TEST(ZipmoreTool, CommentAndCat) {
@@ -73,7 +84,12 @@ TEST(ZipmoreTool, CommentAndCat) {
     const ToolRun cat = Tool("cat " + Quote(Fixture("infozip_basic.zip")) + " poem.txt");
     EXPECT_EQ(Hex8(Crc32(cat.out)), ListingOf("infozip_basic.zip")[1].contentCrc);
     const ToolRun absent = Tool("cat " + Quote(Fixture("infozip_basic.zip")) + " nothing.txt");
-    EXPECT_EQ(absent.err, "result: 2\n");
+    EXPECT_EQ(absent.err.rfind("zipmore: " + Fixture("infozip_basic.zip") +
+                                   " holds no entry named \"nothing.txt\"\n",
+                               0),
+              0u)
+        << absent.err;
+    EXPECT_NE(absent.err.find("result: 2\n"), std::string::npos);
     EXPECT_EQ(absent.status, 1);
 }
 
@@ -83,7 +99,8 @@ TEST(ZipmoreTool, ExtractRefusesUnsafeNamesAndWritesTheRest) {
     const ToolRun run =
         Tool("extract -d " + Quote(out) + " " + Quote(Fixture("py_unsafe_names.zip")));
     EXPECT_EQ(ReadWholeFile(out + "/good.txt"), "payload\n");
-    EXPECT_NE(run.err.find("161\t../evil.txt\n"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("161\t../evil.txt\tThe path is not valid\n"), std::string::npos)
+        << run.err;
     EXPECT_NE(run.err.find("result: 161\n"), std::string::npos);
     EXPECT_EQ(run.status, 1);
 }
@@ -91,13 +108,96 @@ TEST(ZipmoreTool, ExtractRefusesUnsafeNamesAndWritesTheRest) {
 TEST(ZipmoreTool, UsageErrorsAndMissingArchives) {
     EXPECT_EQ(Tool("").status, 2);
     EXPECT_EQ(Tool("list").status, 2);
-    EXPECT_EQ(Tool("frobnicate x.zip").status, 2);
+    const ToolRun unknown = Tool("frobnicate x.zip");
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.err.rfind("zipmore: unknown command \"frobnicate\"\n", 0), 0u);
     const ToolRun help = Tool("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("usage: zipmore list ARCHIVE\n", 0), 0u);
     const ToolRun missing = Tool("list /nonexistent/archive.zip");
-    EXPECT_EQ(missing.err, "result: 2\n");
+    EXPECT_EQ(missing.err, Closing(2, "/nonexistent/archive.zip"));
     EXPECT_EQ(missing.status, 1);
+}
+
+TEST(ZipmoreTool, ArchivesWithoutADirectoryFailEveryCommand) {
+    struct Case {
+        const char* command;
+        const char* fixture;
+        std::uint32_t code;
+    } cases[] = {
+        {"list", "not_a_zip.txt", zipmore::error_not_zip_archive},
+        {"test", "not_a_zip.txt", zipmore::error_not_zip_archive},
+        {"list", "truncated.zip", zipmore::error_not_zip_archive},
+        {"test", "truncated.zip", zipmore::error_not_zip_archive},
+        {"comment", "damaged_central.zip", zipmore::error_archive_damaged},
+        {"test", "overlap_shared_data.zip", zipmore::error_archive_damaged},
+    };
+    TempHome home;
+    for (const Case& c : cases) {
+        const ToolRun run = Tool(std::string(c.command) + " " + Quote(Fixture(c.fixture)));
+        EXPECT_EQ(run.err, Closing(c.code, Fixture(c.fixture))) << c.command << " " << c.fixture;
+        EXPECT_EQ(run.status, 1) << c.command << " " << c.fixture;
+    }
+    EXPECT_NE(Closing(zipmore::error_not_zip_archive, "x").find("not a zip archive"),
+              std::string::npos);
+    const ToolRun extract =
+        Tool("extract -d " + Quote(home.path() + "out") + " " + Quote(Fixture("truncated.zip")));
+    EXPECT_EQ(extract.status, 1);
+}
+
+TEST(ZipmoreTool, CatFindsAnEntryByItsUtf8Name) {
+    const std::string dejeuner = Quote("Le D\xC3\xA9jeuner \xE2\x80\x93 \xC3\x89va.txt");
+    for (const char* fixture : {"names_infozip.zip", "names_unicode_path.zip"}) {
+        const ToolRun run = Tool("cat " + Quote(Fixture(fixture)) + " " + dejeuner);
+        EXPECT_EQ(run.out, "x\n") << fixture;
+        EXPECT_EQ(run.status, 0) << fixture;
+    }
+    const ToolRun cp437 = Tool("cat " + Quote(Fixture("names_cp437.zip")) + " " +
+                               Quote("caf\xC3\xA9 \xC3\xBC"
+                                     "ber.txt"));
+    EXPECT_EQ(cp437.out, "x\n");
+}
+
+TEST(ZipmoreTool, WriteFailuresReachTheExitStatus) {
+    TempHome home;
+    const std::string archive = Quote(Fixture("infozip_basic.zip"));
+    const ToolRun full = Tool("cat " + archive + " poem.txt >/dev/full");
+    EXPECT_EQ(full.status, 1);
+    EXPECT_NE(full.err.find("result: 112\n"), std::string::npos) << full.err;
+    // poem.txt holds 3960 bytes; the shell allows one 512-byte block.
+    const ToolRun limited =
+        Tool("cat " + archive + " poem.txt >" + Quote(home.path() + "part"), "ulimit -f 1;");
+    EXPECT_EQ(limited.status, 1);
+    EXPECT_NE(limited.err.find("result: 223\n"), std::string::npos) << limited.err;
+    // The same limit during extract: poem.txt fails and the file already there stays whole.
+    const std::string out = home.path() + "out/";
+    std::filesystem::create_directories(out);
+    WriteWholeFile(out + "poem.txt", "the user's own file");
+    const ToolRun extract = Tool("extract -d " + Quote(out) + " " + archive, "ulimit -f 1;");
+    EXPECT_EQ(extract.status, 1);
+    EXPECT_NE(extract.err.find("223\tpoem.txt\t"), std::string::npos) << extract.err;
+    EXPECT_EQ(ReadWholeFile(out + "poem.txt"), "the user's own file");
+    EXPECT_EQ(ReadWholeFile(out + "hello.txt"), "Hello, art!\n");
+    // A stored entry of several chunks stops at the failed write with the write's code.
+    const std::string big = home.path() + "big.zip";
+    const std::string make =
+        "python3 -c \"import zipfile,sys; z=zipfile.ZipFile(sys.argv[1],'w'); "
+        "z.writestr('big.bin', bytes(200000))\" " +
+        big;
+    ASSERT_EQ(std::system(make.c_str()), 0);
+    const ToolRun stored = Tool("extract -d " + Quote(out) + " " + Quote(big), "ulimit -f 100;");
+    EXPECT_NE(stored.err.find("223\tbig.bin\t"), std::string::npos) << stored.err;
+    EXPECT_FALSE(std::filesystem::exists(out + "big.bin"));
+}
+
+TEST(ZipmoreTool, FifoIsRefusedAtOnce) {
+    TempHome home;
+    const std::string fifo = home.path() + "pipe.zip";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // Without the refusal the tool would wait for a writer; the timeout turns that into 124.
+    const ToolRun run = Tool("list " + Quote(fifo), "timeout 20");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, Closing(zipmore::error_not_regular_file, fifo));
 }
 
 }  // namespace

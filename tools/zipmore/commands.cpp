@@ -29,18 +29,20 @@ std::string password_for(const std::string& path) {
     return any_encrypted(archive) ? read_password() : "";
 }
 
-void write_all(const std::uint8_t* bytes, std::size_t count) {
+// The code of a failed write (a full disk, a closed pipe), or 0.
+std::uint32_t write_all(const std::uint8_t* bytes, std::size_t count) {
     while (count > 0) {
         const ssize_t n = ::write(STDOUT_FILENO, bytes, count);
         if (n < 0 && errno == EINTR) {
             continue;
         }
         if (n <= 0) {
-            return;
+            return n < 0 ? zipmore::code_from_errno(errno) : zipmore::error_disk_full;
         }
         bytes += n;
         count -= static_cast<std::size_t>(n);
     }
+    return zipmore::error_none;
 }
 
 // Prints one "code<TAB>name" line per entry visited, including one during which a read failed.
@@ -64,8 +66,9 @@ struct entry_lines {
             }
             inside = false;
         } else if (event == zipmore::event_error && inside) {
-            // A failure of the archive itself shows only in the closing result line.
-            std::fprintf(out, "%" PRIu32 "\t%s\n", job.error, current.c_str());
+            // A failure of the archive itself shows only in the closing lines.
+            std::fprintf(out, "%" PRIu32 "\t%s\t%s\n", job.error, current.c_str(),
+                         zipmore::system_message(job.error).c_str());
             inside = false;
         }
     }
@@ -138,10 +141,19 @@ std::uint32_t cat_command(const std::string& path, const std::string& name) {
             found = true;
         }
     };
-    job.on_data = [](zipmore::task&, zipmore::zip_entry*, const std::uint8_t* bytes,
-                     std::size_t count) { write_all(bytes, count); };
+    job.on_data = [](zipmore::task& t, zipmore::zip_entry*, const std::uint8_t* bytes,
+                     std::size_t count) {
+        if (const std::uint32_t code = write_all(bytes, count); code != 0 && t.error == 0) {
+            t.error = code;
+        }
+    };
     const std::uint32_t result = job.run(path, "");
-    return result == 0 && !found ? zipmore::error_file_not_found : result;
+    if (result == 0 && !found) {
+        std::fprintf(stderr, "zipmore: %s holds no entry named \"%s\"\n", path.c_str(),
+                     name.c_str());
+        return zipmore::error_file_not_found;
+    }
+    return result;
 }
 
 std::uint32_t extract_command(const std::string& path, const std::string& directory) {

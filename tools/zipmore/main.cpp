@@ -1,7 +1,8 @@
 // zipmore: a read-only zip tool over the zipmore library.
 //   zipmore list|comment|test ARCHIVE, zipmore cat ARCHIVE ENTRY, zipmore extract [-d DIR] ARCHIVE
-// Every command ends with "result: N" on standard error; exit 0 for N = 0, 1 otherwise, 2 for
-// a usage error.
+// Every command ends with "result: N" on standard error, after a line with the code's text when N
+// is not 0; exit 0 for N = 0, 1 otherwise, 2 for a usage error.
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -24,12 +25,25 @@ void print_usage(std::FILE* stream) {
         stream);
 }
 
+bool is_command(const std::string& word) {
+    for (const char* known : {"list", "comment", "test", "cat", "extract"}) {
+        if (word == known) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // -1 for a usage error, else the command's result.
 long long dispatch(const std::vector<std::string>& args) {
     if (args.empty()) {
         return -1;
     }
     const std::string& command = args[0];
+    if (!is_command(command)) {
+        std::fprintf(stderr, "zipmore: unknown command \"%s\"\n", command.c_str());
+        return -1;
+    }
     if (args.size() == 2 && command == "list") {
         return zipmore_tool::list_command(args[1]);
     }
@@ -51,10 +65,16 @@ long long dispatch(const std::vector<std::string>& args) {
     return -1;
 }
 
+const std::string& archive_argument(const std::vector<std::string>& args) {
+    return args.size() == 4 ? args[3] : args[1];
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     zipmore::detect_platform();
+    // Past a file-size limit a write then fails with its code instead of killing the tool.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h" || args[0] == "help")) {
         print_usage(stdout);
@@ -66,6 +86,11 @@ int main(int argc, char** argv) {
         return usage_status;
     }
     std::fflush(stdout);
+    if (result != 0) {
+        const auto code = static_cast<std::uint32_t>(result);
+        std::fprintf(stderr, "zipmore: %s: %s (code %llu)\n", archive_argument(args).c_str(),
+                     zipmore::system_message(code).c_str(), result);
+    }
     std::fprintf(stderr, "result: %llu\n", result);
     return result == 0 ? 0 : 1;
 }
