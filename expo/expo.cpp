@@ -35,7 +35,7 @@ int RoundHalfUp(double x) {
     return static_cast<int>(whole) + (x - whole >= 0.5 ? 1 : 0);
 }
 
-ExpoSettings ExpoSettingsFrom(const TOptions& options) {
+ExpoSettings ExpoSettingsFrom(const TOptionValues& options) {
     return ExpoSettings{options.PictureOrientation, options.PictureSize, options.ColorInfluence,
                         options.ColorLightness, options.ColorSaturation};
 }

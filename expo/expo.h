@@ -3,6 +3,7 @@
 
 #include "color_model.h"
 #include "expo_text.h"
+#include "options.h"
 #include "picture.h"
 #include "screen.h"
 
@@ -13,8 +14,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-class TOptions;
 
 // floor(x), plus one when the fraction is at least one half.
 int RoundHalfUp(double x);
@@ -28,14 +27,14 @@ using ExpoProgressCallback = void (*)(void* context, std::int32_t value);
 
 // The user's settings an exposition reads, copied when it is created.
 struct ExpoSettings {
-    int PictureOrientation = 0;
-    int PictureSize = 1;
-    int ColorInfluence = 7;
-    int ColorLightness = 1;
-    int ColorSaturation = 1;
+    int PictureOrientation = kDefaultOptions.PictureOrientation;
+    int PictureSize = kDefaultOptions.PictureSize;
+    int ColorInfluence = kDefaultOptions.ColorInfluence;
+    int ColorLightness = kDefaultOptions.ColorLightness;
+    int ColorSaturation = kDefaultOptions.ColorSaturation;
 };
 
-ExpoSettings ExpoSettingsFrom(const TOptions& options);
+ExpoSettings ExpoSettingsFrom(const TOptionValues& options);
 
 // Raised when the exposition file cannot be written; the old file stays as it was.
 class FileCreateError : public std::runtime_error {

@@ -112,7 +112,11 @@ std::string PackRegistryKeyPath(std::string_view archivePath) {
     if (name.empty() || std::any_of(name.begin(), name.end(), IsControl)) {
         return {};
     }
-    return platform::NormalizeKeyPath(Product.RegistryKey + "\\Packs\\" + std::string(name));
+    // A key name cannot hold the path separator "\"; a file name never holds "/", so "\" is
+    // kept as "/" and every file name keeps a key of its own.
+    std::string keyName(name);
+    std::replace(keyName.begin(), keyName.end(), '\\', '/');
+    return platform::NormalizeKeyPath(Product.RegistryKey + "\\Packs\\" + keyName);
 }
 
 std::optional<std::int32_t> ReadStoredPictureNo(std::string_view archivePath) {

@@ -1,5 +1,6 @@
 // Where each pack remembers its current picture between runs: one settings key per archive file
-// name, RegistryKey + "\Packs\" + the file name, holding the integer value "No".
+// name, RegistryKey + "\Packs\" + the file name ("\" in it written as "/"), holding the integer
+// value "No".
 #pragma once
 
 #include <cstdint>

@@ -4,14 +4,16 @@
 #include "atomic_file.h"
 #include "bmp_file.h"
 #include "expo.h"
+#include "image_output.h"
 #include "jpeg_decoder.h"
 #include "metafile.h"
+#include "options.h"
 #include "pack.h"
 #include "pic.h"
 #include "product.h"
 #include "random.h"
-#include "registry_key.h"
 #include "screen.h"
+#include "settings_store.h"
 #include "wallpaper.h"
 
 #include <QGuiApplication>
@@ -105,29 +107,9 @@ TPic& Record(ComposeArguments& arguments) {
     return *arguments.record;
 }
 
-// The stored options, read without writing anything back (composing must not touch the store).
-ExpoSettings StoredSettings() {
-    ExpoSettings settings;  // the options' defaults
-    platform::RegistryKey key;
-    if (!key.openKeyReadOnly(Product.OptionsKey)) {
-        return settings;
-    }
-    const auto read = [&key](const char* name, int& field) {
-        if (key.valueExists(name)) {
-            field = key.readInteger(name);
-        }
-    };
-    read("PictureOrientation", settings.PictureOrientation);
-    read("PictureSize", settings.PictureSize);
-    read("ColorInfluence", settings.ColorInfluence);
-    read("ColorLightness", settings.ColorLightness);
-    read("ColorSaturation", settings.ColorSaturation);
-    return settings;
-}
-
 ComposeArguments ParseArguments(const std::vector<std::string>& list) {
     ComposeArguments arguments;
-    arguments.settings = StoredSettings();
+    arguments.settings = ExpoSettingsFrom(ReadStoredOptions());
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string& option = list[i];
         if (option == "--install") {
@@ -280,16 +262,14 @@ void PrintTrace(const TExpo& expo) {
     }
 }
 
+// A ".png" path gets PNG, any other (and "-", standard output) the BMP the program installs.
 void WriteOutput(const TExpo& expo, const std::string& path) {
     const bool png = path.size() >= 4 && path.compare(path.size() - 4, 4, ".png") == 0;
-    if (png) {
-        if (!expo.bitmap().save(QString::fromStdString(path), "PNG")) {
-            throw FileCreateError("Cannot create file " + path);
-        }
-        return;
-    }
-    if (!platform::ReplaceFileAtomically(path, EncodeBmp(expo.bitmap()))) {
-        throw FileCreateError("Cannot create file " + path);
+    std::string error;
+    const bool written = png ? WritePng(expo.bitmap(), path, error)
+                             : platform::WriteOutputFile(path, EncodeBmp(expo.bitmap()), &error);
+    if (!written) {
+        throw FileCreateError("Cannot create file " + path + ": " + error);
     }
 }
 
@@ -302,6 +282,11 @@ void PrepareDisplay() {
 }
 
 int Compose(const ComposeArguments& arguments) {
+    if (!arguments.install) {
+        // Writing a file changes nothing else: a pack record released here stores nothing.
+        platform::UseProcessSettingsFile(platform::DefaultSettingsFilePath(),
+                                         platform::SettingsStore::Access::ReadOnly);
+    }
     if (arguments.seed) {
         platform::SeedRandom(*arguments.seed);
     } else {
