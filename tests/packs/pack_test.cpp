@@ -112,6 +112,11 @@ TEST_F(PackTest, StoredValueOfAnotherTypeReadsAsZeroAndIsReplaced) {
     EXPECT_EQ(StoredNo(path), 2);
 }
 
+TEST_F(PackTest, ABackslashInTheFileNameMakesNoNestedKey) {
+    EXPECT_EQ(PackRegistryKeyPath("/packs/a\\b.zip"),
+              "Software\\Quillmar\\Tintwall\\Packs\\a/b.zip");
+}
+
 TEST_F(PackTest, FileNameWithALineBreakGetsNoLocationAndLeavesTheSettingsIntact) {
     {
         platform::RegistryKey key;
