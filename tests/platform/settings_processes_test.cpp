@@ -122,6 +122,7 @@ TEST(SettingsProcesses, AFileThatCannotBeReadIsReportedAndNeverReplaced) {
     // Writable, not readable, by the process below (root reads anything: it runs as nobody).
     constexpr uid_t kNobody = 65534;
     if (geteuid() == 0) {
+        ASSERT_EQ(chmod(home.path().c_str(), 0711), 0);
         ASSERT_EQ(chown(folder.c_str(), kNobody, kNobody), 0);
         ASSERT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
     }
