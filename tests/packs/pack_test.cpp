@@ -84,10 +84,11 @@ TEST_F(PackTest, ReleaseStoresTheCurrentPictureForTheNextConstruction) {
     EXPECT_EQ(key.readInteger("No"), 4);
 }
 
-TEST_F(PackTest, RejectedArchiveWithoutPicturesStillStoresZero) {
+TEST_F(PackTest, RejectedArchiveGetsNoKey) {
     const std::string path = Install("no-pictures.zip", "no-pictures.zip");
     { const TPack pack(path); }
-    EXPECT_EQ(StoredNo(path), 0);
+    EXPECT_EQ(PackRegistryKeyPath(path).empty(), false);
+    EXPECT_EQ(StoredNo(path), std::nullopt);
 }
 
 TEST_F(PackTest, StoredNumberIsNotClampedByTheRecord) {
