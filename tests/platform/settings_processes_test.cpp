@@ -167,6 +167,22 @@ TEST(SettingsProcesses, ASaveWaitsForTheLockOnlyAFewSeconds) {
     EXPECT_FALSE(FileExists(path));
 }
 
+TEST(SettingsProcesses, ALockFilePlantedAsALinkIsRefused) {
+    TempHome home;
+    const std::string path = home.path() + "Tintwall.reg";
+    const std::string victim = home.path() + "victim";
+    WriteWholeFile(victim, "keep");
+    ASSERT_EQ(symlink(victim.c_str(), (path + ".lock").c_str()), 0);
+    SettingsStore store(path);
+    EXPECT_FALSE(store.update([](RegDocument& d) {
+        d.ensureKey("Software\\A");
+        return true;
+    }));
+    EXPECT_NE(store.lastError().find(path + ".lock"), std::string::npos) << store.lastError();
+    EXPECT_FALSE(FileExists(path));
+    EXPECT_EQ(ReadWholeFile(victim), "keep");
+}
+
 TEST(SettingsProcesses, TwoProcessesSavingAtOnceLoseNeithersValues) {
     TempHome home;
     const std::string path = home.path() + "Tintwall.reg";
