@@ -1,6 +1,8 @@
 // Atomic replacement of files: unnamed temporary file, flush, link under a temporary name, rename.
 #include "atomic_file.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -16,6 +18,7 @@ namespace {
 
 constexpr int kMaxLinks = 40;
 constexpr size_t kSuffixLength = 6;
+constexpr std::string_view kTemporaryMark = "tmp-";
 constexpr auto kStaleAge = std::chrono::minutes(1);
 constexpr char kSuffixLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
@@ -80,12 +83,24 @@ std::string RandomSuffix() {
     return suffix;
 }
 
+// "<target>.tmp-XXXXXX" is ours. Earlier versions left "<target>.XXXXXX"; such a name counts only
+// when its six letters mix capitals, small letters and digits, as random ones almost always do and
+// a name a user gives ("backup") does not.
 bool IsTemporaryOf(const std::string& name, const std::string& targetName) {
-    if (name.size() != targetName.size() + 1 + kSuffixLength || !name.starts_with(targetName) ||
-        name[targetName.size()] != '.') {
+    if (!name.starts_with(targetName + ".") ||
+        name.size() < targetName.size() + 1 + kSuffixLength) {
         return false;
     }
-    return name.find_first_not_of(kSuffixLetters, targetName.size() + 1) == std::string::npos;
+    const std::string_view rest = std::string_view(name).substr(targetName.size() + 1);
+    const std::string_view suffix = rest.substr(rest.size() - kSuffixLength);
+    if (suffix.find_first_not_of(kSuffixLetters) != std::string_view::npos) {
+        return false;
+    }
+    if (rest.size() == kTemporaryMark.size() + kSuffixLength && rest.starts_with(kTemporaryMark)) {
+        return true;
+    }
+    const auto has = [&](auto test) { return std::any_of(suffix.begin(), suffix.end(), test); };
+    return rest.size() == kSuffixLength && has(::isupper) && has(::islower) && has(::isdigit);
 }
 
 void RemoveStaleTemporaries(const std::string& path) {
@@ -109,7 +124,7 @@ bool WriteTemporary(const std::string& folder, const std::string& path, std::str
     int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     const bool unnamed = fd >= 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = path + "." + RandomSuffix();
+        temporary = path + ".tmp-" + RandomSuffix();
         if (unnamed) {
             break;
         }
@@ -132,7 +147,7 @@ bool WriteTemporary(const std::string& folder, const std::string& path, std::str
             if (done || code != EEXIST) {
                 break;
             }
-            temporary = path + "." + RandomSuffix();
+            temporary = path + ".tmp-" + RandomSuffix();
         }
     }
     if (::close(fd) != 0 && done) {

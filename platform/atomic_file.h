@@ -10,9 +10,9 @@ namespace platform {
 // when missing), flushes it to disk and renames it over `path`. A target that is a symbolic link
 // is replaced through the link, which stays; a target that exists and is not a regular file (a
 // folder, a device, a FIFO) is refused. The new file gets the usual mode (0666 less the umask).
-// Temporary files of earlier runs that were killed halfway ("<name>.XXXXXX" beside the target,
-// older than a minute) are removed. On failure the old file is untouched, nothing is left behind
-// and `error` (when given) receives the reason.
+// Temporary files of earlier runs that were killed halfway ("<name>.tmp-XXXXXX" beside the
+// target, or the "<name>.XXXXXX" of earlier versions, older than a minute) are removed. On failure
+// the old file is untouched, nothing is left behind and `error` (when given) receives the reason.
 bool ReplaceFileAtomically(const std::string& path, std::string_view bytes,
                            std::string* error = nullptr);
 

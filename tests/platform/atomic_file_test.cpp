@@ -83,24 +83,29 @@ TEST(AtomicFile, NewFilesGetTheUmaskWithoutTouchingItForOtherThreads) {
 TEST(AtomicFile, StaleTemporaryFilesOfOurOwnAreRemoved) {
     TempHome home;
     const std::string target = home.path() + "Tintwall.reg";
-    const std::string stale = target + ".a1B2c3";
-    const std::string fresh = target + ".Z9y8x7";
+    const std::string stale = target + ".tmp-a1b2c3";
+    const std::string staleOfEarlierVersion = target + ".a1B2c3";
+    const std::string fresh = target + ".tmp-Z9y8x7";
+    const std::string usersBackup = target + ".backup";
     const std::string foreign = home.path() + "Other.reg.a1B2c3";
-    for (const std::string& path : {stale, fresh, foreign}) {
-        WriteWholeFile(path, "left over");
-    }
     const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
-    std::filesystem::last_write_time(stale, old);
-    std::filesystem::last_write_time(foreign, old);
+    for (const std::string& path : {stale, staleOfEarlierVersion, fresh, usersBackup, foreign}) {
+        WriteWholeFile(path, "left over");
+        if (path != fresh) {
+            std::filesystem::last_write_time(path, old);
+        }
+    }
     ASSERT_TRUE(ReplaceFileAtomically(target, "new"));
     EXPECT_FALSE(FileExists(stale));
+    EXPECT_FALSE(FileExists(staleOfEarlierVersion));
     EXPECT_TRUE(FileExists(fresh)) << "another process may be writing it right now";
+    EXPECT_TRUE(FileExists(usersBackup));
     EXPECT_TRUE(FileExists(foreign));
     std::size_t files = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(home.path())) {
         ++files;
     }
-    EXPECT_EQ(files, 3u) << "the replacement itself left nothing behind";
+    EXPECT_EQ(files, 4u) << "the replacement itself left nothing behind";
 }
 
 }  // namespace
