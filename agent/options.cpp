@@ -3,8 +3,16 @@
 
 #include "app/foundation/product.h"
 #include "platform/system/autostart.h"
+#include "platform/system/reg_document.h"
+#include "platform/system/registry_error.h"
 #include "platform/system/registry_key.h"
+#include "platform/system/settings_store.h"
 #include "platform/system/xdg_folders.h"
+
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
 
 TOptions* Options = nullptr;
 
@@ -12,11 +20,10 @@ namespace {
 
 constexpr const char* kStartupSwitch = "/startup";
 
-void LoadInteger(const platform::RegistryKey& key, const char* name, std::int32_t& field) {
-    if (key.valueExists(name)) {
-        field = key.readInteger(name);
-    }
-}
+template <typename... Visitors>
+struct Overloaded : Visitors... {
+    using Visitors::operator()...;
+};
 
 void UpdateAutostart(bool enabled) {
     if (enabled) {
@@ -26,9 +33,101 @@ void UpdateAutostart(bool enabled) {
     }
 }
 
+// Reads every stored option that exists into `values`, in the order of the table.
+void LoadStored(const platform::RegistryKey& key, TOptionValues& values) {
+    for (const OptionEntry& entry : kOptionTable) {
+        if (!key.valueExists(entry.name)) {
+            continue;
+        }
+        std::visit(
+            Overloaded{
+                [&](bool TOptionValues::*f) { values.*f = key.readInteger(entry.name) != 0; },
+                [&](std::int32_t TOptionValues::*f) { values.*f = key.readInteger(entry.name); },
+                [&](double TOptionValues::*f) { values.*f = key.readDateTime(entry.name); },
+            },
+            entry.field);
+    }
+}
+
+platform::RegValue StoredForm(const OptionEntry& entry, const TOptionValues& values) {
+    platform::RegValue value{entry.name, static_cast<std::uint32_t>(platform::RegType::Dword), {}};
+    const auto bytesOf = [&](const auto& number) {
+        value.data.resize(sizeof number);
+        std::memcpy(value.data.data(), &number, sizeof number);
+    };
+    std::visit(Overloaded{
+                   [&](bool TOptionValues::*f) { bytesOf(std::int32_t{values.*f ? 1 : 0}); },
+                   [&](std::int32_t TOptionValues::*f) { bytesOf(values.*f); },
+                   [&](double TOptionValues::*f) {
+                       value.type = static_cast<std::uint32_t>(platform::RegType::Binary);
+                       bytesOf(values.*f);
+                   },
+               },
+               entry.field);
+    return value;
+}
+
+bool Changed(const OptionEntry& entry, const TOptionValues& now, const TOptionValues& before) {
+    return std::visit([&](auto f) { return !(now.*f == before.*f); }, entry.field);
+}
+
+// A stored value as this program writes it: the option's type and size, and 0 or 1 for a flag.
+bool InStoredForm(const OptionEntry& entry, const platform::RegValue& stored) {
+    const platform::RegValue wanted = StoredForm(entry, kDefaultOptions);
+    if (stored.type != wanted.type || stored.data.size() != wanted.data.size()) {
+        return false;
+    }
+    return !std::holds_alternative<bool TOptionValues::*>(entry.field) ||
+           (stored.data == std::vector<std::uint8_t>{0, 0, 0, 0} ||
+            stored.data == std::vector<std::uint8_t>{1, 0, 0, 0});
+}
+
+std::int32_t StoredInteger(const platform::RegValue& value) {
+    std::int32_t number;
+    std::memcpy(&number, value.data.data(), sizeof number);
+    return number;
+}
+
+// The value to store for one option, or nothing when the stored one stays.
+std::optional<platform::RegValue> Merged(const OptionEntry& entry, TOptionValues& values,
+                                         const TOptionValues& baseline,
+                                         const platform::RegValue* stored) {
+    const bool usable = stored != nullptr && InStoredForm(entry, *stored);
+    if (!Changed(entry, values, baseline)) {
+        return usable ? std::nullopt : std::optional(StoredForm(entry, values));
+    }
+    if (entry.merge == OptionMerge::Count && usable) {
+        auto field = std::get<std::int32_t TOptionValues::*>(entry.field);
+        const auto added =
+            static_cast<std::uint32_t>(values.*field) - static_cast<std::uint32_t>(baseline.*field);
+        values.*field =
+            static_cast<std::int32_t>(static_cast<std::uint32_t>(StoredInteger(*stored)) + added);
+    }
+    return StoredForm(entry, values);
+}
+
+// The name of the first option this process changed; the first option when it changed none.
+std::string FirstChanged(const TOptionValues& values, const TOptionValues& baseline) {
+    for (const OptionEntry& entry : kOptionTable) {
+        if (Changed(entry, values, baseline)) {
+            return entry.name;
+        }
+    }
+    return kOptionTable.front().name;
+}
+
 }  // namespace
 
-TOptions::TOptions() {
+TOptionValues ReadStoredOptions() {
+    TOptionValues values = kDefaultOptions;
+    platform::RegistryKey key;
+    if (key.openKeyReadOnly(Product.OptionsKey)) {
+        LoadStored(key, values);
+    }
+    return values;
+}
+
+TOptions::TOptions() : TOptionValues(kDefaultOptions) {
     Load();
     Save();
 }
@@ -38,37 +137,33 @@ void TOptions::Load() {
     if (!key.openKeyReadOnly(Product.OptionsKey)) {
         return;
     }
-    if (key.valueExists("AutoChangeEnabled")) {
-        AutoChangeEnabled = key.readInteger("AutoChangeEnabled") != 0;
-    }
-    LoadInteger(key, "AutoChangeInterval", AutoChangeInterval);
-    LoadInteger(key, "AutoChangeIcon", AutoChangeIcon);
-    LoadInteger(key, "PictureOrientation", PictureOrientation);
-    LoadInteger(key, "PictureSize", PictureSize);
-    LoadInteger(key, "ColorInfluence", ColorInfluence);
-    LoadInteger(key, "ColorLightness", ColorLightness);
-    LoadInteger(key, "ColorSaturation", ColorSaturation);
-    LoadInteger(key, "DesktopsChanged", DesktopsChanged);
-    if (key.valueExists("LastDesktopChangeTime")) {
-        LastDesktopChangeTime = key.readDateTime("LastDesktopChangeTime");
-    }
+    LoadStored(key, *this);
+    baseline_ = *this;
 }
 
 void TOptions::Save() {
-    platform::RegistryKey key;
-    if (key.openKey(Product.OptionsKey, true)) {
-        key.beginUpdate();
-        key.writeInteger("AutoChangeEnabled", AutoChangeEnabled ? 1 : 0);
-        key.writeInteger("AutoChangeInterval", AutoChangeInterval);
-        key.writeInteger("AutoChangeIcon", AutoChangeIcon);
-        key.writeInteger("PictureOrientation", PictureOrientation);
-        key.writeInteger("PictureSize", PictureSize);
-        key.writeInteger("ColorInfluence", ColorInfluence);
-        key.writeInteger("ColorLightness", ColorLightness);
-        key.writeInteger("ColorSaturation", ColorSaturation);
-        key.writeInteger("DesktopsChanged", DesktopsChanged);
-        key.writeDateTime("LastDesktopChangeTime", LastDesktopChangeTime);
-        key.endUpdate();
+    TOptionValues merged = *this;
+    std::string firstWritten;
+    const auto change = [&](platform::RegDocument& document) {
+        merged = *this;
+        firstWritten.clear();
+        platform::RegKey& key = document.ensureKey(Product.OptionsKey);
+        for (const OptionEntry& entry : kOptionTable) {
+            if (auto value = Merged(entry, merged, baseline_, key.findValue(entry.name))) {
+                if (firstWritten.empty()) {
+                    firstWritten = entry.name;
+                }
+                key.setValue(std::move(*value));
+            }
+        }
+        return !firstWritten.empty();
+    };
+    if (!platform::ProcessSettings().update(change)) {
+        UpdateAutostart(AutoChangeEnabled);
+        throw platform::RegistryError::failedToSet(
+            firstWritten.empty() ? FirstChanged(*this, baseline_) : firstWritten);
     }
+    static_cast<TOptionValues&>(*this) = merged;
+    baseline_ = merged;
     UpdateAutostart(AutoChangeEnabled);
 }

@@ -27,7 +27,7 @@ ExpoSettings StoredSettings() {
 
 }  // namespace
 
-ExpoSettings ExpoSettingsFrom(const TOptions& options) {
+ExpoSettings ExpoSettingsFrom(const TOptionValues& options) {
     return ExpoSettings{options.PictureOrientation, options.PictureSize, options.ColorInfluence,
                         options.ColorLightness, options.ColorSaturation};
 }

@@ -1,6 +1,7 @@
 // One exposition: the screen-sized picture built around an art picture, and its output.
 #pragma once
 
+#include "agent/options.h"
 #include "app/foundation/round_half_up.h"
 #include "expo/color_model.h"
 #include "expo/expo_text.h"
@@ -15,8 +16,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-class TOptions;
 
 // Where an installed exposition was written and what the desktop made of it.
 struct InstalledExposition {
@@ -33,14 +32,14 @@ using ExpoProgressCallback = void (*)(void* context, std::int32_t value);
 
 // The user's settings an exposition reads, copied when it is created.
 struct ExpoSettings {
-    int PictureOrientation = 0;
-    int PictureSize = 1;
-    int ColorInfluence = 7;
-    int ColorLightness = 1;
-    int ColorSaturation = 1;
+    int PictureOrientation = kDefaultOptions.PictureOrientation;
+    int PictureSize = kDefaultOptions.PictureSize;
+    int ColorInfluence = kDefaultOptions.ColorInfluence;
+    int ColorLightness = kDefaultOptions.ColorLightness;
+    int ColorSaturation = kDefaultOptions.ColorSaturation;
 };
 
-ExpoSettings ExpoSettingsFrom(const TOptions& options);
+ExpoSettings ExpoSettingsFrom(const TOptionValues& options);
 
 // Raised when the exposition file cannot be written; the old file stays as it was.
 class FileCreateError : public std::runtime_error {

@@ -14,7 +14,8 @@ constexpr std::string_view kSection = "Pack";
 
 }  // namespace
 
-TPack::TPack(std::string fileName, PackReading* reading) : FileName(std::move(fileName)) {
+TPack::TPack(std::string fileName, PackReading* reading, PackPositions* positions)
+    : FileName(std::move(fileName)), positions_(positions) {
     const PackReading result = read();
     if (reading != nullptr) {
         *reading = result;
@@ -30,7 +31,8 @@ TPack::TPack(TPack&& other) noexcept
       PreviewPicture(other.PreviewPicture),
       Pictures(std::move(other.Pictures)),
       No(other.No),
-      releases_(std::exchange(other.releases_, false)) {}
+      releases_(std::exchange(other.releases_, false)),
+      positions_(other.positions_) {}
 
 TPack& TPack::operator=(TPack&& other) noexcept {
     FileName = std::move(other.FileName);
@@ -42,11 +44,18 @@ TPack& TPack::operator=(TPack&& other) noexcept {
     Pictures = std::move(other.Pictures);
     No = other.No;
     releases_ = std::exchange(other.releases_, false);
+    positions_ = other.positions_;
     return *this;
 }
 
 TPack::~TPack() {
-    if (releases_ && !FileName.empty()) {
+    // Only a pack has a current picture to keep: a rejected archive leaves no key behind.
+    if (!releases_ || FileName.empty() || Name.empty()) {
+        return;
+    }
+    if (positions_ != nullptr) {
+        positions_->write(FileName, No);
+    } else {
         WriteStoredPictureNo(FileName, No);
     }
 }
@@ -83,7 +92,8 @@ PackReading TPack::read() {
     Icon = description.ReadInteger(kSection, "Icon", 0);
     Label = description.ReadString(kSection, "Label", "");
     PreviewPicture = description.ReadInteger(kSection, "PreviewPicture", 0);
-    No = ReadStoredPictureNo(FileName).value_or(0);
+    No = (positions_ != nullptr ? positions_->read(FileName) : ReadStoredPictureNo(FileName))
+             .value_or(0);
     SortPictures();
     Pictures.shrink_to_fit();
     return {Name.empty() ? PackVerdict::NoName : PackVerdict::Pack, 0};

@@ -23,6 +23,8 @@ enum class PackVerdict {
 };
 
 // How an archive's reading ended; `error` is the file error behind Unreadable.
+class PackPositions;
+
 struct PackReading {
     PackVerdict verdict = PackVerdict::Pack;
     std::uint32_t error = 0;
@@ -44,8 +46,11 @@ class TPack {
 
     TPack() = default;
     // Reads the archive's directory and description, never an entry's data. An archive that is
-    // not a pack gives a record with an empty Name; `reading` (when given) says why.
-    explicit TPack(std::string fileName, PackReading* reading = nullptr);
+    // not a pack gives a record with an empty Name; `reading` (when given) says why. The current
+    // picture is read from `positions`, and stored there on release, when given (a library's
+    // positions, which must outlive the record); else from and to the settings at once.
+    explicit TPack(std::string fileName, PackReading* reading = nullptr,
+                   PackPositions* positions = nullptr);
     TPack(const TPack& other) = default;
     TPack(TPack&& other) noexcept;
     TPack& operator=(const TPack& other) = default;
@@ -68,4 +73,5 @@ class TPack {
 
     // False for a record that was moved from: its release stores nothing.
     bool releases_ = true;
+    PackPositions* positions_ = nullptr;
 };

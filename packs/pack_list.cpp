@@ -52,21 +52,21 @@ TPackList::~TPackList() {
 }
 
 void TPackList::release() {
-    PackRegistryBatch batch;
     Packs.clear();
+    positions_.store();
 }
 
 void TPackList::Load(const std::string& folder) {
-    PackRegistryBatch batch;
     release();
     for (const std::string& path : ArchivePaths(folder)) {
-        TPack pack(path);
+        TPack pack(path, nullptr, &positions_);
         if (!pack.Name.empty()) {
             // The record is moved rather than copied; storing its No here stands for the
             // release of the record that was built.
-            WriteStoredPictureNo(pack.FileName, pack.No);
+            positions_.write(pack.FileName, pack.No);
             Packs.push_back(std::move(pack));
         }
     }
+    positions_.store();
     std::sort(Packs.begin(), Packs.end(), PackComesBefore);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "packs/pack.h"
+#include "packs/pack_registry.h"
 
 #include <QIcon>
 
@@ -45,4 +46,7 @@ class TPackList {
 
   private:
     void release();
+
+    // The packs' current pictures: read at each Load, stored when the packs are released.
+    PackPositions positions_;
 };

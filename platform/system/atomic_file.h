@@ -6,11 +6,19 @@
 
 namespace platform {
 
-// Writes `bytes` to a temporary file in the target's folder (created with its parents when
-// missing), flushes it to disk and renames it over `path`. On failure the old file is untouched,
-// the temporary file is removed and `error` (when given) receives the system's reason.
+// Writes `bytes` to an unnamed temporary file in the target's folder (created with its parents
+// when missing), flushes it to disk and renames it over `path`. A target that is a symbolic link
+// is replaced through the link, which stays; a target that exists and is not a regular file (a
+// folder, a device, a FIFO) is refused. The new file gets the usual mode (0666 less the umask).
+// Temporary files of earlier runs that were killed halfway ("<name>.tmp-XXXXXX" beside the
+// target, or the "<name>.XXXXXX" of earlier versions, older than a minute) are removed. On failure
+// the old file is untouched, nothing is left behind and `error` (when given) receives the reason.
 bool ReplaceFileAtomically(const std::string& path, std::string_view bytes,
                            std::string* error = nullptr);
+
+// An output a tool was asked to write: "-" is standard output, anything else is replaced
+// atomically as above.
+bool WriteOutputFile(const std::string& path, std::string_view bytes, std::string* error = nullptr);
 
 // Creates a folder and every missing parent; true when it exists afterwards.
 bool CreateFolders(const std::string& path);

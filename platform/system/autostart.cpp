@@ -70,7 +70,7 @@ std::string AutostartFilePath(const std::string& programName) {
 bool WriteAutostartEntry(const std::string& programName, const std::string& executablePath,
                          const std::string& argument) {
     const std::string path = AutostartFilePath(programName);
-    if (path.empty()) {
+    if (path.empty() || executablePath.empty()) {
         return false;
     }
     const std::string exec = QuoteExecArgument(executablePath) + " " + argument;

@@ -3,7 +3,10 @@
 
 #include "platform/system/atomic_file.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -11,24 +14,34 @@
 
 namespace platform {
 
-FileLock::FileLock(const std::string& lockPath, Mode mode) {
+FileLock::FileLock(const std::string& lockPath, Mode mode, std::chrono::milliseconds patience) {
     const size_t slash = lockPath.rfind('/');
     if (slash != std::string::npos) {
         CreateFolders(lockPath.substr(0, slash + 1));
     }
-    fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd_ < 0) {
+    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        failure_ = std::strerror(errno);
         return;
     }
-    const int operation = mode == Mode::Exclusive ? LOCK_EX : LOCK_SH;
-    int result;
-    do {
-        result = ::flock(fd_, operation);
-    } while (result != 0 && errno == EINTR);
-    if (result != 0) {
-        ::close(fd_);
-        fd_ = -1;
+    const int operation = (mode == Mode::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB;
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    auto pause = std::chrono::milliseconds(1);
+    while (::flock(fd, operation) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            failure_ = std::strerror(errno);
+            ::close(fd);
+            return;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            failure_ = "another process held it for too long";
+            ::close(fd);
+            return;
+        }
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::milliseconds(50));
     }
+    fd_ = fd;
 }
 
 FileLock::~FileLock() {

@@ -11,13 +11,8 @@ namespace {
 constexpr const char* kDataSuffix = "Quillmar/Tintwall/";
 constexpr const char* kPackSuffix = "Packs/";
 
-std::string ExecutableFolder() {
-    const std::string path = platform::ExecutablePath();
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-// The pack folder; the executable's own folder when the user has no data folder at all.
+// The pack folder; none when the user has no absolute data folder at all (a relative or the
+// executable's folder would let others plant packs).
 std::string PackFolder() {
     const char* chosen = std::getenv("TINTWALL_PACK_FOLDER");
     if (chosen != nullptr && chosen[0] != '\0') {
@@ -26,10 +21,7 @@ std::string PackFolder() {
         return platform::WithTrailingSlash(error ? std::string(chosen) : absolute.string());
     }
     const std::string dataHome = platform::DataHome();
-    if (dataHome.empty()) {
-        return ExecutableFolder();
-    }
-    return dataHome + kDataSuffix + kPackSuffix;
+    return dataHome.empty() ? std::string() : dataHome + kDataSuffix + kPackSuffix;
 }
 
 }  // namespace
@@ -38,7 +30,7 @@ std::string SpecialFolder(int folderId) {
     switch (folderId) {
         case CSIDL_APPDATA: {
             const std::string dataHome = platform::DataHome();
-            return dataHome.empty() ? PackFolder() : dataHome + kDataSuffix;
+            return dataHome.empty() ? std::string() : dataHome + kDataSuffix;
         }
         case PROGRAM_FOLDER:
             return PackFolder();

@@ -11,7 +11,8 @@ constexpr int PROGRAM_FOLDER = 0x400;
 
 // The folder for an identifier, ending with "/", or the empty text when there is none.
 // CSIDL_APPDATA gives the per-user data folder ($XDG_DATA_HOME/Quillmar/Tintwall/); PROGRAM_FOLDER
-// gives the pack folder ($TINTWALL_PACK_FOLDER, else the data folder's Packs/). Nothing is created.
+// gives the pack folder ($TINTWALL_PACK_FOLDER made absolute, else the data folder's Packs/).
+// Both are empty when no absolute home folder is known. Nothing is created.
 std::string SpecialFolder(int folderId);
 
 // Where "tintwall.bmp" is written.

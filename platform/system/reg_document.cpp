@@ -12,6 +12,8 @@ constexpr std::string_view kHeader = "REGEDIT4";
 constexpr std::string_view kUnicodeHeader = "Windows Registry Editor Version 5.00";
 constexpr std::string_view kRoot = "HKEY_CURRENT_USER";
 constexpr char kHexDigits[] = "0123456789abcdef";
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16Mark = "\xFF\xFE";
 
 char LowerAscii(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
@@ -43,6 +45,47 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
         text.remove_prefix(end + 1);
     }
     return lines;
+}
+
+void AppendUtf8(std::string& out, std::uint32_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+// The registry's Unicode export is UTF-16 in little-endian order; an unpaired surrogate becomes
+// U+FFFD and an odd last byte is dropped.
+std::string Utf16LeToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    const auto unit = [&](size_t i) {
+        return static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[i]) |
+                                          (static_cast<std::uint8_t>(bytes[i + 1]) << 8));
+    };
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        std::uint32_t code = unit(i);
+        if (code >= 0xD800 && code < 0xDC00 && i + 3 < bytes.size() && unit(i + 2) >= 0xDC00 &&
+            unit(i + 2) < 0xE000) {
+            code = 0x10000 + ((code - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
+            i += 2;
+        } else if (code >= 0xD800 && code < 0xE000) {
+            code = 0xFFFD;
+        }
+        AppendUtf8(out, code);
+    }
+    return out;
 }
 
 // Reads a quoted text with \\ and \" escapes from the start of `in`; moves `in` past it.
@@ -207,6 +250,7 @@ std::optional<std::string> ParseKeyLine(std::string_view line) {
 std::vector<std::string> JoinContinuations(const std::vector<std::string_view>& lines) {
     std::vector<std::string> joined;
     bool continuing = false;
+    bool hexValue = false;
     for (std::string_view line : lines) {
         if (continuing) {
             while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) {
@@ -215,9 +259,9 @@ std::vector<std::string> JoinContinuations(const std::vector<std::string_view>& 
             joined.back() += line;
         } else {
             joined.emplace_back(line);
+            hexValue = line.find("=hex") != std::string_view::npos;
         }
-        continuing = !joined.back().empty() && joined.back().back() == '\\' &&
-                     joined.back().find("=hex") != std::string::npos;
+        continuing = hexValue && !line.empty() && line.back() == '\\';
         if (continuing) {
             joined.back().pop_back();
         }
@@ -237,8 +281,15 @@ std::string FormatHex(const std::vector<std::uint8_t>& data) {
     return out;
 }
 
+// A quoted text lives on one line, and the reader trims blanks and line ends: a string holding a
+// control character goes in the typed hex form instead, which carries any bytes.
+bool QuotableText(const std::vector<std::uint8_t>& data) {
+    return std::none_of(data.begin(), data.end(),
+                        [](std::uint8_t c) { return c < 0x20 || c == 0x7F; });
+}
+
 std::string FormatValueData(const RegValue& value) {
-    if (value.type == static_cast<std::uint32_t>(RegType::String)) {
+    if (value.type == static_cast<std::uint32_t>(RegType::String) && QuotableText(value.data)) {
         return Quote(
             std::string_view(reinterpret_cast<const char*>(value.data.data()), value.data.size()));
     }
@@ -320,23 +371,35 @@ RegKey& RegDocument::ensureKey(std::string_view path) {
     const std::string wanted = NormalizeKeyPath(path);
     for (size_t end = wanted.find('\\'); end != std::string::npos;
          end = wanted.find('\\', end + 1)) {
-        if (findKey(wanted.substr(0, end)) == nullptr) {
-            index_.emplace(LowerAscii(wanted.substr(0, end)), keys_.size());
-            keys_.push_back(RegKey{wanted.substr(0, end), {}});
-        }
+        keyAt(std::string_view(wanted).substr(0, end));
     }
-    if (RegKey* key = findKey(wanted)) {
-        return *key;
+    return keyAt(wanted);
+}
+
+RegKey& RegDocument::keyAt(std::string_view path) {
+    std::string wanted = NormalizeKeyPath(path);
+    const auto [slot, added] = index_.emplace(LowerAscii(wanted), keys_.size());
+    if (added) {
+        keys_.push_back(RegKey{std::move(wanted), {}});
     }
-    index_.emplace(LowerAscii(wanted), keys_.size());
-    keys_.push_back(RegKey{wanted, {}});
-    return keys_.back();
+    return keys_[slot->second];
 }
 
 std::optional<RegDocument> ParseRegDocument(std::string_view text) {
+    std::string utf8;
+    if (text.starts_with(kUtf16Mark)) {
+        utf8 = Utf16LeToUtf8(text.substr(kUtf16Mark.size()));
+        text = utf8;
+    } else if (text.starts_with(kUtf8Mark)) {
+        text.remove_prefix(kUtf8Mark.size());
+    }
     const std::vector<std::string> lines = JoinContinuations(SplitLines(text));
     RegDocument document;
+    // Value positions of each key by lower-cased name, so that a key with many values is read in
+    // linear time; a later value of the same name replaces the earlier one.
+    std::vector<std::unordered_map<std::string, std::size_t>> valueIndex;
     RegKey* current = nullptr;
+    std::size_t currentIndex = 0;
     bool seenHeader = false;
     for (const std::string& line : lines) {
         if (line.empty() || line.front() == ';') {
@@ -352,13 +415,22 @@ std::optional<RegDocument> ParseRegDocument(std::string_view text) {
             if (!path) {
                 return std::nullopt;
             }
-            current = &document.ensureKey(*path);
+            current = &document.keyAt(*path);
+            currentIndex = static_cast<std::size_t>(current - document.keys().data());
+            valueIndex.resize(document.keys().size());
         } else {
             auto value = ParseValueLine(line);
             if (!value || current == nullptr) {
                 return std::nullopt;
             }
-            current->setValue(std::move(*value));
+            const auto [slot, added] =
+                valueIndex[currentIndex].emplace(LowerAscii(value->name), current->values.size());
+            if (added) {
+                current->values.push_back(std::move(*value));
+            } else {
+                current->values[slot->second].type = value->type;
+                current->values[slot->second].data = std::move(value->data);
+            }
         }
     }
     if (!seenHeader) {

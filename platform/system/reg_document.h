@@ -36,6 +36,9 @@ class RegDocument {
     const RegKey* findKey(std::string_view path) const;
     // Finds the key or creates it together with every missing parent key.
     RegKey& ensureKey(std::string_view path);
+    // Finds the key or adds it alone: its parents stay implied by its path, as in a file that
+    // names only the key.
+    RegKey& keyAt(std::string_view path);
     const std::vector<RegKey>& keys() const { return keys_; }
 
   private:
@@ -49,8 +52,11 @@ std::string NormalizeKeyPath(std::string_view path);
 // Registry names compare without regard to the case of ASCII letters.
 bool SameRegistryName(std::string_view a, std::string_view b);
 
-// Reads the export format; nothing when the text is not in that format.
+// Reads the export format (UTF-8 with or without a byte-order mark, or the registry's UTF-16
+// export); nothing when the text is not in that format. Linear in the size of the text.
 std::optional<RegDocument> ParseRegDocument(std::string_view text);
+// Writes the export format. A string the quoted form cannot hold (one with a control character)
+// is written in the typed hex form, so the reader gets back every value it was given.
 std::string FormatRegDocument(const RegDocument& document);
 
 }  // namespace platform

@@ -15,4 +15,8 @@ RegistryError RegistryError::failedToSet(const std::string& valueName) {
     return RegistryError("Failed to set data for '" + valueName + "'");
 }
 
+RegistryError RegistryError::cannotRead(const std::string& reason) {
+    return RegistryError("Failed to get data from the settings store: " + reason);
+}
+
 }  // namespace platform

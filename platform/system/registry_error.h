@@ -16,6 +16,9 @@ class RegistryError : public std::runtime_error {
     static RegistryError failedToGet(const std::string& valueName);
     // "Failed to set data for '<name>'": a value that could not be written.
     static RegistryError failedToSet(const std::string& valueName);
+    // "Failed to get data from the settings store: <reason>": a settings file that exists but
+    // cannot be read; `reason` names the file and the system's reason.
+    static RegistryError cannotRead(const std::string& reason);
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 
 #include "platform/system/registry_error.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <utility>
@@ -19,6 +20,13 @@ bool SameValueData(const RegKey& key, const RegValue& value) {
            existing->name == value.name;
 }
 
+// Key paths and value names are written on lines of their own: a control character in them
+// would make a file the reader refuses, so such a name is refused instead.
+bool StorableName(std::string_view name) {
+    return std::none_of(name.begin(), name.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
+
 }  // namespace
 
 RegistryKey::RegistryKey(SettingsStore& store) : store_(&store) {}
@@ -27,6 +35,9 @@ bool RegistryKey::openKey(const std::string& path, bool canCreate) {
     closeKey();
     const std::string wanted = NormalizeKeyPath(path);
     RegDocument document;
+    if (canCreate && !StorableName(wanted)) {
+        return false;
+    }
     if (canCreate) {
         const auto create = [&](RegDocument& d) {
             if (d.findKey(wanted) != nullptr) {
@@ -125,7 +136,7 @@ double RegistryKey::readDateTime(const std::string& name) const {
 }
 
 void RegistryKey::writeValue(RegValue value) {
-    if (!open_ || !writable_) {
+    if (!open_ || !writable_ || !StorableName(value.name)) {
         throw RegistryError::failedToSet(value.name);
     }
     if (collecting_) {

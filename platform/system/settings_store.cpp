@@ -3,14 +3,18 @@
 
 #include "platform/system/atomic_file.h"
 #include "platform/system/file_lock.h"
+#include "platform/system/registry_error.h"
 #include "platform/system/xdg_folders.h"
 
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -32,6 +36,28 @@ std::string AsideName(const std::string& path) {
     return candidate;
 }
 
+// The whole file; false with errno set when it cannot be opened or read.
+bool ReadFileBytes(const std::string& path, std::string& bytes) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        return false;
+    }
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            const int code = errno;
+            ::close(fd);
+            errno = code;
+            return got == 0;
+        }
+        bytes.append(buffer, static_cast<size_t>(got));
+    }
+}
+
 std::unique_ptr<SettingsStore>& ProcessStoreSlot() {
     static std::unique_ptr<SettingsStore> store;
     return store;
@@ -39,23 +65,35 @@ std::unique_ptr<SettingsStore>& ProcessStoreSlot() {
 
 }  // namespace
 
-SettingsStore::SettingsStore(std::string filePath)
-    : path_(std::move(filePath)), lockPath_(path_ + ".lock") {}
+SettingsStore::SettingsStore(std::string filePath, Access access)
+    : path_(std::move(filePath)), lockPath_(path_ + ".lock"), access_(access) {}
 
-RegDocument SettingsStore::readLocked() {
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) {
-        return {};
+SettingsStore::Parsed SettingsStore::readFile(RegDocument& document, std::string& error) const {
+    std::string text;
+    if (path_.empty()) {
+        error = "no absolute home folder is known for the settings file";
+        return Parsed::Unreadable;
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    const std::string text = bytes.str();
+    if (!ReadFileBytes(path_, text)) {
+        if (errno == ENOENT) {
+            document = {};
+            return Parsed::Ok;
+        }
+        error = "the settings file " + path_ + " cannot be read: " + std::strerror(errno);
+        return Parsed::Unreadable;
+    }
     if (IsBlank(text)) {
-        return {};
+        document = {};
+        return Parsed::Ok;
     }
-    if (auto document = ParseRegDocument(text)) {
-        return std::move(*document);
+    if (auto parsed = ParseRegDocument(text)) {
+        document = std::move(*parsed);
+        return Parsed::Ok;
     }
+    return Parsed::Damaged;
+}
+
+void SettingsStore::putAside() {
     const std::string aside = AsideName(path_);
     std::error_code error;
     std::filesystem::rename(path_, aside, error);
@@ -63,21 +101,52 @@ RegDocument SettingsStore::readLocked() {
         notice_ = "The settings file " + path_ + " could not be read. It was kept as " + aside +
                   " and the default settings apply.";
     }
-    return {};
 }
 
 RegDocument SettingsStore::read() {
-    FileLock lock(lockPath_, FileLock::Mode::Exclusive);
-    return readLocked();
+    RegDocument document;
+    std::string error;
+    Parsed parsed = readFile(document, error);
+    if (parsed == Parsed::Damaged && access_ == Access::ReadWrite) {
+        // Put aside under the lock, and only if it is still damaged once the lock is held.
+        FileLock lock(lockPath_, FileLock::Mode::Exclusive);
+        if (lock.isHeld()) {
+            parsed = readFile(document, error);
+            if (parsed == Parsed::Damaged) {
+                putAside();
+            }
+        }
+    }
+    if (parsed == Parsed::Unreadable) {
+        throw RegistryError::cannotRead(error);
+    }
+    return parsed == Parsed::Ok ? std::move(document) : RegDocument{};
 }
 
 bool SettingsStore::update(const std::function<bool(RegDocument&)>& change, RegDocument* result) {
-    FileLock lock(lockPath_, FileLock::Mode::Exclusive);
-    if (!lock.isHeld()) {
+    error_.clear();
+    if (access_ == Access::ReadOnly || path_.empty()) {
+        error_ = path_.empty() ? "no absolute home folder is known for the settings file"
+                               : "the settings file " + path_ + " is open for reading only";
         return false;
     }
-    RegDocument document = readLocked();
-    if (change(document) && !ReplaceFileAtomically(path_, FormatRegDocument(document))) {
+    FileLock lock(lockPath_, FileLock::Mode::Exclusive);
+    if (!lock.isHeld()) {
+        error_ = "the lock file " + lockPath_ + " could not be locked: " + lock.failure();
+        return false;
+    }
+    RegDocument document;
+    const Parsed parsed = readFile(document, error_);
+    if (parsed == Parsed::Unreadable) {
+        return false;
+    }
+    if (parsed == Parsed::Damaged) {
+        putAside();
+    }
+    std::string writeError;
+    if (change(document) &&
+        !ReplaceFileAtomically(path_, FormatRegDocument(document), &writeError)) {
+        error_ = "the settings file " + path_ + " could not be written: " + writeError;
         return false;
     }
     if (result != nullptr) {
@@ -91,7 +160,8 @@ std::string SettingsStore::takeRecoveryNotice() {
 }
 
 std::string DefaultSettingsFilePath() {
-    return ConfigHome() + "Quillmar/Tintwall.reg";
+    const std::string configHome = ConfigHome();
+    return configHome.empty() ? std::string() : configHome + "Quillmar/Tintwall.reg";
 }
 
 SettingsStore& ProcessSettings() {
@@ -102,8 +172,8 @@ SettingsStore& ProcessSettings() {
     return *store;
 }
 
-void UseProcessSettingsFile(const std::string& filePath) {
-    ProcessStoreSlot() = std::make_unique<SettingsStore>(filePath);
+void UseProcessSettingsFile(const std::string& filePath, SettingsStore::Access access) {
+    ProcessStoreSlot() = std::make_unique<SettingsStore>(filePath, access);
 }
 
 }  // namespace platform

@@ -3,6 +3,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -13,11 +17,21 @@ std::string BaseFolder(const char* variable, const char* homeRelative) {
     if (value != nullptr && value[0] == '/') {
         return WithTrailingSlash(value);
     }
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] == '/') {
-        return WithTrailingSlash(home) + homeRelative;
+    const std::string home = HomeFolder();
+    return home.empty() ? std::string() : home + homeRelative;
+}
+
+// The home folder the password database gives the user; empty when it has none.
+std::string PasswordDatabaseHome() {
+    const long suggested = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(suggested > 0 ? static_cast<size_t>(suggested) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 ||
+        found == nullptr || found->pw_dir == nullptr || found->pw_dir[0] != '/') {
+        return {};
     }
-    return {};
+    return WithTrailingSlash(found->pw_dir);
 }
 
 }  // namespace
@@ -27,6 +41,14 @@ std::string WithTrailingSlash(std::string path) {
         path += '/';
     }
     return path;
+}
+
+std::string HomeFolder() {
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] == '/') {
+        return WithTrailingSlash(home);
+    }
+    return PasswordDatabaseHome();
 }
 
 std::string ConfigHome() {
@@ -40,7 +62,17 @@ std::string DataHome() {
 std::string ExecutablePath() {
     std::error_code error;
     const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string() : path.string();
+    return error ? std::string() : InstalledExecutablePath(path.string());
+}
+
+std::string InstalledExecutablePath(const std::string& linkTarget) {
+    constexpr std::string_view kDeleted = " (deleted)";
+    std::error_code error;
+    if (!linkTarget.ends_with(kDeleted) || std::filesystem::exists(linkTarget, error)) {
+        return linkTarget;
+    }
+    const std::string installed = linkTarget.substr(0, linkTarget.size() - kDeleted.size());
+    return std::filesystem::is_regular_file(installed, error) ? installed : std::string();
 }
 
 }  // namespace platform

@@ -11,6 +11,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -130,6 +134,57 @@ TEST_F(OptionsTest, AValueOfTheWrongTypeStopsTheLoadWithTheRegistryText) {
     EXPECT_EQ(options.AutoChangeInterval, 3) << "values before the bad one are kept";
     EXPECT_EQ(options.ColorInfluence, 7) << "values after the bad one are not read";
     EXPECT_THROW(TOptions(), platform::RegistryError);
+}
+
+// Each process counts one desktop change, as an exposition refresh does, all at once: under the
+// lock a save adds its own increment to the stored count instead of writing its stale total.
+TEST_F(OptionsTest, ConcurrentProcessesCountingDesktopChangesLoseNoIncrement) {
+    constexpr int kProcesses = 40;
+    { TOptions first; }
+    std::vector<pid_t> children;
+    for (int i = 0; i < kProcesses; ++i) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            int status = 0;
+            try {
+                TOptions options;
+                options.DesktopsChanged += 1;
+                options.LastDesktopChangeTime = 46000 + i;
+                options.Save();
+            } catch (...) {
+                status = 1;
+            }
+            _exit(status);
+        }
+        children.push_back(pid);
+    }
+    for (const pid_t pid : children) {
+        int status = -1;
+        waitpid(pid, &status, 0);
+        EXPECT_EQ(status, 0);
+    }
+    EXPECT_EQ(storedKey().readInteger("DesktopsChanged"), kProcesses);
+    EXPECT_EQ(ReadStoredOptions().DesktopsChanged, kProcesses);
+}
+
+// A value another process saved is not overwritten by a save that did not change it.
+TEST_F(OptionsTest, ASaveKeepsWhatAnotherProcessChanged) {
+    TOptions mine;
+    storedKey().writeInteger("PictureSize", 2);
+    mine.ColorInfluence = 4;
+    mine.Save();
+    EXPECT_EQ(storedKey().readInteger("PictureSize"), 2);
+    EXPECT_EQ(storedKey().readInteger("ColorInfluence"), 4);
+}
+
+TEST_F(OptionsTest, TheDefaultsComeFromTheTable) {
+    const TOptionValues defaults = ReadStoredOptions();  // nothing stored yet
+    EXPECT_FALSE(FileExists(platform::DefaultSettingsFilePath())) << "reading creates nothing";
+    EXPECT_TRUE(defaults.AutoChangeEnabled);
+    EXPECT_EQ(defaults.AutoChangeInterval, 24);
+    EXPECT_EQ(defaults.ColorInfluence, 7);
+    EXPECT_EQ(defaults.PictureSize, 1);
+    EXPECT_EQ(defaults.LastDesktopChangeTime, 0.0);
 }
 
 }  // namespace

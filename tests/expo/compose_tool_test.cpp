@@ -6,10 +6,14 @@
 #include <QImage>
 
 #include <cstdio>
+#include <filesystem>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -93,6 +97,32 @@ TEST_F(ComposeToolTest, UnreadablePictureIsAClearError) {
     EXPECT_FALSE(FileExists(out("x.bmp")));
     EXPECT_EQ(compose("--image '" + Fixture("colour.jpg") + "'").status, 2) << "no output chosen";
     EXPECT_EQ(compose("--screen 0x5 --out '" + out("y.bmp") + "'").status, 2);
+}
+
+// Outputs are replaced atomically like the exposition: through a symbolic link (which stays),
+// never over something that is not a file, and "-" is standard output. Writing a file changes
+// nothing in the configuration folder.
+TEST_F(ComposeToolTest, OutputsAreReplacedSafelyAndCanGoToStandardOutput) {
+    const std::string common =
+        "--image '" + Fixture("colour.jpg") + "' --screen 64x48 --seed 9 --out ";
+    ASSERT_EQ(compose(common + "'" + out("a.png") + "'").status, 0);
+    const std::string expected = ReadWholeFile(out("a.png"));
+
+    WriteWholeFile(out("real.png"), "old");
+    ASSERT_EQ(::symlink("real.png", out("link.png").c_str()), 0);
+    EXPECT_EQ(compose(common + "'" + out("link.png") + "'").status, 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(out("link.png")));
+    EXPECT_EQ(ReadWholeFile(out("real.png")), expected);
+
+    ASSERT_EQ(::mkfifo(out("fifo.png").c_str(), 0600), 0);
+    const ToolRun refused = compose(common + "'" + out("fifo.png") + "'");
+    EXPECT_NE(refused.status, 0);
+    EXPECT_NE(refused.errors.find("not a regular file"), std::string::npos) << refused.errors;
+    EXPECT_TRUE(std::filesystem::is_fifo(out("fifo.png")));
+
+    EXPECT_EQ(compose(common + "- > '" + out("stdout.bmp") + "'").status, 0);
+    EXPECT_EQ(ReadWholeFile(out("stdout.bmp")).substr(0, 2), "BM");
+    EXPECT_FALSE(std::filesystem::exists(home_.configHome()));
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 #include "pack_fixture.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -63,8 +66,19 @@ TEST_F(PackCommandTest, ListShowsTheStoredCurrentPictureAndWritesNothing) {
     const ToolRun run = Tintwallctl("pack list --tsv '" + packFolder + "'");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.output, "pack\t3\tGood Pack\t5\t4\tOlive Trees (1889, A. Painter)\tgood.zip\n");
-    // Both releases (of the pack and of the rejected archive) went to a throwaway copy.
+    // Both releases (of the pack and of the rejected archive) were dropped by a store that
+    // only reads.
     EXPECT_EQ(ReadWholeFile(settingsFile), before);
+}
+
+TEST_F(PackCommandTest, ReadingCommandsCreateNothingInTheConfigurationFolder) {
+    const std::string good = Install("good.zip", "good.zip");
+    home.setEnv("TMPDIR", home.path() + "tmp");
+    ASSERT_EQ(::mkdir((home.path() + "tmp").c_str(), 0700), 0);
+    EXPECT_EQ(Tintwallctl("pack info '" + good + "'").status, 0);
+    EXPECT_EQ(Tintwallctl("pack list '" + packFolder + "'").status, 0);
+    EXPECT_FALSE(FileExists(home.configHome())) << "not even the lock file's folder";
+    EXPECT_TRUE(std::filesystem::is_empty(home.path() + "tmp")) << "no throwaway settings copy";
 }
 
 }  // namespace

@@ -55,8 +55,9 @@ TEST_F(PackListTest, FindsEveryZipFileAndLeavesOutTheRest) {
     std::sort(files.begin(), files.end());
     EXPECT_EQ(files, (std::vector<std::string>{".hidden.zip", "CAPITALS.ZIP", "plain.zip",
                                                "read-only.zip"}));
-    // A rejected archive is not listed, yet its location was written by the scan.
-    EXPECT_EQ(StoredNo(rejected), 0);
+    // A rejected archive is neither listed nor given a key; the packs are.
+    EXPECT_EQ(StoredNo(rejected), std::nullopt);
+    EXPECT_EQ(StoredNo(packFolder + "plain.zip"), 0);
 }
 
 TEST_F(PackListTest, MissingOrEmptyFolderGivesAnEmptyLibrary) {

@@ -84,10 +84,11 @@ TEST_F(PackTest, ReleaseStoresTheCurrentPictureForTheNextConstruction) {
     EXPECT_EQ(key.readInteger("No"), 4);
 }
 
-TEST_F(PackTest, RejectedArchiveWithoutPicturesStillStoresZero) {
+TEST_F(PackTest, RejectedArchiveGetsNoKey) {
     const std::string path = Install("no-pictures.zip", "no-pictures.zip");
     { const TPack pack(path); }
-    EXPECT_EQ(StoredNo(path), 0);
+    EXPECT_EQ(PackRegistryKeyPath(path).empty(), false);
+    EXPECT_EQ(StoredNo(path), std::nullopt);
 }
 
 TEST_F(PackTest, StoredNumberIsNotClampedByTheRecord) {
@@ -110,6 +111,11 @@ TEST_F(PackTest, StoredValueOfAnotherTypeReadsAsZeroAndIsReplaced) {
         pack.No = 2;
     }
     EXPECT_EQ(StoredNo(path), 2);
+}
+
+TEST_F(PackTest, ABackslashInTheFileNameMakesNoNestedKey) {
+    EXPECT_EQ(PackRegistryKeyPath("/packs/a\\b.zip"),
+              "Software\\Quillmar\\Tintwall\\Packs\\a/b.zip");
 }
 
 TEST_F(PackTest, FileNameWithALineBreakGetsNoLocationAndLeavesTheSettingsIntact) {

@@ -1,4 +1,5 @@
 #include "platform/system/autostart.h"
+#include "platform/system/xdg_folders.h"
 #include "temp_home.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,19 @@ TEST(Autostart, EntryQuotesThePathAndCanBeRemoved) {
     EXPECT_TRUE(platform::RemoveAutostartEntry("Tintwall"));
     EXPECT_FALSE(FileExists(path));
     EXPECT_TRUE(platform::RemoveAutostartEntry("Tintwall")) << "a missing entry is not an error";
+}
+
+// After an upgrade replaced the running program, the system names it "... (deleted)"; the entry
+// names the installed program instead, and nothing when none is installed any more.
+TEST(Autostart, AReplacedExecutableIsNamedByItsInstalledPath) {
+    TempHome home;
+    const std::string installed = home.path() + "tintwall";
+    WriteWholeFile(installed, "new version");
+    EXPECT_EQ(platform::InstalledExecutablePath(installed + " (deleted)"), installed);
+    EXPECT_EQ(platform::InstalledExecutablePath(installed), installed);
+    EXPECT_EQ(platform::InstalledExecutablePath(home.path() + "gone (deleted)"), "");
+    EXPECT_FALSE(platform::WriteAutostartEntry("Tintwall", "", "/startup"));
+    EXPECT_FALSE(FileExists(platform::AutostartFilePath("Tintwall")));
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace {
 
 TEST(Folders, FollowTheXdgVariablesAndThePackFolderVariable) {
@@ -13,8 +16,10 @@ TEST(Folders, FollowTheXdgVariablesAndThePackFolderVariable) {
         std::optional<std::string> home, dataHome, packFolder;
         std::string data, packs;
     };
-    const std::string exeFolder =
-        platform::ExecutablePath().substr(0, platform::ExecutablePath().rfind('/') + 1);
+    // Without a usable HOME the password database's home folder counts, never a relative path
+    // and never the executable's folder.
+    const std::string account = std::string(getpwuid(getuid())->pw_dir) + "/";
+    const std::string accountData = account + ".local/share/Quillmar/Tintwall/";
     const Case cases[] = {
         {"defaults from HOME", "/home/ann", std::nullopt, std::nullopt,
          "/home/ann/.local/share/Quillmar/Tintwall/",
@@ -29,7 +34,10 @@ TEST(Folders, FollowTheXdgVariablesAndThePackFolderVariable) {
         {"an empty pack folder variable counts as unset", "/home/ann", std::nullopt, "",
          "/home/ann/.local/share/Quillmar/Tintwall/",
          "/home/ann/.local/share/Quillmar/Tintwall/Packs/"},
-        {"no data folder at all", std::nullopt, std::nullopt, std::nullopt, exeFolder, exeFolder},
+        {"HOME unset", std::nullopt, std::nullopt, std::nullopt, accountData,
+         accountData + "Packs/"},
+        {"HOME relative", "planted", std::nullopt, std::nullopt, accountData,
+         accountData + "Packs/"},
         {"root folder as home", "/", std::nullopt, std::nullopt, "/.local/share/Quillmar/Tintwall/",
          "/.local/share/Quillmar/Tintwall/Packs/"},
     };

@@ -75,4 +75,57 @@ TEST(RegDocument, RefusesTextThatIsNotInTheExportFormat) {
     }
 }
 
+TEST(RegDocument, ReadsAByteOrderMarkAndTheUnicodeExport) {
+    const std::string utf8 = "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\A]\n\"N\"=\"Caf\xC3\xA9\"\n";
+    std::string utf16 = "\xFF\xFE";
+    const std::u16string units =
+        u"Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\A]\r\n"
+        u"\"N\"=\"Caf\u00E9\"\r\n";
+    for (const char16_t unit : units) {
+        utf16 += static_cast<char>(unit & 0xFF);
+        utf16 += static_cast<char>(unit >> 8);
+    }
+    const std::pair<const char*, std::string> cases[] = {
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + utf8},
+        {"UTF-16 export", utf16},
+    };
+    for (const auto& [name, text] : cases) {
+        const auto parsed = ParseRegDocument(text);
+        ASSERT_TRUE(parsed.has_value()) << name;
+        const auto* key = parsed->findKey("Software\\A");
+        ASSERT_NE(key, nullptr) << name;
+        ASSERT_NE(key->findValue("N"), nullptr) << name;
+        EXPECT_EQ(key->findValue("N")->data, (std::vector<std::uint8_t>{'C', 'a', 'f', 0xC3, 0xA9}))
+            << name;
+    }
+}
+
+// Hostile files: a key nested thousands of levels deep is kept as one key (its parents are not
+// written out, which made the file grow with the square of its size), and a key with many
+// values, some repeated, is read with the last of each name.
+TEST(RegDocument, ADeepKeyOrManyValuesAreRewrittenNoLarger) {
+    std::string deep = "REGEDIT4\n[HKEY_CURRENT_USER";
+    for (int i = 0; i < 4000; ++i) {
+        deep += "\\k";
+    }
+    deep += "]\n\"v\"=dword:00000001\n";
+    std::string many = "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\A]\n";
+    constexpr int kValues = 80000;
+    for (int i = 0; i < kValues; ++i) {
+        many += "\"v" + std::to_string(i % (kValues / 2)) + "\"=dword:" + std::string(7, '0') +
+                std::to_string(i / (kValues / 2)) + "\n";
+    }
+    for (const std::string& text : {deep, many}) {
+        const auto parsed = ParseRegDocument(text);
+        ASSERT_TRUE(parsed.has_value());
+        // The writer's layout may add a blank line, never a copy of the key's parents.
+        EXPECT_LE(FormatRegDocument(*parsed).size(), text.size() + 1);
+    }
+    const auto manyParsed = ParseRegDocument(many);
+    const auto* key = manyParsed->findKey("Software\\A");
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->values.size(), kValues / 2u);
+    EXPECT_EQ(key->findValue("v7")->data, (std::vector<std::uint8_t>{1, 0, 0, 0}));
+}
+
 }  // namespace

@@ -1,9 +1,11 @@
 // tintwallctl compose: one exposition from a picture file, without any window.
 #include "command.h"
 
+#include "agent/options.h"
 #include "app/foundation/product.h"
 #include "expo/bmp_file.h"
 #include "expo/expo.h"
+#include "image_output.h"
 #include "packs/pack.h"
 #include "packs/pic.h"
 #include "platform/desktop/wallpaper.h"
@@ -13,6 +15,7 @@
 #include "platform/system/random.h"
 #include "platform/system/registry_key.h"
 #include "platform/system/screen.h"
+#include "platform/system/settings_store.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -105,29 +108,9 @@ TPic& Record(ComposeArguments& arguments) {
     return *arguments.record;
 }
 
-// The stored options, read without writing anything back (composing must not touch the store).
-ExpoSettings StoredSettings() {
-    ExpoSettings settings;  // the options' defaults
-    platform::RegistryKey key;
-    if (!key.openKeyReadOnly(Product.OptionsKey)) {
-        return settings;
-    }
-    const auto read = [&key](const char* name, int& field) {
-        if (key.valueExists(name)) {
-            field = key.readInteger(name);
-        }
-    };
-    read("PictureOrientation", settings.PictureOrientation);
-    read("PictureSize", settings.PictureSize);
-    read("ColorInfluence", settings.ColorInfluence);
-    read("ColorLightness", settings.ColorLightness);
-    read("ColorSaturation", settings.ColorSaturation);
-    return settings;
-}
-
 ComposeArguments ParseArguments(const std::vector<std::string>& list) {
     ComposeArguments arguments;
-    arguments.settings = StoredSettings();
+    arguments.settings = ExpoSettingsFrom(ReadStoredOptions());
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string& option = list[i];
         if (option == "--install") {
@@ -279,16 +262,14 @@ void PrintTrace(const TExpo& expo) {
     }
 }
 
+// A ".png" path gets PNG, any other (and "-", standard output) the BMP the program installs.
 void WriteOutput(const TExpo& expo, const std::string& path) {
     const bool png = path.size() >= 4 && path.compare(path.size() - 4, 4, ".png") == 0;
-    if (png) {
-        if (!expo.bitmap().save(QString::fromStdString(path), "PNG")) {
-            throw FileCreateError("Cannot create file " + path);
-        }
-        return;
-    }
-    if (!platform::ReplaceFileAtomically(path, EncodeBmp(expo.bitmap()))) {
-        throw FileCreateError("Cannot create file " + path);
+    std::string error;
+    const bool written = png ? WritePng(expo.bitmap(), path, error)
+                             : platform::WriteOutputFile(path, EncodeBmp(expo.bitmap()), &error);
+    if (!written) {
+        throw FileCreateError("Cannot create file " + path + ": " + error);
     }
 }
 
@@ -301,6 +282,11 @@ void PrepareDisplay() {
 }
 
 int Compose(const ComposeArguments& arguments) {
+    if (!arguments.install) {
+        // Writing a file changes nothing else: a pack record released here stores nothing.
+        platform::UseProcessSettingsFile(platform::DefaultSettingsFilePath(),
+                                         platform::SettingsStore::Access::ReadOnly);
+    }
     if (arguments.seed) {
         platform::SeedRandom(*arguments.seed);
     } else {

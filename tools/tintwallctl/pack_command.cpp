@@ -1,6 +1,6 @@
 // `tintwallctl pack info|list`: how Tintwall reads art packs, for pack authors and users. Both
-// change nothing: releasing a pack record stores its current picture, so the commands work on a
-// throwaway copy of the user's settings.
+// change nothing: releasing a pack record stores its current picture, so the commands read the
+// user's settings through a store that never writes.
 #include "command.h"
 
 #include "app/foundation/product.h"
@@ -8,13 +8,11 @@
 #include "platform/system/folders.h"
 #include "platform/system/settings_store.h"
 
-#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "zipmore/file.h"
@@ -24,33 +22,14 @@ namespace {
 
 constexpr int kCaptionWidth = 50;
 
-// A copy of the user's settings file that the process uses instead, removed at the end.
-class ThrowawaySettings {
+// The user's settings, read as they are and never written: releasing a pack record would
+// store its current picture, which these commands must not do.
+class ReadOnlySettings {
   public:
-    ThrowawaySettings() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tintwallctl-settings-XXXXXX").string();
-        const int fd = ::mkstemp(pattern.data());
-        if (fd >= 0) {
-            ::close(fd);
-            path_ = pattern;
-            std::error_code ignored;
-            std::filesystem::copy_file(platform::DefaultSettingsFilePath(), path_,
-                                       std::filesystem::copy_options::overwrite_existing, ignored);
-        }
-        // Without a temporary file the commands still must not write the user's settings.
-        platform::UseProcessSettingsFile(path_.empty() ? "/dev/null/tintwallctl.reg" : path_);
+    ReadOnlySettings() {
+        platform::UseProcessSettingsFile(platform::DefaultSettingsFilePath(),
+                                         platform::SettingsStore::Access::ReadOnly);
     }
-    ~ThrowawaySettings() {
-        if (!path_.empty()) {
-            std::error_code ignored;
-            std::filesystem::remove(path_, ignored);
-            std::filesystem::remove(path_ + ".lock", ignored);
-        }
-    }
-
-  private:
-    std::string path_;
 };
 
 // Texts from archives may hold anything; control characters are not sent to the terminal.
@@ -170,7 +149,7 @@ void PrintInfoText(const TPack& pack, const PackReading& reading) {
 }
 
 int PackInfo(const std::vector<std::string>& files, bool tsv) {
-    const ThrowawaySettings settings;
+    const ReadOnlySettings settings;
     bool allPacks = true;
     for (const std::string& file : files) {
         PackReading reading;
@@ -192,7 +171,7 @@ int ShownIndex(const TPack& pack) {
 }
 
 int PackListing(std::string folder, bool tsv) {
-    const ThrowawaySettings settings;
+    const ReadOnlySettings settings;
     if (!folder.empty() && folder.back() != '/') {
         folder += '/';
     }

@@ -2,6 +2,7 @@
 // (JPEG by its content, else a metafile) stretched to the given size, for pack authors and tests.
 #include "command.h"
 
+#include "image_output.h"
 #include "platform/metafile/metafile.h"
 #include "platform/pictures/jpeg_decoder.h"
 #include "platform/pictures/picture.h"
@@ -96,8 +97,10 @@ int renderPicture(const RenderArguments& arguments) {
             QPainter painter(&image);
             picture.draw(painter, image.rect());
         }
-        if (!image.save(QString::fromStdString(arguments.output), "PNG")) {
-            std::fprintf(stderr, "tintwallctl: cannot write %s\n", arguments.output.c_str());
+        std::string error;
+        if (!WritePng(image, arguments.output, error)) {
+            std::fprintf(stderr, "tintwallctl: cannot write %s: %s\n", arguments.output.c_str(),
+                         error.c_str());
             return 1;
         }
     } catch (const platform::PictureError& error) {
