@@ -127,9 +127,11 @@ void MakePrivateFolder(const std::string& folder) {
     if (madeNow) {
         ::chmod(folder.c_str(), kPrivateMode);
     }
-    // Opened without following a link, so the checks below are about the folder itself.
+    // Opened without following a link, so the checks below are about the folder itself; a
+    // trailing "/" would make the system follow one.
+    const std::string withoutSlash = folder.substr(0, folder.find_last_not_of('/') + 1);
     const Descriptor opened(
-        ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        ::open(withoutSlash.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat status {};
     if (opened.fd() < 0 || ::fstat(opened.fd(), &status) != 0) {
         throw std::runtime_error(
