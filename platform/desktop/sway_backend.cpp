@@ -1,6 +1,8 @@
 // sway and compositors that speak its IPC: one "output * bg" command over the IPC socket.
 #include "platform/desktop/backends.h"
 
+#include "platform/system/private_folder.h"
+
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -15,6 +17,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 
 namespace platform::desktop {
@@ -35,18 +38,15 @@ bool IsInertPath(const std::string& path) {
            });
 }
 
-// A link with an inert name in the user's private runtime folder, pointing at `path`.
+// A link with an inert name in the user's private runtime folder, pointing at `path`. Throws
+// std::runtime_error when that folder is missing and cannot be made, or is not private.
 std::string InertLinkTo(const std::string& path) {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime == nullptr) {
-        return "";
-    }
-    const std::filesystem::path folder = std::filesystem::path(runtime) / "tintwall";
+    const std::string folder = RuntimeFolder();
+    MakePrivateFolder(folder);
     const std::string extension = std::filesystem::path(path).extension().string();
     const std::filesystem::path link =
-        folder / ("wallpaper" + (IsInertPath("/" + extension) ? extension : ""));
+        folder + "wallpaper" + (IsInertPath("/" + extension) ? extension : "");
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
     std::filesystem::remove(link, error);
     std::filesystem::create_symlink(path, link, error);
     return error ? std::string() : link.string();
@@ -157,7 +157,12 @@ BackendOutcome SetSwayWallpaper(const std::string& path, const std::string& sock
     if (socketName.empty()) {
         return Failed("the compositor announces no IPC socket (SWAYSOCK)");
     }
-    const std::string shown = IsInertPath(path) ? path : InertLinkTo(path);
+    std::string shown = path;
+    try {
+        shown = IsInertPath(path) ? path : InertLinkTo(path);
+    } catch (const std::exception& error) {
+        return Failed(error.what());
+    }
     if (!IsInertPath(shown)) {
         return Failed("the path " + path + " cannot be passed safely to the compositor");
     }

@@ -80,8 +80,12 @@ bool ChildProcess::running() {
     if (pid_ <= 0 || reaped_) {
         return false;
     }
-    reaped_ = waitpid(pid_, nullptr, WNOHANG) == pid_;
+    reaped_ = waitpid(pid_, &status_, WNOHANG) == pid_;
     return !reaped_;
+}
+
+int ChildProcess::exitCode() const {
+    return reaped_ && WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
 }
 
 std::string FindProgram(const std::string& name, const std::vector<std::string>& folders) {

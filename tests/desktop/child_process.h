@@ -22,12 +22,16 @@ class ChildProcess {
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     bool started() const { return pid_ > 0; }
+    pid_t pid() const { return pid_; }
     // True while the child has not exited.
     bool running();
+    // The exit code once the child has exited by itself; -1 while it runs or after a signal.
+    int exitCode() const;
 
   private:
     pid_t pid_ = -1;
     bool reaped_ = false;
+    int status_ = 0;
 };
 
 // The program's absolute path from PATH or one of `folders`; empty when it is not installed.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -81,6 +82,9 @@ class SwayBackendTest : public ::testing::Test {
         pictures_ = shared_ + "pictures/";
         std::filesystem::create_directories(pictures_);
         std::filesystem::create_directories(shared_ + "ours");
+        if (getuid() == 0) {
+            ASSERT_EQ(0, chown((shared_ + "ours").c_str(), kUnprivileged, kUnprivileged));
+        }
         home_.setEnv("XDG_RUNTIME_DIR", shared_ + "ours");
     }
 
@@ -98,6 +102,43 @@ class SwayBackendTest : public ::testing::Test {
             }
         }
         return "";
+    }
+
+    // The backend run as the compositor's user, as on a desktop, where both are the same user:
+    // the compositor must be able to enter the backend's private runtime folder.
+    platform::desktop::BackendOutcome SetWallpaperAsCompositorUser(const std::string& path) {
+        const std::string socket = Socket();
+        if (getuid() != 0) {
+            return platform::desktop::SetSwayWallpaper(path, socket);
+        }
+        int ends[2];
+        if (pipe(ends) != 0) {
+            return platform::desktop::Failed("no pipe");
+        }
+        const pid_t child = fork();
+        if (child == 0) {
+            close(ends[0]);
+            if (setgid(kUnprivileged) != 0 || setuid(kUnprivileged) != 0) {
+                _exit(2);
+            }
+            const auto outcome = platform::desktop::SetSwayWallpaper(path, socket);
+            const std::string report = (outcome.applied ? "1" : "0") + outcome.reason;
+            _exit(write(ends[1], report.data(), report.size()) ==
+                          static_cast<ssize_t>(report.size())
+                      ? 0
+                      : 3);
+        }
+        close(ends[1]);
+        std::string report;
+        char chunk[512];
+        for (ssize_t n; (n = read(ends[0], chunk, sizeof chunk)) > 0;) {
+            report.append(chunk, static_cast<std::size_t>(n));
+        }
+        close(ends[0]);
+        waitpid(child, nullptr, 0);
+        return report.empty()
+                   ? platform::desktop::Failed("the backend's process said nothing")
+                   : platform::desktop::BackendOutcome{report[0] == '1', report.substr(1)};
     }
 
     // Each start of the background program, with its arguments.
@@ -136,7 +177,7 @@ TEST_F(SwayBackendTest, EveryOutputGetsThePictureAgainOnEachRefresh) {
     const std::string path = pictures_ + "tintwall.bmp";
     WriteWholeFile(path, "BM");
     for (int refresh = 0; refresh < 2; ++refresh) {
-        const auto outcome = platform::desktop::SetSwayWallpaper(path, Socket());
+        const auto outcome = SetWallpaperAsCompositorUser(path);
         ASSERT_TRUE(outcome.applied) << outcome.reason;
         EXPECT_EQ(path, NextPicture()) << "refresh " << refresh;
     }
@@ -146,7 +187,7 @@ TEST_F(SwayBackendTest, ShellCharactersInTheNameNeverReachTheCompositor) {
     const std::string folder = pictures_ + "my pictures/";
     const std::string path = folder + "a 'b' \"c\"; $(touch pwned) `touch pwned2`.bmp";
     WriteWholeFile(path, "BM");
-    const auto outcome = platform::desktop::SetSwayWallpaper(path, Socket());
+    const auto outcome = SetWallpaperAsCompositorUser(path);
     ASSERT_TRUE(outcome.applied) << outcome.reason;
     const std::string given = NextPicture();
     EXPECT_EQ(shared_ + "ours/tintwall/wallpaper.bmp", given);
@@ -162,6 +203,20 @@ TEST(SwayBackendWithoutCompositor, ExplainsTheMissingSocket) {
         platform::desktop::SetSwayWallpaper("/tmp/x.bmp", "/nonexistent/sway-ipc.sock");
     EXPECT_FALSE(outcome.applied);
     EXPECT_NE(std::string::npos, outcome.reason.find("does not answer")) << outcome.reason;
+}
+
+TEST(SwayBackendWithoutCompositor, KeepsItsLinkOnlyInAPrivateFolder) {
+    TempHome home;
+    const std::string folder = home.path() + "runtime/tintwall/";
+    home.setEnv("XDG_RUNTIME_DIR", home.path() + "runtime");
+    std::filesystem::create_directories(folder);
+    ::chmod(folder.c_str(), 0755);
+    const std::string path = home.path() + "my pictures/tintwall.bmp";
+    WriteWholeFile(path, "BM");
+    const auto outcome = platform::desktop::SetSwayWallpaper(path, "/nonexistent/sway-ipc.sock");
+    EXPECT_FALSE(outcome.applied);
+    EXPECT_NE(std::string::npos, outcome.reason.find(folder + " is not private")) << outcome.reason;
+    EXPECT_FALSE(std::filesystem::is_symlink(folder + "wallpaper.bmp"));
 }
 
 }  // namespace

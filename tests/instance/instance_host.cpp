@@ -1,0 +1,93 @@
+// A stand-in for the running program in the single-instance tests. `instance_host LOG` claims
+// the runtime folder, appends "listening", each request line and "saved" (on quit or a quit
+// signal) to LOG, and answers "ok" (or "error ..." for the requests named in
+// INSTANCE_HOST_FAILING). `instance_host --raw SOCKET LINE` is a bare client that skips every
+// check of its own, for playing a foreign peer; it prints the answer or "no answer".
+#include "platform/instance/program_socket.h"
+#include "platform/instance/quit_signals.h"
+#include "platform/instance/single_instance.h"
+
+#include <QtCore/QCoreApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+void AppendLine(const std::string& log, const std::string& line) {
+    const int fd = ::open(log.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    const std::string bytes = line + "\n";
+    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
+        std::perror(log.c_str());
+    }
+    ::close(fd);
+}
+
+bool IsFailing(const std::string& request) {
+    const char* failing = std::getenv("INSTANCE_HOST_FAILING");
+    return failing != nullptr && request == failing;
+}
+
+int RawRequest(const std::string& socketPath, const std::string& line) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    platform::ProgramConnection connection(socketPath);
+    if (connection.outcome() != platform::ProgramConnection::Outcome::Connected) {
+        std::printf("cannot connect\n");
+        return 1;
+    }
+    // A program that drops the peer may do so before the line is even sent.
+    const bool sent = connection.sendLine(line, deadline);
+    const auto answer = sent ? connection.readLine(deadline) : std::nullopt;
+    std::printf("%s\n", answer ? answer->c_str() : "no answer");
+    return 0;
+}
+
+int Host(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    const std::string log = argv[1];
+    platform::SingleInstance instance;
+    if (!instance.claim()) {
+        return -1;
+    }
+    AppendLine(log, "listening");
+    const auto save = [&log] {
+        AppendLine(log, "saved");
+        QCoreApplication::quit();
+    };
+    platform::QuitSignals quitSignals;
+    QObject::connect(&quitSignals, &platform::QuitSignals::quitRequested, save);
+    instance.serve([&](const std::string& request) -> std::string {
+        AppendLine(log, request);
+        if (IsFailing(request)) {
+            return "error no picture before the first";
+        }
+        if (request == "quit") {
+            QMetaObject::invokeMethod(&application, save, Qt::QueuedConnection);
+        }
+        return "ok";
+    });
+    return application.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--raw") {
+        return RawRequest(argv[2], argv[3]);
+    }
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: instance_host LOG | --raw SOCKET LINE\n");
+        return 2;
+    }
+    try {
+        return Host(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "instance_host: %s\n", error.what());
+        return 1;
+    }
+}
