@@ -3,7 +3,9 @@
 
 #include "atomic_file.h"
 #include "bmp_file.h"
+#include "display_check.h"
 #include "expo.h"
+#include "headless_screen.h"
 #include "jpeg_decoder.h"
 #include "metafile.h"
 #include "pack.h"
@@ -238,6 +240,12 @@ platform::Picture LoadPackPicture(const ComposeArguments& arguments, std::option
 platform::ScreenGeometry ChooseScreen(const ComposeArguments& arguments) {
     platform::ScreenGeometry screen =
         arguments.screen ? *arguments.screen : platform::PrimaryScreenGeometry();
+    if (!arguments.screen && QGuiApplication::platformName() == "offscreen") {
+        const platform::HeadlessScreen headless = platform::ChooseHeadlessScreen();
+        std::fprintf(stderr, "tintwallctl compose: no display; composing for %s\n",
+                     headless.reason.c_str());
+        screen = headless.geometry;
+    }
     if (arguments.workArea) {
         screen.workArea = *arguments.workArea;
     }
@@ -293,12 +301,14 @@ void WriteOutput(const TExpo& expo, const std::string& path) {
     }
 }
 
-// Qt needs a platform plugin even for off-screen drawing; without a display the offscreen one
-// serves.
-void PrepareDisplay() {
-    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+// A given screen size and an output file need no display; otherwise the display is asked when
+// one can be opened.
+void ChoosePlatform(const ComposeArguments& arguments) {
+    if (arguments.screen && !arguments.install) {
+        platform::UseOffscreenPlatform();
+        return;
     }
+    platform::ChooseOffscreenWithoutDisplay();
 }
 
 int Compose(const ComposeArguments& arguments) {
@@ -342,18 +352,25 @@ int Compose(const ComposeArguments& arguments) {
 }
 
 int RunCompose(const std::vector<std::string>& list) {
-    PrepareDisplay();
-    static int argc = 1;
-    static char name[] = "tintwallctl";
-    static char* argv[] = {name, nullptr};
-    QGuiApplication application(argc, argv);
     Product.Fill();
+    ComposeArguments arguments;
     try {
-        return Compose(ParseArguments(list));
+        arguments = ParseArguments(list);
     } catch (const UsageError& error) {
         std::fprintf(stderr, "tintwallctl compose: %s\nusage: tintwallctl compose %s\n",
                      error.what(), kUsage);
         return 2;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tintwallctl compose: %s\n", error.what());
+        return 1;
+    }
+    ChoosePlatform(arguments);
+    static int argc = 1;
+    static char name[] = "tintwallctl";
+    static char* argv[] = {name, nullptr};
+    QGuiApplication application(argc, argv);
+    try {
+        return Compose(arguments);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tintwallctl compose: %s\n", error.what());
         return 1;

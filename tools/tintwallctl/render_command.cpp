@@ -2,6 +2,7 @@
 // (JPEG by its content, else a metafile) stretched to the given size, for pack authors and tests.
 #include "command.h"
 
+#include "display_check.h"
 #include "jpeg_decoder.h"
 #include "metafile.h"
 #include "picture.h"
@@ -12,7 +13,6 @@
 #include <QPainter>
 
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 
 namespace tintwallctl {
@@ -107,21 +107,14 @@ int renderPicture(const RenderArguments& arguments) {
     return 0;
 }
 
-// Qt needs a platform plugin even for drawing into images; without a display the offscreen one
-// serves.
-void chooseOffscreenWithoutDisplay() {
-    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    }
-}
-
 int Render(const std::vector<std::string>& arguments) {
     const auto parsed = parseArguments(arguments);
     if (!parsed) {
         std::fprintf(stderr, "usage: tintwallctl render FILE --size WxH --out FILE.png\n");
         return 2;
     }
-    chooseOffscreenWithoutDisplay();
+    // Drawing into an image never needs the display.
+    platform::UseOffscreenPlatform();
     int argc = 1;
     char name[] = "tintwallctl";
     char* argv[] = {name, nullptr};
