@@ -52,7 +52,8 @@ BackendOutcome SetX11Wallpaper(const std::string& path, const std::string& displ
 // Runs the user's command: a program and its arguments, "%f" standing for the file. A command that
 // exits with status 0 within `settle` has set the wallpaper; one still running then (a setter
 // such as swaybg that holds the wallpaper) has too, and is left running, in a session of its own,
-// until this process's next setter has set the wallpaper: then it is ended with its process group.
+// until the next setter (of this process or a later one) has set the wallpaper: then it is ended
+// with its process group.
 BackendOutcome RunWallpaperCommand(const std::string& commandLine, const std::string& path,
                                    std::chrono::milliseconds settle = std::chrono::seconds(3));
 

@@ -5,10 +5,10 @@
 #include "backends.h"
 #include "run_program.h"
 #include "setter_process.h"
+#include "setter_record.h"
 
 #include <cctype>
 #include <cstring>
-#include <utility>
 
 namespace platform::desktop {
 namespace {
@@ -112,6 +112,12 @@ pid_t& RunningSetter() {
     return group;
 }
 
+// The setter to end once a new one has set the wallpaper: this process's, else an earlier one's.
+pid_t PreviousSetter() {
+    const pid_t own = RunningSetter();
+    return own != 0 ? own : RecordedSetter();
+}
+
 // Empty when the setter counts as having set the wallpaper; else why not.
 std::string Failure(const std::string& program, const SetterRun& run) {
     switch (run.state) {
@@ -146,8 +152,10 @@ BackendOutcome RunWallpaperCommand(const std::string& commandLine, const std::st
         // The setter before stays: it still shows the last wallpaper that was set.
         return Failed(failure);
     }
-    EndSetter(std::exchange(RunningSetter(),
-                            run.state == SetterRun::State::StillRunning ? run.group : 0));
+    const pid_t previous = PreviousSetter();
+    RunningSetter() = run.state == SetterRun::State::StillRunning ? run.group : 0;
+    RecordSetter(RunningSetter());
+    EndSetter(previous);
     return Applied();
 }
 

@@ -2,6 +2,8 @@
 // that holds the wallpaper must outlive the call, and the program.
 #include "setter_process.h"
 
+#include "setter_record.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/mman.h>
@@ -131,17 +133,18 @@ void EndSetter(pid_t group) {
         return;
     }
     ::kill(-group, SIGTERM);
+    // A setter this process started is collected; one an earlier process started is watched.
     const auto deadline = std::chrono::steady_clock::now() + kGraceBeforeKill;
-    while (::waitpid(group, nullptr, WNOHANG) == 0) {
+    while (::waitpid(group, nullptr, WNOHANG) == 0 || IsProcessRunning(group)) {
         if (std::chrono::steady_clock::now() >= deadline) {
-            ::kill(-group, SIGKILL);
-            ::waitpid(group, nullptr, 0);
             break;
         }
         std::this_thread::sleep_for(kPollInterval);
     }
-    // Whatever the setter started in its group goes with it.
+    // Whatever the setter started in its group goes with it, and so does a setter that ignored
+    // the request.
     ::kill(-group, SIGKILL);
+    ::waitpid(group, nullptr, WNOHANG);
 }
 
 }  // namespace platform::desktop

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -139,6 +142,32 @@ TEST_F(CommandBackendTest, SetterThatKeepsRunningGivesWayToTheNext) {
 
     const auto next = RunWallpaperCommand(FindProgram("true"), picture_);
     EXPECT_TRUE(next.applied) << next.reason;
+    EXPECT_TRUE(EndsSoon(helper));
+}
+
+// `tintwallctl wallpaper` run twice: the second process ends the setter the first one left.
+TEST_F(CommandBackendTest, SetterLeftByAnEarlierProcessGivesWayToo) {
+    home_.setEnv("XDG_RUNTIME_DIR", home_.path());
+    WriteWholeFile(picture_, "BM");
+    const std::string helperPid = home_.path() + "helper.pid";
+    const std::string holder = FindProgram("sh") +
+                               " -c 'sleep 30 & echo $! > \"$1\"; exec sleep 30' %f '" + helperPid +
+                               "'";
+    const pid_t earlier = ::fork();
+    ASSERT_GE(earlier, 0);
+    if (earlier == 0) {
+        const bool applied =
+            RunWallpaperCommand(holder, picture_, std::chrono::milliseconds(300)).applied;
+        ::_exit(applied ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(earlier, &status, 0), earlier);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const int helper = ReadPid(helperPid);
+    ASSERT_GT(helper, 0);
+    EXPECT_TRUE(IsRunning(helper));
+
+    EXPECT_TRUE(RunWallpaperCommand(FindProgram("true"), picture_).applied);
     EXPECT_TRUE(EndsSoon(helper));
 }
 
