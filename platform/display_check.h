@@ -9,9 +9,11 @@ bool CanOpenX11Display();
 bool CanOpenWaylandDisplay();
 
 // Call before the QGuiApplication exists. A platform chosen in $QT_QPA_PLATFORM is kept; otherwise,
-// when no display can be opened (no, an empty or a stale DISPLAY; Wayland without XWayland and
-// without Qt's Wayland plugin), Qt's offscreen platform is chosen instead of letting Qt abort.
-// Returns true when the process will run without a display.
+// when no display can be opened (no, an empty or a stale DISPLAY; no Wayland compositor), Qt's
+// offscreen platform is chosen instead of letting Qt abort, and with only a Wayland compositor,
+// Qt's Wayland platform with the offscreen one behind it (for a system without Qt's Wayland
+// plugin). Returns true when it chose the offscreen platform; once the QGuiApplication exists,
+// QGuiApplication::platformName() == "offscreen" tells for certain.
 bool ChooseOffscreenWithoutDisplay();
 
 // Call before the QGuiApplication exists, for work that only draws into images: no display is
