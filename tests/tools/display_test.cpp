@@ -48,12 +48,14 @@ TEST(NoDisplay, DrawingCommandsRunWithoutOne) {
 
 }  // namespace
 
-// Without a display and without --screen, compose takes the size the desktop last got.
+// Without a display that can be opened and without --screen, compose takes the size the desktop
+// last got.
 TEST(NoDisplay, ComposeTakesTheLastExpositionsSize) {
     QTemporaryDir data;
     const QString folder = data.filePath("Quillmar/Tintwall");
     ASSERT_TRUE(QDir().mkpath(folder));
-    const EnvironmentChanges environment = {{"DISPLAY", std::nullopt},
+    // A display that names no server counts as none.
+    const EnvironmentChanges environment = {{"DISPLAY", ":97"},
                                             {"WAYLAND_DISPLAY", std::nullopt},
                                             {"QT_QPA_PLATFORM", std::nullopt},
                                             {"XDG_DATA_HOME", data.path()}};
