@@ -7,16 +7,28 @@ FUZZ_SECONDS ?= 60
 # A fixed seed makes a run repeatable; 0 lets each run explore new inputs.
 FUZZ_SEED ?= 1
 
-.PHONY: deps build run test test-sanitize fuzz bench clean
+# The program and its tools; `make run` builds nothing else.
+PROGRAMS = tintwall tintwallctl zipmore_tool
 
+.PHONY: deps deps-run build build-run run test test-sanitize fuzz bench clean
+
+# What building and running need.
+deps-run:
+	@tools/install-deps.sh run
+
+# That, and what the tests, benchmarks and fuzzers need.
 deps:
-	@tools/install-deps.sh
+	@tools/install-deps.sh test
+
+build-run: deps-run
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTWALL_TESTS=OFF
+	cmake --build $(BUILD) -j $(JOBS) --target $(PROGRAMS)
 
 build: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTWALL_TESTS=ON
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run: build-run
 	tools/run.sh $(BUILD)
 
 test: build

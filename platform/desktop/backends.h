@@ -49,8 +49,12 @@ BackendOutcome SetSwayWallpaper(const std::string& path, const std::string& sock
 // compositors and pseudo-transparent programs read. The display DISPLAY names when empty.
 BackendOutcome SetX11Wallpaper(const std::string& path, const std::string& displayName = "");
 
-// Runs the user's command: a program and its arguments, "%f" standing for the file.
+// Runs the user's command: a program and its arguments, "%f" standing for the file. A command that
+// exits with status 0 within `settle` has set the wallpaper; one still running then (a setter
+// such as swaybg that holds the wallpaper) has too, and is left running, in a session of its own,
+// until the next setter (of this process or a later one) has set the wallpaper: then it is ended
+// with its process group.
 BackendOutcome RunWallpaperCommand(const std::string& commandLine, const std::string& path,
-                                   std::chrono::milliseconds timeout = std::chrono::seconds(30));
+                                   std::chrono::milliseconds settle = std::chrono::seconds(3));
 
 }  // namespace platform::desktop

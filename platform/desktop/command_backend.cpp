@@ -4,6 +4,8 @@
 // would split them (single quotes, double quotes, backslash), with no expansion of any kind.
 #include "platform/desktop/backends.h"
 #include "platform/desktop/run_program.h"
+#include "platform/desktop/setter_process.h"
+#include "platform/desktop/setter_record.h"
 
 #include <cctype>
 #include <cstring>
@@ -104,20 +106,56 @@ std::vector<std::string> WithFile(const std::vector<std::string>& words, const s
     return arguments;
 }
 
+// The process group of the setter this process left running; it gives way to the next setter.
+pid_t& RunningSetter() {
+    static pid_t group = 0;
+    return group;
+}
+
+// The setter to end once a new one has set the wallpaper: this process's, else an earlier one's.
+pid_t PreviousSetter() {
+    const pid_t own = RunningSetter();
+    return own != 0 ? own : RecordedSetter();
+}
+
+// Empty when the setter counts as having set the wallpaper; else why not.
+std::string Failure(const std::string& program, const SetterRun& run) {
+    switch (run.state) {
+        case SetterRun::State::NotStarted:
+            return "the program " + program + " cannot be started";
+        case SetterRun::State::Crashed:
+            return "the program " + program + " crashed" + FirstErrorLine(run.errors);
+        case SetterRun::State::Exited:
+            if (run.exitStatus != 0) {
+                return "the program " + program + " failed with exit status " +
+                       std::to_string(run.exitStatus) + FirstErrorLine(run.errors);
+            }
+            return "";
+        case SetterRun::State::StillRunning:
+            return "";
+    }
+    return "";
+}
+
 }  // namespace
 
 BackendOutcome RunWallpaperCommand(const std::string& commandLine, const std::string& path,
-                                   std::chrono::milliseconds timeout) {
+                                   std::chrono::milliseconds settle) {
     std::vector<std::string> words = WordSplitter(commandLine).split();
     if (words.empty()) {
         return Failed("the wallpaper command is empty or has an unclosed quote");
     }
     const std::string program = words.front();
     words.erase(words.begin());
-    if (const std::string error = RunProgram(program, WithFile(words, path), timeout);
-        !error.empty()) {
-        return Failed(error);
+    const SetterRun run = StartSetter(program, WithFile(words, path), settle);
+    if (const std::string failure = Failure(program, run); !failure.empty()) {
+        // The setter before stays: it still shows the last wallpaper that was set.
+        return Failed(failure);
     }
+    const pid_t previous = PreviousSetter();
+    RunningSetter() = run.state == SetterRun::State::StillRunning ? run.group : 0;
+    RecordSetter(RunningSetter());
+    EndSetter(previous);
     return Applied();
 }
 

@@ -4,19 +4,22 @@
 #include <QtCore/QProcess>
 #include <QtCore/QStringList>
 
+#include <signal.h>
+#include <unistd.h>
+
 namespace platform::desktop {
 namespace {
 
 constexpr qsizetype kLongestErrorLine = 200;
 
-// What the program said about its failure, to hand on with the reason.
-std::string FirstErrorLine(const QByteArray& errors) {
+}  // namespace
+
+std::string FirstErrorLine(const std::string& errors) {
     const QByteArray line =
-        errors.trimmed().split('\n').constFirst().trimmed().left(kLongestErrorLine);
+        QByteArray::fromStdString(errors).trimmed().split('\n').constFirst().trimmed().left(
+            kLongestErrorLine);
     return line.isEmpty() ? std::string() : ": " + line.toStdString();
 }
-
-}  // namespace
 
 std::string RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                        std::chrono::milliseconds timeout) {
@@ -27,12 +30,14 @@ std::string RunProgram(const std::string& program, const std::vector<std::string
     QProcess process;
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardOutputFile(QProcess::nullDevice());
+    // A group of its own, so that whatever it starts ends with it at the timeout.
+    process.setChildProcessModifier([] { ::setpgid(0, 0); });
     process.start(QString::fromStdString(program), list);
     if (!process.waitForStarted(static_cast<int>(timeout.count()))) {
         return "the program " + program + " cannot be started";
     }
     if (!process.waitForFinished(static_cast<int>(timeout.count()))) {
-        process.kill();
+        ::kill(-static_cast<pid_t>(process.processId()), SIGKILL);
         process.waitForFinished(1000);
         return "the program " + program + " did not finish in time";
     }
@@ -41,7 +46,8 @@ std::string RunProgram(const std::string& program, const std::vector<std::string
     }
     if (process.exitCode() != 0) {
         return "the program " + program + " failed with exit status " +
-               std::to_string(process.exitCode()) + FirstErrorLine(process.readAllStandardError());
+               std::to_string(process.exitCode()) +
+               FirstErrorLine(process.readAllStandardError().toStdString());
     }
     return "";
 }

@@ -95,6 +95,18 @@ void ReleasePrevious(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t
     }
 }
 
+// The picture as the screen shows it: unchanged when it has the screen's size, else scaled to
+// cover the whole screen, keeping its proportions, and centred, the overflow cut off.
+QImage CoveringPicture(const QImage& picture, int width, int height) {
+    const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
+    if (pixels.width() == width && pixels.height() == height) {
+        return pixels;
+    }
+    const QImage scaled =
+        pixels.scaled(width, height, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    return scaled.copy((scaled.width() - width) / 2, (scaled.height() - height) / 2, width, height);
+}
+
 void Announce(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t atom,
               xcb_pixmap_t pixmap) {
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, root, atom, XCB_ATOM_PIXMAP, 32, 1,
@@ -135,9 +147,7 @@ BackendOutcome SetX11Wallpaper(const std::string& path, const std::string& displ
     const xcb_rectangle_t whole{0, 0, screen->width_in_pixels, screen->height_in_pixels};
     xcb_poly_fill_rectangle(x, pixmap, gc, 1, &whole);
     PutPicture(x, pixmap, gc, screen->root_depth,
-               picture.convertToFormat(QImage::Format_RGB32)
-                   .copy(0, 0, std::min<int>(picture.width(), screen->width_in_pixels),
-                         std::min<int>(picture.height(), screen->height_in_pixels)));
+               CoveringPicture(picture, screen->width_in_pixels, screen->height_in_pixels));
     xcb_free_gc(x, gc);
 
     Announce(x, screen->root, rootAtom, pixmap);

@@ -3,6 +3,8 @@
 // state lives in a Session that outlives the jump.
 #include "platform/pictures/jpeg_decoder.h"
 
+#include "platform/pictures/exif_orientation.h"
+
 #include <QImage>
 
 #include <csetjmp>
@@ -21,15 +23,27 @@ namespace {
 
 // 2^28 pixels: about 1 GiB of 32-bit pixels, far beyond any art picture.
 constexpr std::uint64_t kMaxPixels = std::uint64_t{1} << 28;
+// What the decoder itself may allocate. A progressive file keeps every coefficient of the whole
+// picture (two bytes a sample), so a few hundred bytes claiming 16384 x 16384 pixels would make it
+// reserve more than a gigabyte; 512 MiB still holds a progressive picture of 100 megapixels.
+constexpr long kMaxDecoderMemory = 512L << 20;
+// Each scan of a progressive file is decoded over the whole picture; thousands of tiny scans make
+// a small file cost minutes. Real encoders write about ten.
+constexpr int kMaxScans = 500;
+// The code reported for a file with more scans than that; libjpeg's own codes stay below 200.
+constexpr int kTooManyScans = 1000;
 
 struct ErrorManager {
     jpeg_error_mgr pub;
     std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
 };
 
 struct Session {
     jpeg_decompress_struct cinfo{};
     ErrorManager error{};
+    jpeg_progress_mgr progress{};
+    int orientation = 1;
     bool created = false;
     QImage image;
     std::vector<std::uint8_t> cmykRow;
@@ -37,7 +51,23 @@ struct Session {
 
 [[noreturn]] void ExitOnError(j_common_ptr cinfo) {
     auto* error = reinterpret_cast<ErrorManager*>(cinfo->err);
+    (*cinfo->err->format_message)(cinfo, error->message);
     std::longjmp(error->jump, 1);
+}
+
+[[noreturn]] void ExitWithTooManyScans(j_common_ptr cinfo) {
+    auto* error = reinterpret_cast<ErrorManager*>(cinfo->err);
+    error->pub.msg_code = kTooManyScans;
+    std::snprintf(error->message, sizeof error->message,
+                  "a progressive picture of more than %d scans", kMaxScans);
+    std::longjmp(error->jump, 1);
+}
+
+void LimitScans(j_common_ptr cinfo) {
+    const auto* decompress = reinterpret_cast<j_decompress_ptr>(cinfo);
+    if (decompress->progressive_mode && decompress->input_scan_number > kMaxScans) {
+        ExitWithTooManyScans(cinfo);
+    }
 }
 
 // Warnings about recoverable damage are not printed; the decoder goes on as libjpeg allows.
@@ -64,6 +94,20 @@ QImage::Format ChooseOutput(jpeg_decompress_struct& cinfo) {
     }
     cinfo.out_color_space = IsCmyk(cinfo.jpeg_color_space) ? JCS_CMYK : JCS_RGB;
     return QImage::Format_RGB888;
+}
+
+// The orientation recorded by the camera, from the first Exif block among the saved markers.
+int RecordedOrientation(const jpeg_decompress_struct& cinfo) {
+    for (jpeg_saved_marker_ptr marker = cinfo.marker_list; marker != nullptr;
+         marker = marker->next) {
+        if (marker->marker == JPEG_APP0 + 1) {
+            const int orientation = ExifOrientation({marker->data, marker->data_length});
+            if (orientation != 1) {
+                return orientation;
+            }
+        }
+    }
+    return 1;
 }
 
 void ReadRows(Session& session) {
@@ -95,9 +139,18 @@ int Decode(Session& session, std::span<const std::uint8_t> data) {
     }
     jpeg_create_decompress(&cinfo);
     session.created = true;
+    cinfo.mem->max_memory_to_use = kMaxDecoderMemory;
+    session.progress.progress_monitor = LimitScans;
+    cinfo.progress = &session.progress;
+    jpeg_save_markers(&cinfo, JPEG_APP0 + 1, 0xFFFF);
     jpeg_mem_src(&cinfo, data.data(), static_cast<unsigned long>(data.size()));
     jpeg_read_header(&cinfo, TRUE);
+    // The saved markers are freed when decompression finishes.
+    session.orientation = RecordedOrientation(cinfo);
     if (std::uint64_t{cinfo.image_width} * cinfo.image_height > kMaxPixels) {
+        std::snprintf(session.error.message, sizeof session.error.message,
+                      "%u x %u pixels are more than a picture may have", cinfo.image_width,
+                      cinfo.image_height);
         return JERR_IMAGE_TOO_BIG;
     }
     const QImage::Format format = ChooseOutput(cinfo);
@@ -113,19 +166,42 @@ int Decode(Session& session, std::span<const std::uint8_t> data) {
     }
     ReadRows(session);
     jpeg_finish_decompress(&cinfo);
+    session.image = Upright(session.image, session.orientation);
     return 0;
+}
+
+bool RanOutOfMemory(int code) {
+    return code == JERR_NO_BACKING_STORE || code == JERR_OUT_OF_MEMORY;
+}
+
+// libjpeg-turbo's own text beside the number; running out of the decoder's allowance says why.
+std::string ErrorText(int code, const Session& session) {
+    std::string text = "JPEG error #" + std::to_string(code);
+    if (session.error.message[0] != '\0') {
+        text += std::string(": ") + session.error.message;
+    }
+    if (RanOutOfMemory(code)) {
+        text += " (a picture of " + std::to_string(session.cinfo.image_width) + " x " +
+                std::to_string(session.cinfo.image_height) + " pixels needs more than the " +
+                std::to_string(kMaxDecoderMemory >> 20) + " MB a picture may use)";
+    }
+    return text;
 }
 
 }  // namespace
 
 Picture DecodeJpeg(std::span<const std::uint8_t> data) {
     Session session;
-    const int code = data.empty() ? JERR_INPUT_EMPTY : Decode(session, data);
+    if (data.empty()) {
+        throw PictureError("JPEG error #" + std::to_string(JERR_INPUT_EMPTY) +
+                           ": Empty input file");
+    }
+    const int code = Decode(session, data);
     if (session.created) {
         jpeg_destroy_decompress(&session.cinfo);
     }
     if (code != 0) {
-        throw PictureError("JPEG error #" + std::to_string(code));
+        throw PictureError(ErrorText(code, session));
     }
     return Picture(std::move(session.image));
 }

@@ -9,9 +9,10 @@
 namespace platform {
 
 // Decodes a whole JPEG image at full size with the decoder's most accurate settings: colour data
-// become a 24-bit bitmap, grey data an 8-bit grey bitmap. Damaged or unsupported data, and images
-// of more than 2^28 pixels (refused before anything is allocated), raise
-// PictureError("JPEG error #%d").
+// become a 24-bit bitmap, grey data an 8-bit grey bitmap, turned upright as its Exif orientation
+// says. Damaged or unsupported data, images of more than 2^28 pixels (refused before anything is
+// allocated), pictures that need more than the decoder's memory limit and progressive files of
+// more than 500 scans raise PictureError("JPEG error #%d: " and libjpeg-turbo's text).
 Picture DecodeJpeg(std::span<const std::uint8_t> data);
 
 }  // namespace platform

@@ -1,11 +1,43 @@
 // The user's wallpaper command: run without a shell, the file always one argument.
 #include "child_process.h"
 #include "platform/desktop/backends.h"
+#include "platform/desktop/run_program.h"
 #include "temp_home.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
 namespace {
+
+// Alive and not a zombie waiting to be collected.
+bool IsRunning(int pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) {
+        return false;
+    }
+    const char state = line[line.rfind(')') + 2];
+    return state != 'Z' && state != 'X';
+}
+
+// Waits up to two seconds for the process to be gone.
+bool EndsSoon(int pid) {
+    for (int i = 0; i < 100 && IsRunning(pid); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return !IsRunning(pid);
+}
+
+int ReadPid(const std::string& file) {
+    const std::string text = ReadWholeFile(file);
+    return text.empty() ? 0 : std::stoi(text);
+}
 
 using platform::desktop::RunWallpaperCommand;
 
@@ -75,7 +107,9 @@ TEST_F(CommandBackendTest, FailuresAreExplained) {
         {"missing program", home_.path() + "no-such-program %f", "cannot be started"},
         {"non-zero exit, with what it said", FindProgram("ls") + " --no-such-option",
          "exit status 2: "},
-        {"hanging program", FindProgram("tail") + " -f", "did not finish in time"},
+        {"non-zero exit after a while, with what it said",
+         FindProgram("sh") + " -c 'sleep 0.2; echo cannot do it >&2; exit 3' %f",
+         "exit status 3: cannot do it"},
         {"unclosed quote", FindProgram("true") + " 'a", "unclosed quote"},
     };
     for (const Case& c : cases) {
@@ -85,6 +119,68 @@ TEST_F(CommandBackendTest, FailuresAreExplained) {
         EXPECT_NE(std::string::npos, outcome.reason.find(c.reasonPart))
             << c.name << ": " << outcome.reason;
     }
+}
+
+// A setter that keeps running (it holds the wallpaper, as swaybg does) has set it; it runs on
+// until the next setter has set a wallpaper, and then ends with everything it started.
+TEST_F(CommandBackendTest, SetterThatKeepsRunningGivesWayToTheNext) {
+    WriteWholeFile(picture_, "BM");
+    const std::string helperPid = home_.path() + "helper.pid";
+    const std::string holder = FindProgram("sh") +
+                               " -c 'sleep 30 & echo $! > \"$1\"; echo holding >&2; exec sleep 30' "
+                               "%f '" +
+                               helperPid + "'";
+    const auto first = RunWallpaperCommand(holder, picture_, std::chrono::milliseconds(300));
+    EXPECT_TRUE(first.applied) << first.reason;
+    const int helper = ReadPid(helperPid);
+    ASSERT_GT(helper, 0);
+    EXPECT_TRUE(IsRunning(helper));
+
+    // A failing command leaves the holder in place: it still shows the last wallpaper.
+    EXPECT_FALSE(RunWallpaperCommand(FindProgram("false"), picture_).applied);
+    EXPECT_TRUE(IsRunning(helper));
+
+    const auto next = RunWallpaperCommand(FindProgram("true"), picture_);
+    EXPECT_TRUE(next.applied) << next.reason;
+    EXPECT_TRUE(EndsSoon(helper));
+}
+
+// `tintwallctl wallpaper` run twice: the second process ends the setter the first one left.
+TEST_F(CommandBackendTest, SetterLeftByAnEarlierProcessGivesWayToo) {
+    home_.setEnv("XDG_RUNTIME_DIR", home_.path());
+    WriteWholeFile(picture_, "BM");
+    const std::string helperPid = home_.path() + "helper.pid";
+    const std::string holder = FindProgram("sh") +
+                               " -c 'sleep 30 & echo $! > \"$1\"; exec sleep 30' %f '" + helperPid +
+                               "'";
+    const pid_t earlier = ::fork();
+    ASSERT_GE(earlier, 0);
+    if (earlier == 0) {
+        const bool applied =
+            RunWallpaperCommand(holder, picture_, std::chrono::milliseconds(300)).applied;
+        ::_exit(applied ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(earlier, &status, 0), earlier);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const int helper = ReadPid(helperPid);
+    ASSERT_GT(helper, 0);
+    EXPECT_TRUE(IsRunning(helper));
+
+    EXPECT_TRUE(RunWallpaperCommand(FindProgram("true"), picture_).applied);
+    EXPECT_TRUE(EndsSoon(helper));
+}
+
+// A program of a desktop's own that hangs is killed at its timeout, with what it started.
+TEST_F(CommandBackendTest, HangingProgramEndsWithItsGroup) {
+    const std::string helperPid = home_.path() + "helper.pid";
+    const std::string error = platform::desktop::RunProgram(
+        FindProgram("sh"), {"-c", "sleep 30 & echo $! > \"$0\"; exec sleep 30", helperPid},
+        std::chrono::milliseconds(500));
+    EXPECT_NE(error.find("did not finish in time"), std::string::npos) << error;
+    const int helper = ReadPid(helperPid);
+    ASSERT_GT(helper, 0);
+    EXPECT_TRUE(EndsSoon(helper));
 }
 
 }  // namespace

@@ -50,7 +50,8 @@ class GSettingsBackendTest : public ::testing::TestWithParam<Case> {
 
     void SetUp() override {
         if (!HasSchema(GetParam().schema)) {
-            GTEST_SKIP() << GetParam().schema << " is not installed (see tools/deps/desktop.txt)";
+            GTEST_SKIP() << GetParam().schema
+                         << " is not installed (see tools/deps/test-desktop.txt)";
         }
         picture_ = home_->path() + GetParam().name + " exposition #1 'a';b.bmp";
         WriteWholeFile(picture_, "BM");

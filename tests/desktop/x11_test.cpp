@@ -90,9 +90,9 @@ class X11BackendTest : public ::testing::Test {
             .copy();
     }
 
-    // A picture smaller than the screen, every pixel different, saved as the BMP file.
+    // A picture of the screen's size, every pixel different, saved as the BMP file.
     std::string WritePicture(int seed) {
-        QImage picture(200, 120, QImage::Format_RGB32);
+        QImage picture(kRootWidth, kRootHeight, QImage::Format_RGB32);
         for (int y = 0; y < picture.height(); ++y) {
             for (int x = 0; x < picture.width(); ++x) {
                 picture.setPixel(x, y,
@@ -135,6 +135,37 @@ TEST_F(X11BackendTest, RootPixmapHoldsThePictureAndIsAnnouncedTwice) {
     const QImage picture(QString::fromStdString(path));
     ExpectShows(Pixels(pixmap), picture);
     ExpectShows(Pixels(root_), picture);
+}
+
+// A picture of another size covers the screen, proportions kept and centred: each row shows
+// the colours of the picture's column at that place.
+TEST_F(X11BackendTest, PictureOfAnotherSizeCoversTheScreen) {
+    const struct {
+        const char* name;
+        QSize size;
+    } cases[] = {{"half the size", {160, 100}}, {"square", {100, 100}}, {"larger", {800, 300}}};
+    for (const auto& c : cases) {
+        // Left half red, right half blue.
+        QImage picture(c.size, QImage::Format_RGB32);
+        picture.fill(qRgb(220, 0, 0));
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = picture.width() / 2; x < picture.width(); ++x) {
+                picture.setPixel(x, y, qRgb(0, 0, 220));
+            }
+        }
+        const std::string path = home_.path() + "picture.bmp";
+        ASSERT_TRUE(picture.save(QString::fromStdString(path), "BMP"));
+        ASSERT_TRUE(platform::desktop::SetX11Wallpaper(path, display_).applied) << c.name;
+        const QImage shown = Pixels(PixmapProperty("_XROOTPMAP_ID"));
+        ASSERT_FALSE(shown.isNull()) << c.name;
+        for (const QPoint corner : {QPoint(0, 0), QPoint(0, kRootHeight - 1)}) {
+            EXPECT_EQ(shown.pixel(corner) & 0xffffff, qRgb(220, 0, 0) & 0xffffff) << c.name;
+        }
+        for (const QPoint corner :
+             {QPoint(kRootWidth - 1, 0), QPoint(kRootWidth - 1, kRootHeight - 1)}) {
+            EXPECT_EQ(shown.pixel(corner) & 0xffffff, qRgb(0, 0, 220) & 0xffffff) << c.name;
+        }
+    }
 }
 
 TEST_F(X11BackendTest, RewrittenFileUnderTheSameNameIsShownAndTheOldPixmapFreed) {

@@ -1,6 +1,7 @@
 // JPEG decoding and the area-averaging stretch of raster pictures.
 #include "expo_test_support.h"
 
+#include "platform/pictures/exif_orientation.h"
 #include "platform/pictures/jpeg_decoder.h"
 #include "temp_home.h"
 
@@ -9,6 +10,7 @@
 #include <QPainter>
 
 #include <cstdlib>
+#include <regex>
 #include <vector>
 
 namespace {
@@ -54,13 +56,120 @@ TEST(JpegDecoder, BadDataRaisesItsErrorText) {
         {"not a JPEG", {'G', 'I', 'F', '8', '9', 'a', 0, 0}},
         {"header cut off", Fixture("cut.jpg")},
         {"announces more than 2^28 pixels", Fixture("huge-header.jpg")},
+        {"progressive, 555 bytes announcing 16384 x 16384", Fixture("progressive-huge.jpg")},
     };
+    // "JPEG error #N: " and libjpeg-turbo's own text for it.
+    const std::regex form("JPEG error #[0-9]+: [A-Za-z0-9].*");
     for (const auto& c : cases) {
         try {
             platform::DecodeJpeg(c.data);
             ADD_FAILURE() << c.name << ": decoded";
         } catch (const platform::PictureError& error) {
-            EXPECT_EQ(std::string(error.what()).rfind("JPEG error #", 0), 0u) << c.name;
+            EXPECT_TRUE(std::regex_match(error.what(), form)) << c.name << ": " << error.what();
+        }
+    }
+}
+
+TEST(JpegDecoder, MemoryLimitNamesTheSize) {
+    try {
+        platform::DecodeJpeg(Fixture("progressive-huge.jpg"));
+        ADD_FAILURE() << "decoded";
+    } catch (const platform::PictureError& error) {
+        EXPECT_NE(std::string(error.what()).find("16384 x 16384 pixels needs more than"),
+                  std::string::npos)
+            << error.what();
+    }
+}
+
+// An Exif APP1 block holding one Orientation entry, written as a camera would.
+std::vector<std::uint8_t> ExifBlock(std::uint32_t orientation, bool bigEndian,
+                                    std::uint32_t directory = 8, std::uint16_t count = 1,
+                                    std::uint16_t type = 3) {
+    std::vector<std::uint8_t> block = {'E', 'x', 'i', 'f', 0, 0};
+    const auto put = [&](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) {
+            const int shift = 8 * (bigEndian ? size - 1 - i : i);
+            block.push_back(static_cast<std::uint8_t>(value >> shift));
+        }
+    };
+    block.push_back(bigEndian ? 'M' : 'I');
+    block.push_back(bigEndian ? 'M' : 'I');
+    put(42, 2);
+    put(directory, 4);
+    put(count, 2);
+    put(0x0112, 2);
+    put(type, 2);
+    put(1, 4);
+    put(orientation, 2);
+    put(0, 2);
+    put(0, 4);  // no further directory
+    return block;
+}
+
+// The JPEG fixture with the block as an APP1 marker right after its start marker.
+std::vector<std::uint8_t> WithApp1(const std::vector<std::uint8_t>& jpeg,
+                                   const std::vector<std::uint8_t>& block) {
+    std::vector<std::uint8_t> result(jpeg.begin(), jpeg.begin() + 2);
+    const std::size_t length = block.size() + 2;
+    result.insert(result.end(), {0xFF, 0xE1, static_cast<std::uint8_t>(length >> 8),
+                                 static_cast<std::uint8_t>(length & 0xFF)});
+    result.insert(result.end(), block.begin(), block.end());
+    result.insert(result.end(), jpeg.begin() + 2, jpeg.end());
+    return result;
+}
+
+std::vector<std::uint8_t> Cut(std::vector<std::uint8_t> bytes, std::size_t size) {
+    bytes.resize(size);
+    return bytes;
+}
+
+TEST(ExifOrientation, ReadsTheTagAndDistrustsEveryNumber) {
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> block;
+        int expected;
+    } cases[] = {
+        {"little-endian 6", ExifBlock(6, false), 6},
+        {"big-endian 8", ExifBlock(8, true), 8},
+        {"directory beyond the end", ExifBlock(6, false, 4000), 1},
+        {"directory offset near 2^32", ExifBlock(6, true, 0xFFFFFFF0u), 1},
+        {"65535 entries announced", ExifBlock(3, false, 8, 0xFFFF), 3},
+        {"value out of range", ExifBlock(9, false), 1},
+        {"not a SHORT", ExifBlock(6, false, 8, 1, 4), 1},
+        {"cut inside the entry", Cut(ExifBlock(6, false), 22), 1},
+        {"no Exif signature", {'J', 'F', 'I', 'F', 0, 0, 'I', 'I', 42, 0, 8, 0, 0, 0}, 1},
+        {"empty", {}, 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::ExifOrientation(c.block), c.expected) << c.name;
+    }
+}
+
+// Where the stored picture's dark top-left corner and its red top-right corner are shown.
+TEST(JpegDecoder, ExifOrientationIsDrawnUpright) {
+    const std::vector<std::uint8_t> colour = Fixture("colour.jpg");  // 40 x 30
+    const struct {
+        int orientation;
+        QSize size;
+        QPoint dark;
+        QPoint red;
+    } cases[] = {
+        {1, {40, 30}, {0, 0}, {39, 0}},   {2, {40, 30}, {39, 0}, {0, 0}},
+        {3, {40, 30}, {39, 29}, {0, 29}}, {4, {40, 30}, {0, 29}, {39, 29}},
+        {5, {30, 40}, {0, 0}, {0, 39}},   {6, {30, 40}, {29, 0}, {29, 39}},
+        {7, {30, 40}, {29, 39}, {29, 0}}, {8, {30, 40}, {0, 39}, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        for (const bool bigEndian : {false, true}) {
+            const platform::Picture picture =
+                platform::DecodeJpeg(WithApp1(colour, ExifBlock(c.orientation, bigEndian)));
+            ASSERT_EQ(picture.raster().size(), c.size) << c.orientation;
+            const QRgb dark = picture.raster().pixel(c.dark);
+            const QRgb red = picture.raster().pixel(c.red);
+            EXPECT_LT(qRed(dark), 20) << c.orientation;
+            EXPECT_LT(qGreen(dark), 20) << c.orientation;
+            EXPECT_GT(qRed(red), 200) << c.orientation;
+            EXPECT_LT(qGreen(red), 20) << c.orientation;
         }
     }
 }

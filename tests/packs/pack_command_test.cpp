@@ -65,7 +65,9 @@ TEST_F(PackCommandTest, ListShowsTheStoredCurrentPictureAndWritesNothing) {
 
     const ToolRun run = Tintwallctl("pack list --tsv '" + packFolder + "'");
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.output, "pack\t3\tGood Pack\t5\t4\tOlive Trees (1889, A. Painter)\tgood.zip\n");
+    EXPECT_EQ(run.output,
+              "pack\t3\tGood Pack\t5\t4\tOlive Trees (1889, A. Painter)\tgood.zip\n"
+              "skipped\trejected.zip\tno-picture\n");
     // Both releases (of the pack and of the rejected archive) were dropped by a store that
     // only reads.
     EXPECT_EQ(ReadWholeFile(settingsFile), before);

@@ -13,14 +13,18 @@ struct Command {
     std::string name;
     std::string usage;  // one line: the arguments after the name
     CommandFunction run;
+    std::string help;  // what the command does and what each option's values mean
 };
 
 // Registers a subcommand when constructed (at program start).
 class CommandEntry {
   public:
-    CommandEntry(std::string name, std::string usage, CommandFunction run);
+    CommandEntry(std::string name, std::string usage, CommandFunction run, std::string help = {});
 };
 
 const std::vector<Command>& Commands();
+
+// "1 pack", "2 packs": the count and the noun, in the plural unless the count is 1.
+std::string Counted(std::size_t count, const std::string& noun);
 
 }  // namespace tintwallctl

@@ -8,10 +8,13 @@
 #include "image_output.h"
 #include "packs/pack.h"
 #include "packs/pic.h"
+#include "platform/desktop/display_check.h"
 #include "platform/desktop/wallpaper.h"
 #include "platform/metafile/metafile.h"
 #include "platform/pictures/jpeg_decoder.h"
+#include "platform/pictures/picture_file.h"
 #include "platform/system/atomic_file.h"
+#include "platform/system/headless_screen.h"
 #include "platform/system/random.h"
 #include "platform/system/registry_key.h"
 #include "platform/system/screen.h"
@@ -23,8 +26,6 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <stdexcept>
 
@@ -37,6 +38,30 @@ const char* const kUsage =
     "[--image FILE | --pack FILE.zip --index N] [--title TEXT] [--year N] [--author TEXT] "
     "[--screen WxH] [--workarea L,T,R,B] [--orientation N] [--size N] [--influence N] "
     "[--lightness N] [--saturation N] [--seed N] (--out FILE | --install) [--verbose]";
+
+const char* const kHelp =
+    "Composes one exposition: the picture, framed and captioned, on a backdrop for the screen.\n"
+    "  --image FILE         a picture file: JPEG, enhanced or placeable Windows metafile\n"
+    "  --pack FILE.zip --index N\n"
+    "                       picture N of an art pack, counted from 0 in the pack's order\n"
+    "                       (see tintwallctl pack info); its record gives the caption\n"
+    "  --title TEXT, --year N, --author TEXT\n"
+    "                       the caption; a year of 0 is not shown\n"
+    "  --screen WxH         the screen in pixels, each side 1 to 16384; without it the display's\n"
+    "                       size, or without a display the size of the last tintwall.bmp, else\n"
+    "                       1920x1080\n"
+    "  --workarea L,T,R,B   the part not covered by panels: left, top, right, bottom in pixels\n"
+    "  --orientation N      where the picture goes: 0 centred, 1 bottom-right, 2 both by turns\n"
+    "  --size N             the picture's size: 0 smaller, 1 optimal, 2 larger\n"
+    "  --influence N        the colours' mood, the sum of 1 energetic, 2 neutral, 4 relaxing\n"
+    "                       (0 to 7; 0 counts as neutral)\n"
+    "  --lightness N        0 darker, 1 optimal, 2 brighter\n"
+    "  --saturation N       0 softer, 1 optimal, 2 deeper, 3 fluctuating\n"
+    "                       (the last five default to the program's stored options)\n"
+    "  --seed N             a number from 0 that makes the random choices repeatable\n"
+    "  --out FILE           writes the exposition; .bmp, .png, .jpg or .jpeg names the format\n"
+    "  --install            writes tintwall.bmp and makes it the desktop wallpaper\n"
+    "  --verbose            prints the palette and the placed rectangles\n";
 
 class UsageError : public std::runtime_error {
   public:
@@ -108,6 +133,84 @@ TPic& Record(ComposeArguments& arguments) {
     return *arguments.record;
 }
 
+// The numbered choices of the options page, with the range each may take.
+struct RangedOption {
+    const char* name;
+    int ExpoSettings::*field;
+    int highest;  // the lowest is 0
+};
+
+constexpr RangedOption kRangedOptions[] = {
+    {"--orientation", &ExpoSettings::PictureOrientation, 2},
+    {"--size", &ExpoSettings::PictureSize, 2},
+    {"--influence", &ExpoSettings::ColorInfluence, 7},
+    {"--lightness", &ExpoSettings::ColorLightness, 2},
+    {"--saturation", &ExpoSettings::ColorSaturation, 3},
+};
+
+const RangedOption* FindRangedOption(const std::string& option) {
+    for (const RangedOption& ranged : kRangedOptions) {
+        if (option == ranged.name) {
+            return &ranged;
+        }
+    }
+    return nullptr;
+}
+
+int ParseRanged(const RangedOption& ranged, const std::string& value) {
+    const int number = ParseNumber<int>(value, ranged.name);
+    if (number < 0 || number > ranged.highest) {
+        throw UsageError(std::string(ranged.name) + " must lie between 0 and " +
+                         std::to_string(ranged.highest) + ", not " + value +
+                         " (see tintwallctl compose --help)");
+    }
+    return number;
+}
+
+bool TakesValue(const std::string& option) {
+    static const char* const kValueOptions[] = {"--image", "--pack",   "--index",  "--title",
+                                                "--year",  "--author", "--screen", "--workarea",
+                                                "--seed",  "--out"};
+    for (const char* name : kValueOptions) {
+        if (option == name) {
+            return true;
+        }
+    }
+    return FindRangedOption(option) != nullptr;
+}
+
+void SetValue(ComposeArguments& arguments, const std::string& option, const std::string& value) {
+    if (const RangedOption* ranged = FindRangedOption(option)) {
+        arguments.settings.*(ranged->field) = ParseRanged(*ranged, value);
+    } else if (option == "--image") {
+        arguments.image = value;
+    } else if (option == "--pack") {
+        arguments.pack = value;
+    } else if (option == "--index") {
+        arguments.index = ParseNumber<int>(value, option);
+        if (arguments.index < 0) {
+            throw UsageError("--index counts from 0, not " + value);
+        }
+    } else if (option == "--title") {
+        Record(arguments).Title = value;
+    } else if (option == "--year") {
+        Record(arguments).Year = ParseNumber<std::int32_t>(value, option);
+    } else if (option == "--author") {
+        Record(arguments).Author = value;
+    } else if (option == "--screen") {
+        arguments.screen = ParseScreen(value);
+    } else if (option == "--workarea") {
+        arguments.workArea = ParseWorkArea(value);
+    } else if (option == "--seed") {
+        arguments.seed = ParseNumber<std::uint64_t>(value, option);
+    } else if (option == "--out") {
+        if (const std::optional<std::string> refused = RefusedOutputExtension(value)) {
+            throw UsageError(*refused);
+        }
+        arguments.out = value;
+    }
+}
+
 ComposeArguments ParseArguments(const std::vector<std::string>& list) {
     ComposeArguments arguments;
     arguments.settings = ExpoSettingsFrom(ReadStoredOptions());
@@ -115,49 +218,15 @@ ComposeArguments ParseArguments(const std::vector<std::string>& list) {
         const std::string& option = list[i];
         if (option == "--install") {
             arguments.install = true;
-            continue;
-        }
-        if (option == "--verbose") {
+        } else if (option == "--verbose") {
             arguments.verbose = true;
-            continue;
-        }
-        if (i + 1 >= list.size()) {
-            throw UsageError(option.rfind("--", 0) == 0 ? option + " needs a value"
-                                                        : "unknown argument '" + option + "'");
-        }
-        const std::string& value = list[++i];
-        if (option == "--image") {
-            arguments.image = value;
-        } else if (option == "--pack") {
-            arguments.pack = value;
-        } else if (option == "--index") {
-            arguments.index = ParseNumber<int>(value, option);
-        } else if (option == "--title") {
-            Record(arguments).Title = value;
-        } else if (option == "--year") {
-            Record(arguments).Year = ParseNumber<std::int32_t>(value, option);
-        } else if (option == "--author") {
-            Record(arguments).Author = value;
-        } else if (option == "--screen") {
-            arguments.screen = ParseScreen(value);
-        } else if (option == "--workarea") {
-            arguments.workArea = ParseWorkArea(value);
-        } else if (option == "--orientation") {
-            arguments.settings.PictureOrientation = ParseNumber<int>(value, option);
-        } else if (option == "--size") {
-            arguments.settings.PictureSize = ParseNumber<int>(value, option);
-        } else if (option == "--influence") {
-            arguments.settings.ColorInfluence = ParseNumber<int>(value, option);
-        } else if (option == "--lightness") {
-            arguments.settings.ColorLightness = ParseNumber<int>(value, option);
-        } else if (option == "--saturation") {
-            arguments.settings.ColorSaturation = ParseNumber<int>(value, option);
-        } else if (option == "--seed") {
-            arguments.seed = ParseNumber<std::uint64_t>(value, option);
-        } else if (option == "--out") {
-            arguments.out = value;
+        } else if (!TakesValue(option)) {
+            throw UsageError(option.rfind("-", 0) == 0 ? "unknown option '" + option + "'"
+                                                       : "unexpected argument '" + option + "'");
+        } else if (i + 1 >= list.size()) {
+            throw UsageError(option + " needs a value");
         } else {
-            throw UsageError("unknown option '" + option + "'");
+            SetValue(arguments, option, list[++i]);
         }
     }
     if (!arguments.pack.empty() && (arguments.index < 0 || !arguments.image.empty())) {
@@ -169,25 +238,16 @@ ComposeArguments ParseArguments(const std::vector<std::string>& list) {
     return arguments;
 }
 
-std::vector<std::uint8_t> ReadFileBytes(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        throw std::runtime_error("cannot open " + path);
-    }
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), {});
-}
-
 // The picture source: an image file (JPEG or metafile, told apart by content).
 platform::Picture LoadPicture(const ComposeArguments& arguments) {
     if (arguments.image.empty()) {
         return {};
     }
-    const std::vector<std::uint8_t> bytes = ReadFileBytes(arguments.image);
-    const bool jpeg = bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8;
-    if (jpeg) {
-        return platform::DecodeJpeg(bytes);
+    try {
+        return platform::LoadPictureFile(arguments.image);
+    } catch (const platform::PictureError& error) {
+        throw std::runtime_error("cannot read picture " + arguments.image + ": " + error.what());
     }
-    return platform::Picture(platform::Metafile::load(bytes));
 }
 
 // Picture `index` of an art pack, loaded as the Packs page loads it; its record becomes the
@@ -201,25 +261,39 @@ platform::Picture LoadPackPicture(const ComposeArguments& arguments, std::option
         ~ForgetPath() { pack.FileName.clear(); }
     } const forget{pack};
     if (pack.Name.empty()) {
-        throw std::runtime_error("not an art pack (see tintwallctl pack info)");
+        throw std::runtime_error(arguments.pack +
+                                 " is not an art pack (see tintwallctl pack info)");
     }
     if (static_cast<std::size_t>(arguments.index) >= pack.Pictures.size()) {
-        throw std::runtime_error("the pack has " + std::to_string(pack.Pictures.size()) +
-                                 " pictures, numbered from 0");
+        throw std::runtime_error(pack.Name + " has " + Counted(pack.Pictures.size(), "picture") +
+                                 ", numbered from 0");
     }
+    const TPic& chosen = pack.Pictures[static_cast<std::size_t>(arguments.index)];
+    const std::string what = "cannot read " + chosen.EntryName + " in " + pack.Name + ": ";
     platform::Picture picture;
-    const int code = pack.LoadPicture(arguments.index, picture);
+    int code = 0;
+    try {
+        code = pack.LoadPicture(arguments.index, picture);
+    } catch (const platform::PictureError& error) {
+        throw std::runtime_error(what + error.what());
+    }
     if (code != 0) {
-        throw std::runtime_error("error " + std::to_string(code) + ": " +
+        throw std::runtime_error(what + "error " + std::to_string(code) + ": " +
                                  zipmore::system_message(static_cast<std::uint32_t>(code)));
     }
-    record = pack.Pictures[static_cast<std::size_t>(arguments.index)];
+    record = chosen;
     return picture;
 }
 
 platform::ScreenGeometry ChooseScreen(const ComposeArguments& arguments) {
     platform::ScreenGeometry screen =
         arguments.screen ? *arguments.screen : platform::PrimaryScreenGeometry();
+    if (!arguments.screen && QGuiApplication::platformName() == "offscreen") {
+        const platform::HeadlessScreen headless = platform::ChooseHeadlessScreen();
+        std::fprintf(stderr, "tintwallctl compose: no display; composing for %s\n",
+                     headless.reason.c_str());
+        screen = headless.geometry;
+    }
     if (arguments.workArea) {
         screen.workArea = *arguments.workArea;
     }
@@ -262,23 +336,14 @@ void PrintTrace(const TExpo& expo) {
     }
 }
 
-// A ".png" path gets PNG, any other (and "-", standard output) the BMP the program installs.
-void WriteOutput(const TExpo& expo, const std::string& path) {
-    const bool png = path.size() >= 4 && path.compare(path.size() - 4, 4, ".png") == 0;
-    std::string error;
-    const bool written = png ? WritePng(expo.bitmap(), path, error)
-                             : platform::WriteOutputFile(path, EncodeBmp(expo.bitmap()), &error);
-    if (!written) {
-        throw FileCreateError("Cannot create file " + path + ": " + error);
+// A given screen size and an output file need no display; otherwise the display is asked when
+// one can be opened.
+void ChoosePlatform(const ComposeArguments& arguments) {
+    if (arguments.screen && !arguments.install) {
+        platform::UseOffscreenPlatform();
+        return;
     }
-}
-
-// Qt needs a platform plugin even for off-screen drawing; without a display the offscreen one
-// serves.
-void PrepareDisplay() {
-    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    }
+    platform::ChooseOffscreenWithoutDisplay();
 }
 
 int Compose(const ComposeArguments& arguments) {
@@ -298,11 +363,7 @@ int Compose(const ComposeArguments& arguments) {
         picture =
             arguments.pack.empty() ? LoadPicture(arguments) : LoadPackPicture(arguments, record);
     } catch (const std::exception& error) {
-        const std::string source = arguments.pack.empty()
-                                       ? arguments.image
-                                       : arguments.pack + " #" + std::to_string(arguments.index);
-        std::fprintf(stderr, "tintwallctl compose: cannot read picture %s: %s\n", source.c_str(),
-                     error.what());
+        std::fprintf(stderr, "tintwallctl compose: %s\n", error.what());
         return 1;
     }
     TExpo expo(&picture, record ? &*record : nullptr, nullptr, nullptr, arguments.settings,
@@ -312,7 +373,7 @@ int Compose(const ComposeArguments& arguments) {
         PrintTrace(expo);
     }
     if (!arguments.out.empty()) {
-        WriteOutput(expo, arguments.out);
+        WriteImageFile(expo.bitmap(), arguments.out);
     }
     if (arguments.install) {
         // As a refresh does, but the user of the command line learns when the desktop said no.
@@ -326,14 +387,10 @@ int Compose(const ComposeArguments& arguments) {
 }
 
 int RunCompose(const std::vector<std::string>& list) {
-    PrepareDisplay();
-    static int argc = 1;
-    static char name[] = "tintwallctl";
-    static char* argv[] = {name, nullptr};
-    QGuiApplication application(argc, argv);
     Product.Fill();
+    ComposeArguments arguments;
     try {
-        return Compose(ParseArguments(list));
+        arguments = ParseArguments(list);
     } catch (const UsageError& error) {
         std::fprintf(stderr, "tintwallctl compose: %s\nusage: tintwallctl compose %s\n",
                      error.what(), kUsage);
@@ -342,9 +399,20 @@ int RunCompose(const std::vector<std::string>& list) {
         std::fprintf(stderr, "tintwallctl compose: %s\n", error.what());
         return 1;
     }
+    ChoosePlatform(arguments);
+    static int argc = 1;
+    static char name[] = "tintwallctl";
+    static char* argv[] = {name, nullptr};
+    QGuiApplication application(argc, argv);
+    try {
+        return Compose(arguments);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tintwallctl compose: %s\n", error.what());
+        return 1;
+    }
 }
 
-const CommandEntry kCompose("compose", kUsage, RunCompose);
+const CommandEntry kCompose("compose", kUsage, RunCompose, kHelp);
 
 }  // namespace
 }  // namespace tintwallctl

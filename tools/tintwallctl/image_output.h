@@ -1,13 +1,19 @@
-// Writing a picture a subcommand made: to a file, replaced atomically, or to standard output.
+// Writing a drawn picture to the file the user named, in the format its extension names.
 #pragma once
 
 #include <QImage>
 
+#include <optional>
 #include <string>
 
 namespace tintwallctl {
 
-// Writes `image` as PNG to `path` ("-" is standard output); false with `error` set on failure.
-bool WritePng(const QImage& image, const std::string& path, std::string& error);
+// The sentence refusing the output file's extension, or nothing when it names a format written:
+// .bmp, .png, .jpg or .jpeg, in any letter case, or "-", standard output, which gets BMP.
+std::optional<std::string> RefusedOutputExtension(const std::string& path);
+
+// Writes the image through an atomic replacement (or to standard output for "-"); a target that
+// exists and is not a regular file is refused. Raises std::runtime_error naming the file.
+void WriteImageFile(const QImage& image, const std::string& path);
 
 }  // namespace tintwallctl

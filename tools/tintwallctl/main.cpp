@@ -24,12 +24,17 @@ bool AsksForHelp(const std::string& argument) {
 
 }  // namespace
 
-CommandEntry::CommandEntry(std::string name, std::string usage, CommandFunction run) {
-    Registry().push_back(Command{std::move(name), std::move(usage), run});
+CommandEntry::CommandEntry(std::string name, std::string usage, CommandFunction run,
+                           std::string help) {
+    Registry().push_back(Command{std::move(name), std::move(usage), run, std::move(help)});
 }
 
 const std::vector<Command>& Commands() {
     return Registry();
+}
+
+std::string Counted(std::size_t count, const std::string& noun) {
+    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
 }
 
 }  // namespace tintwallctl
@@ -51,7 +56,8 @@ int main(int argc, char** argv) {
         }
         const std::vector<std::string> arguments(argv + 2, argv + argc);
         if (!arguments.empty() && AsksForHelp(arguments.front())) {
-            std::printf("usage: tintwallctl %s %s\n", name.c_str(), command.usage.c_str());
+            std::printf("usage: tintwallctl %s %s\n%s", name.c_str(), command.usage.c_str(),
+                        command.help.c_str());
             return 0;
         }
         return command.run(arguments);

@@ -9,6 +9,7 @@
 #include "platform/system/settings_store.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -148,10 +149,27 @@ void PrintInfoText(const TPack& pack, const PackReading& reading) {
     }
 }
 
+// A folder is not read as an archive: the reader's error for it would name a device failure.
+void PrintFolderGiven(const std::string& folder, bool tsv) {
+    if (tsv) {
+        PrintTsv({"file", folder});
+        PrintTsv({"status", "rejected", "folder"});
+        return;
+    }
+    std::printf("%s: not a pack: is a folder (tintwallctl pack list FOLDER lists its packs)\n",
+                Printable(folder).c_str());
+}
+
 int PackInfo(const std::vector<std::string>& files, bool tsv) {
     const ReadOnlySettings settings;
     bool allPacks = true;
     for (const std::string& file : files) {
+        std::error_code ignored;
+        if (std::filesystem::is_directory(file, ignored)) {
+            allPacks = false;
+            PrintFolderGiven(file, tsv);
+            continue;
+        }
         PackReading reading;
         const TPack pack(file, &reading);
         allPacks = allPacks && reading.verdict == PackVerdict::Pack;
@@ -170,40 +188,155 @@ int ShownIndex(const TPack& pack) {
     return std::max(0, std::min(pack.No, count - 1));
 }
 
+bool EndsWithZip(const std::string& name) {
+    if (name.size() < 4) {
+        return false;
+    }
+    std::string extension = name.substr(name.size() - 4);
+    for (char& c : extension) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return extension == ".zip";
+}
+
+struct SkippedFile {
+    std::string name;
+    std::string token;   // for --tsv
+    std::string reason;  // for people
+};
+
+SkippedFile Skipped(const std::filesystem::directory_entry& entry) {
+    const std::string name = entry.path().filename().string();
+    std::error_code ignored;
+    if (!EndsWithZip(name)) {
+        return {name, "not-zip", "not named *.zip"};
+    }
+    if (!entry.is_regular_file(ignored)) {
+        return {name, "not-regular", "not a regular file"};
+    }
+    PackReading reading;
+    const TPack pack(entry.path().string(), &reading);
+    return {name, VerdictToken(reading.verdict), VerdictText(reading)};
+}
+
+// The files of the folder that are not among the library's packs, by name; folders are not files.
+std::vector<SkippedFile> SkippedFiles(const std::string& folder, const TPackList& library) {
+    std::vector<std::filesystem::directory_entry> entries;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        std::error_code ignored;
+        const bool loaded =
+            std::any_of(library.Packs.begin(), library.Packs.end(),
+                        [&](const TPack& pack) { return pack.FileName == entry.path().string(); });
+        if (!loaded && !entry.is_directory(ignored)) {
+            entries.push_back(entry);
+        }
+    }
+    std::sort(entries.begin(), entries.end());
+    std::vector<SkippedFile> skipped;
+    for (const auto& entry : entries) {
+        skipped.push_back(Skipped(entry));
+    }
+    return skipped;
+}
+
+// Empty when `folder` is a folder that can be listed; else why not.
+std::string FolderProblem(const std::string& folder) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(folder, error);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        return "no such folder";
+    }
+    if (error) {
+        return error.message();
+    }
+    if (status.type() != std::filesystem::file_type::directory) {
+        return "is not a folder (for one pack file, use tintwallctl pack info FILE.zip)";
+    }
+    return "";
+}
+
+void PrintPack(const TPack& pack, bool tsv) {
+    const TPic& shown = pack.Pictures[static_cast<size_t>(ShownIndex(pack))];
+    const std::string file = std::filesystem::path(pack.FileName).filename().string();
+    if (tsv) {
+        PrintTsv({"pack", std::to_string(pack.Icon), pack.Name,
+                  std::to_string(pack.Pictures.size()), std::to_string(pack.No),
+                  shown.Caption(kCaptionWidth), file});
+        return;
+    }
+    std::printf("  [icon %d] %s (%s): %s, current %d: %s\n", pack.Icon,
+                Printable(pack.Name).c_str(), Printable(file).c_str(),
+                Counted(pack.Pictures.size(), "picture").c_str(), pack.No,
+                Printable(shown.Caption(kCaptionWidth)).c_str());
+}
+
+void PrintSkipped(const SkippedFile& file, bool tsv) {
+    if (tsv) {
+        PrintTsv({"skipped", file.name, file.token});
+        return;
+    }
+    std::printf("  skipped %s: %s\n", Printable(file.name).c_str(), file.reason.c_str());
+}
+
 int PackListing(std::string folder, bool tsv) {
+    const std::string problem = FolderProblem(folder);
+    if (!problem.empty()) {
+        std::fprintf(stderr, "tintwallctl pack list: %s: %s\n", Printable(folder).c_str(),
+                     problem.c_str());
+        return 1;
+    }
     const ReadOnlySettings settings;
-    if (!folder.empty() && folder.back() != '/') {
+    if (folder.back() != '/') {
         folder += '/';
     }
     TPackList library;
     library.Load(folder);
+    const std::vector<SkippedFile> skipped = SkippedFiles(folder, library);
     if (!tsv) {
-        std::printf("%s: %zu packs\n", Printable(folder).c_str(), library.Packs.size());
+        std::printf("%s: %s", Printable(folder).c_str(),
+                    Counted(library.Packs.size(), "pack").c_str());
+        std::printf(skipped.empty() ? "\n" : ", %s skipped\n",
+                    Counted(skipped.size(), "file").c_str());
     }
     for (const TPack& pack : library.Packs) {
-        const TPic& shown = pack.Pictures[static_cast<size_t>(ShownIndex(pack))];
-        const std::string file = std::filesystem::path(pack.FileName).filename().string();
-        if (tsv) {
-            PrintTsv({"pack", std::to_string(pack.Icon), pack.Name,
-                      std::to_string(pack.Pictures.size()), std::to_string(pack.No),
-                      shown.Caption(kCaptionWidth), file});
-        } else {
-            std::printf("  [icon %d] %s (%s): %zu pictures, current %d: %s\n", pack.Icon,
-                        Printable(pack.Name).c_str(), Printable(file).c_str(), pack.Pictures.size(),
-                        pack.No, Printable(shown.Caption(kCaptionWidth)).c_str());
-        }
+        PrintPack(pack, tsv);
+    }
+    for (const SkippedFile& file : skipped) {
+        PrintSkipped(file, tsv);
     }
     return 0;
 }
 
+const char* const kUsage = "info [--tsv] FILE.zip... | list [--tsv] [FOLDER]";
+const char* const kHelp =
+    "How Tintwall reads art packs; changes nothing.\n"
+    "  info FILE.zip...   each file's verdict, its [Pack] section and its pictures in display\n"
+    "                     order, numbered from 0 as compose --index counts them; exit status 1\n"
+    "                     when a file is not a pack\n"
+    "  list [FOLDER]      the packs of the folder (the pack folder without one) in the order\n"
+    "                     the Packs page shows them, with the icon number (0 to 9, the pack\n"
+    "                     icons in the program's order) and the current picture, counted from\n"
+    "                     0; then the files skipped and why\n"
+    "  --tsv              tab-separated lines for scripts: tab, newline, CR and backslash are\n"
+    "                     written as \\t, \\n, \\r and \\\\\n";
+
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: tintwallctl pack info [--tsv] FILE.zip...\n"
-                 "       tintwallctl pack list [--tsv] [FOLDER]\n");
+    std::fprintf(stderr, "usage: tintwallctl pack %s\n", kUsage);
     return 2;
 }
 
+bool AsksForHelp(const std::vector<std::string>& arguments) {
+    return std::any_of(arguments.begin(), arguments.end(), [](const std::string& argument) {
+        return argument == "--help" || argument == "-h";
+    });
+}
+
 int RunPack(const std::vector<std::string>& arguments) {
+    if (AsksForHelp(arguments)) {
+        std::printf("usage: tintwallctl pack %s\n%s", kUsage, kHelp);
+        return 0;
+    }
     if (arguments.empty()) {
         return Usage();
     }
@@ -214,6 +347,9 @@ int RunPack(const std::vector<std::string>& arguments) {
     for (size_t i = 1; i < arguments.size(); ++i) {
         if (arguments[i] == "--tsv") {
             tsv = true;
+        } else if (arguments[i].rfind("-", 0) == 0) {
+            std::fprintf(stderr, "tintwallctl pack: unknown option '%s'\n", arguments[i].c_str());
+            return Usage();
         } else {
             operands.push_back(arguments[i]);
         }
@@ -227,7 +363,7 @@ int RunPack(const std::vector<std::string>& arguments) {
     return Usage();
 }
 
-const CommandEntry entry("pack", "info [--tsv] FILE.zip... | list [--tsv] [FOLDER]", RunPack);
+const CommandEntry entry("pack", kUsage, RunPack, kHelp);
 
 }  // namespace
 }  // namespace tintwallctl

@@ -1,138 +1,133 @@
-// `tintwallctl render FILE --size WxH --out FILE.png`: draws any picture the program can load
-// (JPEG by its content, else a metafile) stretched to the given size, for pack authors and tests.
+// `tintwallctl render FILE --size WxH --out FILE`: draws any picture the program can load
+// (JPEG or metafile, told apart by content) stretched to the given size, for pack authors and
+// tests.
 #include "command.h"
 
 #include "image_output.h"
+#include "platform/desktop/display_check.h"
 #include "platform/metafile/metafile.h"
 #include "platform/pictures/jpeg_decoder.h"
 #include "platform/pictures/picture.h"
+#include "platform/pictures/picture_file.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
+#include <stdexcept>
 
 namespace tintwallctl {
 namespace {
 
-struct RenderArguments {
-    std::string input;
-    int width = 0;
-    int height = 0;
-    std::string output;
-};
+const char* const kUsage = "FILE --size WxH --out FILE";
+const char* const kHelp =
+    "Draws a picture file stretched to a size, on white.\n"
+    "  FILE          a JPEG, an enhanced or a placeable Windows metafile\n"
+    "  --size WxH    the drawing's width and height in pixels, each 1 to 16384\n"
+    "  --out FILE    where to write it; .bmp, .png, .jpg or .jpeg names the format\n";
 
 // Sizes beyond this are typing mistakes, not pictures.
 constexpr int kMaxSide = 16384;
 
-std::optional<QSize> parseSize(const std::string& text) {
+class UsageError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+struct RenderArguments {
+    std::string input;
+    QSize size;
+    std::string output;
+};
+
+QSize ParseSize(const std::string& text) {
     int width = 0;
     int height = 0;
     char end = 0;
-    if (std::sscanf(text.c_str(), "%dx%d%c", &width, &height, &end) != 2 || width <= 0 ||
-        height <= 0 || width > kMaxSide || height > kMaxSide) {
-        return std::nullopt;
+    if (std::sscanf(text.c_str(), "%dx%d%c", &width, &height, &end) != 2) {
+        throw UsageError("--size needs WxH, such as 800x600, not '" + text + "'");
+    }
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
+        throw UsageError("--size must lie between 1x1 and 16384x16384, not " + text);
     }
     return QSize(width, height);
 }
 
-std::optional<RenderArguments> parseArguments(const std::vector<std::string>& arguments) {
+RenderArguments ParseArguments(const std::vector<std::string>& arguments) {
     RenderArguments result;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        const bool hasValue = i + 1 < arguments.size();
-        if (argument == "--size" && hasValue) {
-            const auto size = parseSize(arguments[++i]);
-            if (!size) {
-                return std::nullopt;
-            }
-            result.width = size->width();
-            result.height = size->height();
-        } else if (argument == "--out" && hasValue) {
+        const bool option = argument.rfind("-", 0) == 0;
+        if (option && argument != "--size" && argument != "--out") {
+            throw UsageError("unknown option '" + argument + "'");
+        }
+        if (option && i + 1 >= arguments.size()) {
+            throw UsageError(argument + " needs a value");
+        }
+        if (argument == "--size") {
+            result.size = ParseSize(arguments[++i]);
+        } else if (argument == "--out") {
             result.output = arguments[++i];
-        } else if (result.input.empty() && argument.rfind("--", 0) != 0) {
+            if (const std::optional<std::string> refused = RefusedOutputExtension(result.output)) {
+                throw UsageError(*refused);
+            }
+        } else if (result.input.empty()) {
             result.input = argument;
         } else {
-            return std::nullopt;
+            throw UsageError("one picture file only, not also '" + argument + "'");
         }
     }
-    if (result.input.empty() || result.output.empty() || result.width == 0) {
-        return std::nullopt;
+    if (result.input.empty() || result.output.empty() || result.size.isEmpty()) {
+        throw UsageError("give the picture FILE, --size WxH and --out FILE");
     }
     return result;
 }
 
-bool isJpeg(const QByteArray& data) {
-    return data.size() >= 3 && static_cast<unsigned char>(data[0]) == 0xFF &&
-           static_cast<unsigned char>(data[1]) == 0xD8 &&
-           static_cast<unsigned char>(data[2]) == 0xFF;
-}
-
-platform::Picture loadPicture(const QByteArray& data) {
-    const std::span<const std::uint8_t> bytes(
-        reinterpret_cast<const std::uint8_t*>(data.constData()),
-        static_cast<std::size_t>(data.size()));
-    if (isJpeg(data)) {
-        return platform::DecodeJpeg(bytes);
-    }
-    return platform::Picture(platform::Metafile::load(bytes));
-}
-
-int renderPicture(const RenderArguments& arguments) {
-    QFile file(QString::fromStdString(arguments.input));
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "tintwallctl: cannot read %s\n", arguments.input.c_str());
+int RenderPicture(const RenderArguments& arguments) {
+    platform::Picture picture;
+    try {
+        picture = platform::LoadPictureFile(arguments.input);
+    } catch (const platform::PictureError& error) {
+        std::fprintf(stderr, "tintwallctl render: cannot read %s: %s\n", arguments.input.c_str(),
+                     error.what());
         return 1;
     }
-    const QByteArray data = file.readAll();
+    QImage image(arguments.size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        picture.draw(painter, image.rect());
+    }
     try {
-        const platform::Picture picture = loadPicture(data);
-        QImage image(arguments.width, arguments.height, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        {
-            QPainter painter(&image);
-            picture.draw(painter, image.rect());
-        }
-        std::string error;
-        if (!WritePng(image, arguments.output, error)) {
-            std::fprintf(stderr, "tintwallctl: cannot write %s: %s\n", arguments.output.c_str(),
-                         error.c_str());
-            return 1;
-        }
-    } catch (const platform::PictureError& error) {
-        std::fprintf(stderr, "tintwallctl: %s\n", error.what());
+        WriteImageFile(image, arguments.output);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tintwallctl render: %s\n", error.what());
         return 1;
     }
     return 0;
 }
 
-// Qt needs a platform plugin even for drawing into images; without a display the offscreen one
-// serves.
-void chooseOffscreenWithoutDisplay() {
-    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    }
-}
-
 int Render(const std::vector<std::string>& arguments) {
-    const auto parsed = parseArguments(arguments);
-    if (!parsed) {
-        std::fprintf(stderr, "usage: tintwallctl render FILE --size WxH --out FILE.png\n");
+    RenderArguments parsed;
+    try {
+        parsed = ParseArguments(arguments);
+    } catch (const UsageError& error) {
+        std::fprintf(stderr, "tintwallctl render: %s\nusage: tintwallctl render %s\n", error.what(),
+                     kUsage);
         return 2;
     }
-    chooseOffscreenWithoutDisplay();
+    // Drawing into an image never needs the display.
+    platform::UseOffscreenPlatform();
     int argc = 1;
     char name[] = "tintwallctl";
     char* argv[] = {name, nullptr};
     QGuiApplication application(argc, argv);
-    return renderPicture(*parsed);
+    return RenderPicture(parsed);
 }
 
-const CommandEntry entry("render", "FILE --size WxH --out FILE.png", Render);
+const CommandEntry entry("render", kUsage, Render, kHelp);
 
 }  // namespace
 }  // namespace tintwallctl

@@ -25,3 +25,14 @@ open("huge-header.jpg", "wb").write(data)
 PY
 # Only the first 100 bytes of the colour picture: the header is cut off.
 head -c 100 colour.jpg > cut.jpg
+# A progressive picture whose frame header (SOF2) announces 16384 x 16384 pixels: a decoder
+# without a memory limit reserves its whole coefficient buffer, over a gigabyte, for these bytes.
+python3 - <<'PY'
+import subprocess
+ppm = b"P6\n16 16\n255\n" + bytes(v for y in range(16) for x in range(16) for v in (x * 16, y * 16, 90))
+data = bytearray(subprocess.run(["cjpeg", "-progressive", "-quality", "90"], input=ppm,
+                                capture_output=True, check=True).stdout)
+sof = data.index(b"\xff\xc2")
+data[sof + 5:sof + 9] = (16384).to_bytes(2, "big") + (16384).to_bytes(2, "big")
+open("progressive-huge.jpg", "wb").write(data)
+PY

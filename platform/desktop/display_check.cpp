@@ -1,0 +1,90 @@
+// Display checks: a real connection attempt, since a variable that names a display proves nothing.
+#include "platform/desktop/display_check.h"
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include <xcb/xcb.h>
+
+namespace platform {
+namespace {
+
+constexpr const char* kPlatformVariable = "QT_QPA_PLATFORM";
+
+std::string Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+// $WAYLAND_DISPLAY is a socket name in $XDG_RUNTIME_DIR, or an absolute path.
+std::string WaylandSocketPath() {
+    const std::string display = Variable("WAYLAND_DISPLAY");
+    if (display.empty() || display.front() == '/') {
+        return display;
+    }
+    const std::string runtime = Variable("XDG_RUNTIME_DIR");
+    return runtime.empty() ? std::string() : runtime + "/" + display;
+}
+
+bool CanConnectToSocket(const std::string& path) {
+    sockaddr_un address{};
+    if (path.empty() || path.size() >= sizeof address.sun_path) {
+        return false;
+    }
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.data(), path.size());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        return false;
+    }
+    const bool connected =
+        ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return connected;
+}
+
+}  // namespace
+
+bool CanOpenX11Display() {
+    if (Variable("DISPLAY").empty()) {
+        return false;
+    }
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool usable = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return usable;
+}
+
+bool CanOpenWaylandDisplay() {
+    return CanConnectToSocket(WaylandSocketPath());
+}
+
+bool ChooseOffscreenWithoutDisplay() {
+    const std::string chosen = Variable(kPlatformVariable);
+    if (!chosen.empty()) {
+        return std::string_view(chosen).starts_with("offscreen");
+    }
+    if (CanOpenX11Display()) {
+        return false;
+    }
+    if (CanOpenWaylandDisplay()) {
+        // Qt tries the names in turn: without its Wayland plugin it falls back instead of
+        // aborting, and a session that set no X display must not be offered one.
+        ::setenv(kPlatformVariable, "wayland;offscreen", 1);
+        return false;
+    }
+    ::setenv(kPlatformVariable, "offscreen", 1);
+    return true;
+}
+
+void UseOffscreenPlatform() {
+    ::setenv(kPlatformVariable, "offscreen", 1);
+}
+
+}  // namespace platform

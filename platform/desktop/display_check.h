@@ -1,0 +1,23 @@
+// Whether this process can reach a window system, and Qt's offscreen platform where it cannot.
+#pragma once
+
+namespace platform {
+
+// True when an X server accepts a connection on $DISPLAY.
+bool CanOpenX11Display();
+// True when a Wayland compositor listens on $WAYLAND_DISPLAY.
+bool CanOpenWaylandDisplay();
+
+// Call before the QGuiApplication exists. A platform chosen in $QT_QPA_PLATFORM is kept; otherwise,
+// when no display can be opened (no, an empty or a stale DISPLAY; no Wayland compositor), Qt's
+// offscreen platform is chosen instead of letting Qt abort, and with only a Wayland compositor,
+// Qt's Wayland platform with the offscreen one behind it (for a system without Qt's Wayland
+// plugin). Returns true when it chose the offscreen platform; once the QGuiApplication exists,
+// QGuiApplication::platformName() == "offscreen" tells for certain.
+bool ChooseOffscreenWithoutDisplay();
+
+// Call before the QGuiApplication exists, for work that only draws into images: no display is
+// opened, whatever the environment names.
+void UseOffscreenPlatform();
+
+}  // namespace platform

@@ -1,0 +1,107 @@
+// Telling pictures apart by their first bytes, and reading them from files.
+#include "platform/pictures/picture_file.h"
+
+#include "platform/metafile/emf_metafile.h"
+#include "platform/metafile/metafile.h"
+#include "platform/pictures/jpeg_decoder.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+namespace platform {
+namespace {
+
+// The start-of-image marker, then the first marker of any kind.
+constexpr std::array<std::uint8_t, 3> kJpegStart = {0xFF, 0xD8, 0xFF};
+// The key that opens a placeable Windows metafile's header, little-endian.
+constexpr std::array<std::uint8_t, 4> kPlaceableKey = {0xD7, 0xCD, 0xC6, 0x9A};
+// More is not a picture a pack or a desktop could use.
+constexpr off_t kMaxPictureFileSize = off_t{1} << 30;
+
+template <std::size_t N>
+bool StartsWith(std::span<const std::uint8_t> data, const std::array<std::uint8_t, N>& prefix) {
+    return data.size() >= N && std::memcmp(data.data(), prefix.data(), N) == 0;
+}
+
+[[noreturn]] void RefuseWithErrno() {
+    throw PictureError(std::strerror(errno));
+}
+
+// Closes the descriptor on every path out.
+class FileDescriptor {
+  public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+std::vector<std::uint8_t> ReadRegularFile(const std::string& path) {
+    // Non-blocking, so that a FIFO given by mistake is refused instead of waiting for a writer.
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (file.get() < 0) {
+        RefuseWithErrno();
+    }
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0) {
+        RefuseWithErrno();
+    }
+    if (S_ISDIR(status.st_mode)) {
+        throw PictureError("is a folder");
+    }
+    if (!S_ISREG(status.st_mode)) {
+        throw PictureError("is not a regular file");
+    }
+    if (status.st_size > kMaxPictureFileSize) {
+        throw PictureError("is larger than 1 GB, more than any picture");
+    }
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(status.st_size));
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t count = ::read(file.get(), bytes.data() + done, bytes.size() - done);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            RefuseWithErrno();
+        }
+        if (count == 0) {
+            bytes.resize(done);  // the file shrank while being read
+            break;
+        }
+        done += static_cast<std::size_t>(count);
+    }
+    return bytes;
+}
+
+}  // namespace
+
+Picture PictureFromBytes(std::span<const std::uint8_t> data) {
+    if (StartsWith(data, kJpegStart)) {
+        return DecodeJpeg(data);
+    }
+    if (metafile::EmfMetafile::isEnhanced(data) || StartsWith(data, kPlaceableKey)) {
+        return Picture(Metafile::load(data));
+    }
+    throw PictureError("not a JPEG or metafile picture");
+}
+
+Picture LoadPictureFile(const std::string& path) {
+    return PictureFromBytes(ReadRegularFile(path));
+}
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+// Pictures given by the user as files or bytes: what a JPEG is and what a metafile is, decided in
+// one place by the content.
+#pragma once
+
+#include "platform/pictures/picture.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace platform {
+
+// A JPEG (starting with the start-of-image marker and a further marker), an enhanced metafile or
+// a placeable Windows metafile; anything else raises PictureError("not a JPEG or metafile
+// picture"), and damaged data the decoder's own error.
+Picture PictureFromBytes(std::span<const std::uint8_t> data);
+
+// Reads and decodes the file; raises PictureError whose text names the reason: "is a folder", the
+// system's text for a file that cannot be opened or read, or the decoding error.
+Picture LoadPictureFile(const std::string& path);
+
+}  // namespace platform
