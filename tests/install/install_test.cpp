@@ -91,9 +91,10 @@ TEST(Install, InstalledProgramComposesAndAutostartsItself) {
     const std::string program = fs::canonical(Installed("bin/tintwall")).string();
     const CommandRun run = RunCommand(ShellQuoted(program));
     ASSERT_EQ(run.status, 0) << run.out << run.err;
-    EXPECT_NE(run.out.find("Tintwall Sampler"), std::string::npos) << run.out;
+    // A picture of the seeded pack was used: the bundled pack is inside the installed program.
+    EXPECT_NE(run.out.find("\" from the pack \""), std::string::npos) << run.out;
+    EXPECT_FALSE(fs::is_empty(home.path() + "packs/"));
     EXPECT_TRUE(FileExists(home.dataHome() + "Quillmar/Tintwall/tintwall.bmp"));
-    EXPECT_TRUE(FileExists(home.path() + "packs/Tintwall Sampler.zip"));
     const std::string autostart = ReadWholeFile(home.configHome() + "autostart/tintwall.desktop");
     EXPECT_NE(autostart.find("\nExec=\"" + program + "\" /startup\n"), std::string::npos)
         << autostart;
@@ -149,24 +150,35 @@ TEST(Install, ManPagesFormatWithoutWarnings) {
     }
 }
 
-// The words a program's --help names: commands (the word after the program's name at the start
-// of a usage line) and options (--name, /name).
-std::set<std::string> NamedInHelp(const std::string& program, const std::string& help) {
-    std::set<std::string> words;
+// What a program's --help names: commands (the word after the program's name at the start of a
+// usage line) and options (--name, /name).
+struct HelpWords {
+    std::set<std::string> commands;
+    std::set<std::string> options;
+};
+
+HelpWords NamedInHelp(const std::string& program, const std::string& help) {
+    HelpWords words;
     const std::regex command("(?:^|\n)(?:usage:)? *" + program + " ([a-z]+)");
     for (std::sregex_iterator it(help.begin(), help.end(), command), end; it != end; ++it) {
-        words.insert((*it)[1].str());
+        words.commands.insert((*it)[1].str());
     }
     const std::regex option(R"((?:^|[ \[(|])((?:--|/)[a-z]+))");
     for (std::sregex_iterator it(help.begin(), help.end(), option), end; it != end; ++it) {
-        words.insert((*it)[1].str());
+        words.options.insert((*it)[1].str());
     }
     return words;
 }
 
+// A command is documented by a heading or a bold term of its own, as in these lines:
+//   .SS compose    .B refresh    .BI list " ARCHIVE"    .SS "pack info"
+bool DocumentsCommand(const std::string& page, const std::string& command) {
+    return std::regex_search(page, std::regex("(^|\n)\\.(SS|B|BI|BR) \"?" + command + "\\b"));
+}
+
 // Roff writes a hyphen in an option as "\-".
-std::string AsRoff(const std::string& word) {
-    return std::regex_replace(word, std::regex("-"), "\\-");
+std::string AsRoff(const std::string& option) {
+    return std::regex_replace(option, std::regex("-"), "\\-");
 }
 
 class ManPageCoverage : public testing::TestWithParam<std::string> {};
@@ -182,10 +194,13 @@ TEST_P(ManPageCoverage, NamesEveryCommandAndOptionOfTheHelp) {
     }
     const std::string page =
         ReadWholeFile(std::string(TINTWALL_SOURCE_DIR) + "/docs/man/" + program + ".1");
-    const std::set<std::string> words = NamedInHelp(program, help.out);
-    EXPECT_GE(words.size(), 3u) << help.out;
-    for (const std::string& word : words) {
-        EXPECT_NE(page.find(AsRoff(word)), std::string::npos) << program << ": " << word;
+    const HelpWords words = NamedInHelp(program, help.out);
+    EXPECT_GE(words.commands.size() + words.options.size(), 3u) << help.out;
+    for (const std::string& command : words.commands) {
+        EXPECT_TRUE(DocumentsCommand(page, command)) << program << ": " << command;
+    }
+    for (const std::string& option : words.options) {
+        EXPECT_NE(page.find(AsRoff(option)), std::string::npos) << program << ": " << option;
     }
     EXPECT_NE(page.find("\\-\\-version"), std::string::npos) << program;
 }
