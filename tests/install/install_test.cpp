@@ -59,25 +59,23 @@ TEST(Install, InstalledToolsRun) {
     struct Case {
         std::string command;
         int status;
-        std::string outStart;
+        std::string outContains;
     };
     const std::vector<Case> cases = {
         {"zipmore --version", 0, "zipmore 2.00\n"},
-        {"zipmore list " + ShellQuoted(SamplerPack()), 0, ""},
+        {"zipmore list " + ShellQuoted(SamplerPack()), 0, ".jpg\n"},
         {"zipmore", 2, ""},
         {"tintwallctl --help", 0, "usage: tintwallctl COMMAND"},
-        {"tintwallctl pack info " + ShellQuoted(SamplerPack()), 0, ""},
+        {"tintwallctl pack info " + ShellQuoted(SamplerPack()), 0, ": an art pack\n"},
         {"tintwallctl no-such-command", 2, ""},
     };
     TempHome home;
     for (const Case& row : cases) {
         const CommandRun run = RunCommand(Installed("bin/") + row.command);
         EXPECT_EQ(run.status, row.status) << row.command << "\n" << run.err;
-        EXPECT_EQ(run.out.substr(0, row.outStart.size()), row.outStart) << row.command;
+        EXPECT_NE(run.out.find(row.outContains), std::string::npos) << row.command << "\n"
+                                                                    << run.out;
     }
-    EXPECT_NE(
-        RunCommand(Installed("bin/zipmore list ") + ShellQuoted(SamplerPack())).out.find(".jpg"),
-        std::string::npos);
 }
 
 // Without a display the installed program composes once from the pack it carries inside, and
@@ -130,11 +128,12 @@ TEST(Install, MetainfoPassesAppstreamValidate) {
     if (!HasProgram("appstreamcli")) {
         GTEST_SKIP() << "appstreamcli is not installed (appstream)";
     }
-    // The addresses it names are not fetched: the tests run without a network.
-    const CommandRun run =
-        RunCommand("appstreamcli validate --no-net " +
-                   ShellQuoted(Installed("share/metainfo/net.quillmar.Tintwall.metainfo.xml")));
+    // The whole tree, so that the launcher the metainfo names is looked for too. The addresses it
+    // names are not fetched: the tests run without a network.
+    const CommandRun run = RunCommand("appstreamcli validate-tree --no-net " +
+                                      ShellQuoted(InstalledTree::Get().destdir()));
     EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("net.quillmar.Tintwall.metainfo.xml"), std::string::npos) << run.out;
 }
 
 TEST(Install, ManPagesFormatWithoutWarnings) {

@@ -24,6 +24,8 @@ class InstalledTree {
     static const InstalledTree& Get();
     ~InstalledTree();
 
+    // The DESTDIR folder: the root of the installed tree.
+    const std::string& destdir() const { return destdir_; }
     // The installed prefix, DESTDIR included, ending with "/".
     const std::string& prefix() const { return prefix_; }
     // Every regular file below the prefix, relative to it, sorted.
