@@ -6,11 +6,18 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 # A fixed seed makes a run repeatable; 0 lets each run explore new inputs.
 FUZZ_SEED ?= 1
+# Where `make install` puts Tintwall; the Debian package always uses /usr.
+PREFIX ?= /usr/local
+# Root rights are asked for (through sudo) only when the prefix, or the nearest folder above it
+# that exists, is not writable by the caller.
+AS_INSTALLER = $(shell p="$(PREFIX)"; while [ ! -e "$$p" ]; do p=$$(dirname "$$p"); done; \
+                       [ -w "$$p" ] || echo sudo)
+INSTALLED_FILES = $(BUILD)/installed_files.txt
 
 # The program and its tools; `make run` builds nothing else.
 PROGRAMS = tintwall tintwallctl zipmore_tool
 
-.PHONY: deps deps-run build build-run run test test-sanitize fuzz bench clean
+.PHONY: deps deps-run build build-run run test test-sanitize fuzz bench install uninstall deb clean
 
 # What building and running need.
 deps-run:
@@ -47,6 +54,24 @@ fuzz: deps
 
 bench: build
 	tools/run-benchmarks.sh $(BUILD)
+
+# The install manifest is copied because every later `cmake --install` (the tests', CPack's)
+# rewrites it.
+install: build
+	$(AS_INSTALLER) cmake --install $(BUILD) --prefix "$(PREFIX)"
+	cp $(BUILD)/install_manifest.txt $(INSTALLED_FILES)
+
+# Removes exactly the files the last `make install` wrote; folders stay, since others may
+# share them.
+uninstall:
+	@test -f $(INSTALLED_FILES) || { echo "Nothing was installed from $(BUILD)."; exit 1; }
+	tr '\n' '\0' < $(INSTALLED_FILES) | $(AS_INSTALLER) xargs -0 rm -f --
+	rm $(INSTALLED_FILES)
+
+# The Debian package tintwall_VERSION_ARCH.deb in the build folder; install it with
+# `sudo apt install ./$(BUILD)/tintwall_*.deb`.
+deb: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) $(BUILD_SANITIZE) $(BUILD_FUZZ)

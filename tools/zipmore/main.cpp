@@ -21,6 +21,7 @@ void print_usage(std::FILE* stream) {
         "       zipmore test ARCHIVE\n"
         "       zipmore cat ARCHIVE ENTRY\n"
         "       zipmore extract [-d DIR] ARCHIVE\n"
+        "       zipmore --help | --version\n"
         "The password of encrypted entries comes from ZIPMORE_PASSWORD or a prompt.\n",
         stream);
 }
@@ -78,6 +79,10 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h" || args[0] == "help")) {
         print_usage(stdout);
+        return 0;
+    }
+    if (args.size() == 1 && args[0] == "--version") {
+        std::printf("zipmore %s\n", ZIPMORE_VERSION);
         return 0;
     }
     const long long result = dispatch(args);

@@ -1,0 +1,46 @@
+# Install rules for everything besides the programs: the launcher, the AppStream metainfo, the
+# icons, the manual pages and the package documentation, each in its standard place below the
+# prefix. Manual pages and the changelog are compressed at build time, as Debian wants them.
+
+set(TINTWALL_APP_ID net.quillmar.Tintwall)
+set(TINTWALL_ICON_SIZES 16 22 24 32 48 64 128 256 512)
+set(TINTWALL_MAN_PAGES tintwall tintwallctl zipmore)
+# The documentation folder is named after the package, not after the project.
+set(TINTWALL_DOC_DIR "${CMAKE_INSTALL_DATAROOTDIR}/doc/tintwall")
+
+# tintwall_compress(SOURCE OUTPUT): OUTPUT is SOURCE compressed with gzip -9n (no name, no time),
+# so that two builds give the same bytes.
+function(tintwall_compress source output)
+    add_custom_command(
+        OUTPUT "${output}"
+        COMMAND gzip -9nc "${source}" > "${output}"
+        DEPENDS "${source}"
+        COMMENT "Compressing ${source}"
+        VERBATIM)
+endfunction()
+
+set(compressed_files)
+foreach(page IN LISTS TINTWALL_MAN_PAGES)
+    set(output "${PROJECT_BINARY_DIR}/man/${page}.1.gz")
+    tintwall_compress("${PROJECT_SOURCE_DIR}/docs/man/${page}.1" "${output}")
+    list(APPEND compressed_files "${output}")
+    install(FILES "${output}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+endforeach()
+set(changelog "${PROJECT_BINARY_DIR}/doc/changelog.gz")
+tintwall_compress("${PROJECT_SOURCE_DIR}/packaging/changelog" "${changelog}")
+list(APPEND compressed_files "${changelog}")
+add_custom_target(tintwall_compressed_docs ALL DEPENDS ${compressed_files})
+
+install(FILES "${PROJECT_SOURCE_DIR}/resources/desktop/${TINTWALL_APP_ID}.desktop"
+        DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/applications")
+install(FILES "${PROJECT_SOURCE_DIR}/resources/desktop/${TINTWALL_APP_ID}.metainfo.xml"
+        DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/metainfo")
+install(FILES "${PROJECT_SOURCE_DIR}/resources/icons/${TINTWALL_APP_ID}.svg"
+        DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps")
+foreach(size IN LISTS TINTWALL_ICON_SIZES)
+    set(folder "icons/hicolor/${size}x${size}/apps")
+    install(FILES "${PROJECT_SOURCE_DIR}/resources/${folder}/${TINTWALL_APP_ID}.png"
+            DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/${folder}")
+endforeach()
+install(FILES "${PROJECT_SOURCE_DIR}/packaging/copyright" "${changelog}"
+        DESTINATION "${TINTWALL_DOC_DIR}")
