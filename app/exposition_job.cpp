@@ -4,53 +4,56 @@
 #include "agent/options.h"
 #include "expo/expo.h"
 #include "packs/pack_list.h"
+#include "picture_cycle.h"
 #include "platform/pictures/picture.h"
 #include "platform/system/local_time.h"
 #include "platform/system/random.h"
 
+#include <stdexcept>
+#include <vector>
+
 namespace {
 
-int PictureCount(const TPackList& packs) {
-    int count = 0;
+TPictureCycle CycleOf(const TPackList& packs) {
+    std::vector<int> counts;
     for (const TPack& pack : packs.Packs) {
-        count += static_cast<int>(pack.Pictures.size());
+        counts.push_back(static_cast<int>(pack.Pictures.size()));
     }
-    return count;
+    return TPictureCycle(std::move(counts));
 }
 
-// The pack that holds global picture `index`, with `index` turned into its picture number.
-const TPack* PackOfPicture(const TPackList& packs, int& index) {
-    for (const TPack& pack : packs.Packs) {
-        const int count = static_cast<int>(pack.Pictures.size());
-        if (index < count) {
-            return &pack;
-        }
-        index -= count;
+// Counts the change; the exposition is in place whatever the store says.
+void CountChange(ExpositionOutcome& outcome) {
+    Options->DesktopsChanged += 1;
+    Options->LastDesktopChangeTime = platform::LocalNowAsDays();
+    try {
+        Options->Save();
+    } catch (const std::runtime_error& error) {
+        outcome.saveProblem = error.what();
     }
-    return nullptr;
 }
 
 }  // namespace
 
-ExpositionOutcome ComposeRandomExposition(const TPackList& packs) {
+ExpositionOutcome ComposeRandomExposition(const TPackList& packs,
+                                          const platform::ScreenGeometry& screen) {
     ExpositionOutcome outcome;
-    int index = RandomInt(PictureCount(packs));
-    const TPack* pack = PackOfPicture(packs, index);
+    const PicturePlace place =
+        CycleOf(packs).SelectPicture(RandomInt(CycleOf(packs).PictureCount()));
     platform::Picture picture;
     const TPic* record = nullptr;
-    if (pack != nullptr) {
-        record = &pack->Pictures[index];
-        outcome.loadError = pack->LoadPicture(index, picture);
-        outcome.packName = pack->Name;
+    if (!place.isNone()) {
+        const TPack& pack = packs.Packs[static_cast<std::size_t>(place.pack)];
+        record = &pack.Pictures[static_cast<std::size_t>(place.no)];
+        outcome.loadError = pack.LoadPicture(place.no, picture);
+        outcome.packName = pack.Name;
         outcome.caption = record->Title;
     }
-    TExpo expo(&picture, record, nullptr, nullptr);
+    TExpo expo(&picture, record, nullptr, nullptr, ExpoSettingsFrom(*Options), screen);
     expo.Compose();
     const InstalledExposition installed = expo.InstallWallpaper();
     outcome.file = installed.file;
     outcome.wallpaper = installed.wallpaper;
-    Options->DesktopsChanged += 1;
-    Options->LastDesktopChangeTime = platform::LocalNowAsDays();
-    Options->Save();
+    CountChange(outcome);
     return outcome;
 }

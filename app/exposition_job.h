@@ -1,8 +1,9 @@
-// The program's main job while it has no main window: one exposition from a random picture of
-// the installed packs, made the wallpaper, and counted in the options.
+// The program's job without a display: one exposition from a random picture of the installed
+// packs, made the wallpaper where possible, and counted in the options.
 #pragma once
 
 #include "platform/desktop/wallpaper.h"
+#include "platform/system/screen.h"
 
 #include <string>
 
@@ -14,9 +15,13 @@ struct ExpositionOutcome {
     std::string caption;   // the picture's title, or empty
     int loadError = 0;     // the picture's extraction error code, 0 when it was read
     platform::WallpaperResult wallpaper;
+    // Why the options could not be saved afterwards (the value that failed), or empty.
+    std::string saveProblem;
 };
 
-// Draws a global picture index over all packs, loads that picture, composes and installs the
-// exposition, then counts the change in Options and saves them. Errors of the picture, the file
-// or the settings pass to the caller.
-ExpositionOutcome ComposeRandomExposition(const TPackList& packs);
+// Draws a global picture index over all packs, loads that picture, composes the exposition for
+// `screen` and installs it, then counts the change in Options and saves them. Errors of the
+// picture or the file pass to the caller; a failed save is reported in the outcome, after the
+// exposition, which is already in place.
+ExpositionOutcome ComposeRandomExposition(const TPackList& packs,
+                                          const platform::ScreenGeometry& screen);

@@ -6,10 +6,16 @@
 #include "exposition_job.h"
 #include "main_window.h"
 #include "packs/pack_list.h"
+#include "platform/desktop/display_check.h"
+#include "platform/instance/quit_signals.h"
+#include "platform/instance/remote_protocol.h"
+#include "platform/instance/single_instance.h"
 #include "platform/system/folders.h"
+#include "platform/system/headless_screen.h"
 #include "platform/system/pack_folder.h"
 #include "platform/system/random.h"
 #include "platform/system/settings_store.h"
+#include "platform/system/xdg_folders.h"
 #include "resources/bundled_packs.h"
 #include "zipmore/file.h"
 
@@ -37,11 +43,8 @@ constexpr const char* kUsage =
     "Only the first argument counts. Without a display, one exposition is composed, written\n"
     "and set as the wallpaper where possible. Control a running program with tintwallctl.\n";
 
-bool HasDisplay() {
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
-}
+// The exit code of a start that handed over to the running program (-1 as a byte).
+constexpr int kHandedOver = 255;
 
 void ReportOutcome(const ExpositionOutcome& outcome) {
     if (outcome.packName.empty()) {
@@ -56,6 +59,10 @@ void ReportOutcome(const ExpositionOutcome& outcome) {
                     zipmore::system_message(static_cast<std::uint32_t>(outcome.loadError)).c_str());
     }
     std::printf("Exposition written to %s\n", outcome.file.c_str());
+    if (!outcome.saveProblem.empty()) {
+        std::fprintf(stderr, "Warning: the settings were not saved: %s\n",
+                     outcome.saveProblem.c_str());
+    }
     if (outcome.wallpaper.applied) {
         std::printf("Wallpaper set through %s.\n", outcome.wallpaper.backend.c_str());
     } else if (outcome.wallpaper.reportNow) {
@@ -65,7 +72,6 @@ void ReportOutcome(const ExpositionOutcome& outcome) {
 
 // Without a display: the program's main job once, on Qt's offscreen platform.
 int RunHeadless(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QGuiApplication application(argc, argv);
     try {
         platform::SeedRandomFromClock();
@@ -75,12 +81,14 @@ int RunHeadless(int argc, char** argv) {
         if (!notice.empty()) {
             std::fprintf(stderr, "%s\n", notice.c_str());
         }
-        std::printf("%s %s: no display; composing one exposition.\n", Product.Title.c_str(),
-                    Product.Version.c_str());
+        std::printf("%s %s: no display could be opened; composing one exposition.\n",
+                    Product.Title.c_str(), Product.Version.c_str());
+        const platform::HeadlessScreen screen = platform::ChooseHeadlessScreen();
+        std::printf("%s\n", screen.reason.c_str());
         platform::PreparePackFolder(ProgramFolder(), BundledPacks());
         TPackList packs;
         packs.Load(ProgramFolder());
-        ReportOutcome(ComposeRandomExposition(packs));
+        ReportOutcome(ComposeRandomExposition(packs, screen.geometry));
         Options = nullptr;
         return 0;
     } catch (const std::exception& error) {
@@ -93,10 +101,21 @@ int RunHeadless(int argc, char** argv) {
 int RunWindowed(int argc, char** argv) {
     TApplication application(argc, argv);
     try {
+        platform::SingleInstance instance;
+        if (!instance.claim()) {
+            return kHandedOver;
+        }
         const StartupSwitches switches = StartupSwitches::FromArguments(argc, argv);
         TSystemAgentClock clock;
         TMessageBoxDialogs dialogs;
         TTWMF window(switches, clock, dialogs);
+        instance.serve([&window](const std::string& request) {
+            return window.PerformRemote(platform::RequestName(request));
+        });
+        // A signal or the session's end is a confirmed exit, taken once the event loop is free.
+        platform::QuitSignals quitSignals;
+        QObject::connect(&quitSignals, &platform::QuitSignals::quitRequested, &window,
+                         &TTWMF::ConfirmedExit, Qt::QueuedConnection);
         if (!switches.startup) {
             window.ShowMainWindow();
         }
@@ -122,5 +141,14 @@ int main(int argc, char** argv) {
         std::printf("%s %s\n", Product.Name.c_str(), Product.Version.c_str());
         return 0;
     }
-    return HasDisplay() ? RunWindowed(argc, argv) : RunHeadless(argc, argv);
+    // Every file of the program lives below the home folder; a relative stand-in would let a
+    // planted file in the working folder decide what the program does.
+    if (platform::HomeFolder().empty()) {
+        std::fprintf(stderr,
+                     "tintwall: no home folder: HOME is not an absolute path and the user has no "
+                     "home in the password database.\n");
+        return 1;
+    }
+    return platform::ChooseOffscreenWithoutDisplay() ? RunHeadless(argc, argv)
+                                                     : RunWindowed(argc, argv);
 }
