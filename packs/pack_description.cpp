@@ -1,15 +1,13 @@
 // The INI reader over an archive comment.
 #include "packs/pack_description.h"
 
+#include "app/foundation/ascii_case.h"
+
 #include "packs/integer_text.h"
 
 #include <algorithm>
 
 namespace {
-
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 bool IsSectionHead(std::string_view line) {
     return line.size() >= 2 && line.front() == '[' && line.back() == ']';
@@ -35,9 +33,7 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 }  // namespace
 
 bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return LowerAscii(x) == LowerAscii(y);
-           });
+    return EqualIgnoringAsciiCase(a, b);
 }
 
 TPackDescription::TPackDescription(std::string_view comment)

@@ -80,3 +80,8 @@ std::string CapitalizeFirst(std::string text) {
     }
     return text;
 }
+
+std::string FolderOfPath(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash + 1));
+}

@@ -16,6 +16,9 @@ std::string JoinTexts(const std::vector<std::string>& items, std::string_view se
 // or a drive's ":".
 std::string BaseFileName(std::string_view path);
 
+// The folder of a path: up to and including its last "/"; empty when it has none.
+std::string FolderOfPath(std::string_view path);
+
 // Lower-case English words for 0..99 ("none", "twenty one"), digits from 100, empty below 0.
 std::string CountInWords(int n);
 

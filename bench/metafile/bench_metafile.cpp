@@ -187,9 +187,8 @@ BENCHMARK(BM_DecodeJpeg1920x1080)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    }
+    // Drawing into images needs no display, whatever the environment names.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
     int qtArgc = 1;
     QGuiApplication application(qtArgc, argv);
     benchmark::Initialize(&argc, argv);

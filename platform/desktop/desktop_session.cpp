@@ -1,6 +1,8 @@
 // Session detection from XDG_CURRENT_DESKTOP and its older and desktop-specific relatives.
 #include "platform/desktop/desktop_session.h"
 
+#include "app/foundation/ascii_case.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -10,12 +12,6 @@
 
 namespace platform::desktop {
 namespace {
-
-std::string Lowered(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 // Names as session files spell them, lower-cased. Budgie, Unity and Ubuntu's GNOME keep their
 // background in GNOME's settings; "x-cinnamon" is Cinnamon's registered name.
@@ -38,7 +34,7 @@ DesktopKind KindOfName(const std::string& name) {
         {"lxqt", DesktopKind::Lxqt},
         {"sway", DesktopKind::Sway},
     };
-    const std::string lowered = Lowered(name);
+    const std::string lowered = LowerAscii(name);
     for (const auto& [known, kind] : names) {
         if (lowered == known) {
             return kind;
@@ -76,7 +72,7 @@ DesktopKind DetectDesktop(const EnvironmentLookup& environment) {
     // A Wayland session's X display belongs to its compatibility server, whose root window
     // nobody sees.
     const bool wayland = !environment("WAYLAND_DISPLAY").empty() ||
-                         Lowered(environment("XDG_SESSION_TYPE")) == "wayland";
+                         LowerAscii(environment("XDG_SESSION_TYPE")) == "wayland";
     if (!wayland && !environment("DISPLAY").empty()) {
         return DesktopKind::X11;
     }

@@ -1,17 +1,16 @@
 // Alternating spellings of one path.
 #include "platform/desktop/path_spelling.h"
 
+#include "app/foundation/text_helpers.h"
+
 namespace platform::desktop {
 
 std::string SpellingOtherThan(const std::string& path, const std::string& current) {
     if (current != path) {
         return path;
     }
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        return "./" + path;
-    }
-    return path.substr(0, slash + 1) + "./" + path.substr(slash + 1);
+    const std::string folder = FolderOfPath(path);
+    return folder + "./" + path.substr(folder.size());
 }
 
 }  // namespace platform::desktop

@@ -1,6 +1,8 @@
 // Atomic replacement of files: unnamed temporary file, flush, link under a temporary name, rename.
 #include "platform/system/atomic_file.h"
 
+#include "app/foundation/text_helpers.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -23,8 +25,8 @@ constexpr auto kStaleAge = std::chrono::minutes(1);
 constexpr char kSuffixLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 std::string FolderOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
+    const std::string folder = FolderOfPath(path);
+    return folder.empty() ? std::string("./") : folder;
 }
 
 bool WriteAll(int fd, std::string_view bytes) {

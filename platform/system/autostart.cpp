@@ -1,6 +1,8 @@
 // The XDG autostart desktop entry that stands for the log-on Run value.
 #include "platform/system/autostart.h"
 
+#include "app/foundation/ascii_case.h"
+
 #include "platform/system/atomic_file.h"
 #include "platform/system/xdg_folders.h"
 
@@ -10,15 +12,6 @@
 
 namespace platform {
 namespace {
-
-std::string LowerAscii(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return text;
-}
 
 // An Exec argument in double quotes: ", `, $ and \ are escaped inside the quotes, and "%" is
 // doubled because it introduces field codes.

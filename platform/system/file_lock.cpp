@@ -1,6 +1,8 @@
 // Advisory locks on a lock file (flock), released when the descriptor closes.
 #include "platform/system/file_lock.h"
 
+#include "app/foundation/text_helpers.h"
+
 #include "platform/system/atomic_file.h"
 
 #include <algorithm>
@@ -15,9 +17,9 @@
 namespace platform {
 
 FileLock::FileLock(const std::string& lockPath, Mode mode, std::chrono::milliseconds patience) {
-    const size_t slash = lockPath.rfind('/');
-    if (slash != std::string::npos) {
-        CreateFolders(lockPath.substr(0, slash + 1));
+    const std::string folder = FolderOfPath(lockPath);
+    if (!folder.empty()) {
+        CreateFolders(folder);
     }
     const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {

@@ -1,6 +1,8 @@
 // Keys and values of the settings store, and the REGEDIT4 text form they are kept in.
 #include "platform/system/reg_document.h"
 
+#include "app/foundation/ascii_case.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -14,18 +16,6 @@ constexpr std::string_view kRoot = "HKEY_CURRENT_USER";
 constexpr char kHexDigits[] = "0123456789abcdef";
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16Mark = "\xFF\xFE";
-
-char LowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string LowerAscii(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        c = LowerAscii(c);
-    }
-    return lower;
-}
 
 std::string_view TrimLineEnd(std::string_view line) {
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) {
@@ -315,8 +305,7 @@ std::string FormatValueData(const RegValue& value) {
 }  // namespace
 
 bool SameRegistryName(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+    return EqualIgnoringAsciiCase(a, b);
 }
 
 std::string NormalizeKeyPath(std::string_view path) {

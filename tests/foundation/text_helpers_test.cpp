@@ -1,4 +1,5 @@
 #include "app/foundation/text_helpers.h"
+#include "app/foundation/ascii_case.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,26 @@ TEST(BaseFileName, DropsFolderAndLastExtension) {
     for (const auto& [path, expected] : cases) {
         EXPECT_EQ(BaseFileName(path), expected) << "path: " << path;
     }
+}
+
+TEST(FolderOfPath, UpToTheLastSlash) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"/home/u/.config/Quillmar/Tintwall.reg", "/home/u/.config/Quillmar/"},
+        {"/", "/"},
+        {"folder/", "folder/"},
+        {"name", ""},
+        {"", ""},
+    };
+    for (const auto& [path, expected] : cases) {
+        EXPECT_EQ(FolderOfPath(path), expected) << "path: " << path;
+    }
+}
+
+TEST(AsciiCase, OnlyAToZChange) {
+    EXPECT_EQ(LowerAscii("Tintwall.DESKTOP \xC3\x89"), "tintwall.desktop \xC3\x89");
+    EXPECT_TRUE(EqualIgnoringAsciiCase("Software\\QUILLMAR", "software\\Quillmar"));
+    EXPECT_FALSE(EqualIgnoringAsciiCase("\xC3\x89", "\xC3\xA9"));
+    EXPECT_FALSE(EqualIgnoringAsciiCase("Pack", "Packs"));
 }
 
 TEST(CountInWords, WordsBelowAHundredDigitsAbove) {

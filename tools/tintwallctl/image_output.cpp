@@ -1,6 +1,8 @@
 // One writer for both drawing commands: BMP as the exposition is written, PNG and JPEG through Qt.
 #include "image_output.h"
 
+#include "app/foundation/ascii_case.h"
+
 #include "expo/bmp_file.h"
 #include "platform/system/atomic_file.h"
 
@@ -20,13 +22,7 @@ constexpr int kJpegQuality = 95;
 enum class OutputFormat { Bmp, Png, Jpeg };
 
 std::string LowerExtension(const std::string& path) {
-    std::string extension = std::filesystem::path(path).extension().string();
-    for (char& c : extension) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return extension;
+    return LowerAscii(std::filesystem::path(path).extension().string());
 }
 
 std::optional<OutputFormat> FormatOf(const std::string& path) {
