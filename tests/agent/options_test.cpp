@@ -6,6 +6,7 @@
 #include "platform/system/settings_store.h"
 #include "platform/system/xdg_folders.h"
 #include "temp_home.h"
+#include "tool_run.h"
 
 #include <gtest/gtest.h>
 
@@ -40,17 +41,8 @@ class OptionsTest : public ::testing::Test {
 };
 
 std::string ProbeBinary(const std::string& value) {
-    const std::string command =
-        std::string(OPTIONS_PROBE) + " '" + Product.OptionsKey + "' " + value;
-    FILE* pipe = popen(command.c_str(), "r");
-    char line[256] = {};
-    if (pipe == nullptr || std::fgets(line, sizeof line, pipe) == nullptr) {
-        line[0] = '\0';
-    }
-    if (pipe != nullptr) {
-        pclose(pipe);
-    }
-    return std::string(line).substr(0, std::strcspn(line, "\n"));
+    const std::string out = RunTool({OPTIONS_PROBE, Product.OptionsKey, value}).out;
+    return out.substr(0, out.find('\n'));
 }
 
 TEST_F(OptionsTest, FirstStartStoresAllTenDefaultsAndTheAutostartEntry) {

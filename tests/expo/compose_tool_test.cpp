@@ -1,5 +1,6 @@
 // tintwallctl compose from the outside: repeatable output, the trace lines, errors.
 #include "temp_home.h"
+#include "tool_run.h"
 
 #include <gtest/gtest.h>
 
@@ -17,26 +18,15 @@
 
 namespace {
 
-struct ToolRun {
-    int status = -1;
-    std::string errors;  // standard error
-};
-
 std::string Fixture(const std::string& name) {
     return std::string(EXPO_TEST_DATA_FALLBACK) + "/expo/" + name;
 }
 
 class ComposeToolTest : public ::testing::Test {
   protected:
-    ToolRun compose(const std::string& arguments) {
-        const std::string errorsFile = home_.path() + "errors.txt";
-        const std::string command = "QT_QPA_PLATFORM=offscreen '" TINTWALLCTL "' compose " +
-                                    arguments + " 2>'" + errorsFile + "'";
-        ToolRun run;
-        const int raw = std::system(command.c_str());
-        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        run.errors = ReadWholeFile(errorsFile);
-        return run;
+    ToolRun compose(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), {TINTWALLCTL, "compose"});
+        return RunTool(arguments, WithEnvironment({{"QT_QPA_PLATFORM", "offscreen"}}));
     }
     std::string out(const std::string& name) const { return home_.path() + name; }
 
@@ -56,11 +46,13 @@ std::vector<std::string> TraceLines(const std::string& errors) {
 }
 
 TEST_F(ComposeToolTest, SameSeedGivesTheSameBytes) {
-    const std::string common =
-        "--image '" + Fixture("colour.jpg") + "' --screen 320x200 --orientation 2 ";
-    ASSERT_EQ(compose(common + "--seed 9 --out '" + out("a.bmp") + "'").status, 0);
-    ASSERT_EQ(compose(common + "--seed 9 --out '" + out("b.bmp") + "'").status, 0);
-    ASSERT_EQ(compose(common + "--seed 10 --out '" + out("c.bmp") + "'").status, 0);
+    const auto composeSeed = [&](const char* seed, const char* name) {
+        return compose({"--image", Fixture("colour.jpg"), "--screen", "320x200", "--orientation",
+                        "2", "--seed", seed, "--out", out(name)});
+    };
+    ASSERT_EQ(composeSeed("9", "a.bmp").status, 0);
+    ASSERT_EQ(composeSeed("9", "b.bmp").status, 0);
+    ASSERT_EQ(composeSeed("10", "c.bmp").status, 0);
     EXPECT_FALSE(ReadWholeFile(out("a.bmp")).empty());
     EXPECT_EQ(ReadWholeFile(out("a.bmp")), ReadWholeFile(out("b.bmp")));
     EXPECT_NE(ReadWholeFile(out("a.bmp")), ReadWholeFile(out("c.bmp")));
@@ -68,13 +60,12 @@ TEST_F(ComposeToolTest, SameSeedGivesTheSameBytes) {
 
 TEST_F(ComposeToolTest, VerboseTraceAndPngOutput) {
     const ToolRun run =
-        compose("--image '" + Fixture("colour.jpg") +
-                "' --screen 400x300 --workarea 0,0,400,280 --orientation 1 --size 2 "
-                "--title Title --seed 3 --verbose --out '" +
-                out("e.png") + "'");
-    ASSERT_EQ(run.status, 0) << run.errors;
-    const std::vector<std::string> lines = TraceLines(run.errors);
-    ASSERT_EQ(lines.size(), 4u) << run.errors;
+        compose({"--image", Fixture("colour.jpg"), "--screen", "400x300", "--workarea",
+                 "0,0,400,280", "--orientation", "1", "--size", "2", "--title", "Title", "--seed",
+                 "3", "--verbose", "--out", out("e.png")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = TraceLines(run.err);
+    ASSERT_EQ(lines.size(), 4u) << run.err;
     EXPECT_TRUE(std::regex_match(
         lines[0], std::regex("palette #[0-9a-f]{6} #[0-9a-f]{6} #[0-9a-f]{6} 0\\.[3-7] 0\\.[5-7]")))
         << lines[0];
@@ -89,39 +80,41 @@ TEST_F(ComposeToolTest, VerboseTraceAndPngOutput) {
 }
 
 TEST_F(ComposeToolTest, UnreadablePictureIsAClearError) {
-    const ToolRun run =
-        compose("--image '" + Fixture("cut.jpg") + "' --out '" + out("x.bmp") + "'");
+    const ToolRun run = compose({"--image", Fixture("cut.jpg"), "--out", out("x.bmp")});
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.errors.find("cannot read picture"), std::string::npos) << run.errors;
-    EXPECT_NE(run.errors.find("JPEG error #"), std::string::npos) << run.errors;
+    EXPECT_NE(run.err.find("cannot read picture"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("JPEG error #"), std::string::npos) << run.err;
     EXPECT_FALSE(FileExists(out("x.bmp")));
-    EXPECT_EQ(compose("--image '" + Fixture("colour.jpg") + "'").status, 2) << "no output chosen";
-    EXPECT_EQ(compose("--screen 0x5 --out '" + out("y.bmp") + "'").status, 2);
+    EXPECT_EQ(compose({"--image", Fixture("colour.jpg")}).status, 2) << "no output chosen";
+    EXPECT_EQ(compose({"--screen", "0x5", "--out", out("y.bmp")}).status, 2);
 }
 
 // Outputs are replaced atomically like the exposition: through a symbolic link (which stays),
 // never over something that is not a file, and "-" is standard output. Writing a file changes
 // nothing in the configuration folder.
 TEST_F(ComposeToolTest, OutputsAreReplacedSafelyAndCanGoToStandardOutput) {
-    const std::string common =
-        "--image '" + Fixture("colour.jpg") + "' --screen 64x48 --seed 9 --out ";
-    ASSERT_EQ(compose(common + "'" + out("a.png") + "'").status, 0);
+    const auto composeTo = [&](const std::string& target) {
+        return compose({"--image", Fixture("colour.jpg"), "--screen", "64x48", "--seed", "9",
+                        "--out", target});
+    };
+    ASSERT_EQ(composeTo(out("a.png")).status, 0);
     const std::string expected = ReadWholeFile(out("a.png"));
 
     WriteWholeFile(out("real.png"), "old");
     ASSERT_EQ(::symlink("real.png", out("link.png").c_str()), 0);
-    EXPECT_EQ(compose(common + "'" + out("link.png") + "'").status, 0);
+    EXPECT_EQ(composeTo(out("link.png")).status, 0);
     EXPECT_TRUE(std::filesystem::is_symlink(out("link.png")));
     EXPECT_EQ(ReadWholeFile(out("real.png")), expected);
 
     ASSERT_EQ(::mkfifo(out("fifo.png").c_str(), 0600), 0);
-    const ToolRun refused = compose(common + "'" + out("fifo.png") + "'");
+    const ToolRun refused = composeTo(out("fifo.png"));
     EXPECT_NE(refused.status, 0);
-    EXPECT_NE(refused.errors.find("not a regular file"), std::string::npos) << refused.errors;
+    EXPECT_NE(refused.err.find("not a regular file"), std::string::npos) << refused.err;
     EXPECT_TRUE(std::filesystem::is_fifo(out("fifo.png")));
 
-    EXPECT_EQ(compose(common + "- > '" + out("stdout.bmp") + "'").status, 0);
-    EXPECT_EQ(ReadWholeFile(out("stdout.bmp")).substr(0, 2), "BM");
+    const ToolRun toStandardOutput = composeTo("-");
+    EXPECT_EQ(toStandardOutput.status, 0);
+    EXPECT_EQ(toStandardOutput.out.substr(0, 2), "BM");
     EXPECT_FALSE(std::filesystem::exists(home_.configHome()));
 }
 

@@ -1,9 +1,10 @@
 // `tintwallctl pack`: what scripts read from it, and that it leaves the user's settings alone.
 #include "pack_fixture.h"
+#include "tool_run.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -11,32 +12,17 @@ namespace {
 
 using PackCommandTest = PackFixture;
 
-struct ToolRun {
-    std::string output;
-    int status;
-};
-
-ToolRun Tintwallctl(const std::string& arguments) {
-    ToolRun run{{}, -1};
-    FILE* pipe = ::popen((std::string(TINTWALLCTL) + " " + arguments + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) {
-        return run;
-    }
-    char chunk[4096];
-    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) {
-        run.output.append(chunk, n);
-    }
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+ToolRun Tintwallctl(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), TINTWALLCTL);
+    return RunTool(arguments);
 }
 
 TEST_F(PackCommandTest, InfoExplainsEachArchiveInTabSeparatedLines) {
     const std::string good = Install("good.zip", "good.zip");
     const std::string jpeg = Install("jpeg-only.zip", "jpeg-only.zip");
-    const ToolRun run = Tintwallctl("pack info --tsv '" + good + "' '" + jpeg + "'");
+    const ToolRun run = Tintwallctl({"pack", "info", "--tsv", good, jpeg});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.output,
+    EXPECT_EQ(run.out,
               "file\t" + good +
                   "\nstatus\tpack\nname\tGood Pack\nauthor\tB. Sketcher\nicon\t3\n"
                   "label\tTest label\npreviewpicture\t7\n"
@@ -63,9 +49,9 @@ TEST_F(PackCommandTest, ListShowsTheStoredCurrentPictureAndWritesNothing) {
     const std::string before = ReadWholeFile(settingsFile);
     ASSERT_FALSE(before.empty());
 
-    const ToolRun run = Tintwallctl("pack list --tsv '" + packFolder + "'");
+    const ToolRun run = Tintwallctl({"pack", "list", "--tsv", packFolder});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.output,
+    EXPECT_EQ(run.out,
               "pack\t3\tGood Pack\t5\t4\tOlive Trees (1889, A. Painter)\tgood.zip\n"
               "skipped\trejected.zip\tno-picture\n");
     // Both releases (of the pack and of the rejected archive) were dropped by a store that
@@ -77,8 +63,8 @@ TEST_F(PackCommandTest, ReadingCommandsCreateNothingInTheConfigurationFolder) {
     const std::string good = Install("good.zip", "good.zip");
     home.setEnv("TMPDIR", home.path() + "tmp");
     ASSERT_EQ(::mkdir((home.path() + "tmp").c_str(), 0700), 0);
-    EXPECT_EQ(Tintwallctl("pack info '" + good + "'").status, 0);
-    EXPECT_EQ(Tintwallctl("pack list '" + packFolder + "'").status, 0);
+    EXPECT_EQ(Tintwallctl({"pack", "info", good}).status, 0);
+    EXPECT_EQ(Tintwallctl({"pack", "list", packFolder}).status, 0);
     EXPECT_FALSE(FileExists(home.configHome())) << "not even the lock file's folder";
     EXPECT_TRUE(std::filesystem::is_empty(home.path() + "tmp")) << "no throwaway settings copy";
 }

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,12 +23,26 @@ void ApplyEnvironment(const ToolOptions& options) {
     }
 }
 
+void ApplyLimits(const ToolOptions& options) {
+    if (options.fileSizeLimit > 0) {
+        const rlimit limit{static_cast<rlim_t>(options.fileSizeLimit),
+                           static_cast<rlim_t>(options.fileSizeLimit)};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    // A pending alarm survives exec and ends a child that hangs.
+    alarm(options.timeoutSeconds);
+}
+
 [[noreturn]] void RunChild(const std::vector<std::string>& arguments, const ToolOptions& options,
                            int input, int out, int err) {
     dup2(input, STDIN_FILENO);
+    if (!options.outputFile.empty()) {
+        out = open(options.outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    }
     dup2(out, STDOUT_FILENO);
     dup2(err, STDERR_FILENO);
     ApplyEnvironment(options);
+    ApplyLimits(options);
     std::vector<char*> argv;
     for (const std::string& argument : arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -99,6 +114,29 @@ ToolRun RunTool(const std::vector<std::string>& arguments, const ToolOptions& op
     }
     run.status = pid > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+ToolOptions WithEnvironment(decltype(ToolOptions::environment) environment) {
+    ToolOptions options;
+    options.environment = std::move(environment);
+    return options;
+}
+
+ToolOptions WithOutputFile(std::string path, long long fileSizeLimit) {
+    ToolOptions options;
+    options.outputFile = std::move(path);
+    options.fileSizeLimit = fileSizeLimit;
+    return options;
+}
+
+ToolOptions WithFileSizeLimit(long long bytes) {
+    return WithOutputFile({}, bytes);
+}
+
+ToolOptions WithTimeout(unsigned seconds) {
+    ToolOptions options;
+    options.timeoutSeconds = seconds;
+    return options;
 }
 
 std::string TestDataPath(const std::string& relative) {

@@ -19,7 +19,19 @@ struct ToolOptions {
     std::map<std::string, std::optional<std::string>> environment;
     // What the child reads on standard input; it sees end of file after it.
     std::string input;
+    // A file (created or emptied) that takes standard output instead of ToolRun::out.
+    std::string outputFile;
+    // The largest file the child may write, in bytes; 0 for no limit.
+    long long fileSizeLimit = 0;
+    // Seconds after which the child is ended (status -1); 0 waits for ever.
+    unsigned timeoutSeconds = 0;
 };
+
+// Options with one setting each, for the usual cases.
+ToolOptions WithEnvironment(decltype(ToolOptions::environment) environment);
+ToolOptions WithOutputFile(std::string path, long long fileSizeLimit = 0);
+ToolOptions WithFileSizeLimit(long long bytes);
+ToolOptions WithTimeout(unsigned seconds);
 
 // Runs arguments[0] (a path) with the arguments and waits for it to end.
 ToolRun RunTool(const std::vector<std::string>& arguments, const ToolOptions& options = {});

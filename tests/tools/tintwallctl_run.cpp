@@ -6,7 +6,7 @@ ToolRun RunTintwallctl(const QStringList& arguments, const EnvironmentChanges& c
     for (const QString& argument : arguments) {
         command.push_back(argument.toStdString());
     }
-    return RunTool(command, ToolOptions{changes, {}});
+    return RunTool(command, WithEnvironment(changes));
 }
 
 QString TestData(const QString& relative) {
