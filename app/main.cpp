@@ -72,6 +72,7 @@ void ReportOutcome(const ExpositionOutcome& outcome) {
 
 // Without a display: the program's main job once, on Qt's offscreen platform.
 int RunHeadless(int argc, char** argv) {
+    platform::QuietMissingRuntimeFolderNotice();
     QGuiApplication application(argc, argv);
     try {
         platform::SeedRandomFromClock();

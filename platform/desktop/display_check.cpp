@@ -12,6 +12,9 @@
 
 #include <xcb/xcb.h>
 
+#include <QString>
+#include <QtGlobal>
+
 namespace platform {
 namespace {
 
@@ -81,6 +84,24 @@ bool ChooseOffscreenWithoutDisplay() {
     }
     ::setenv(kPlatformVariable, "offscreen", 1);
     return true;
+}
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+void DropRuntimeFolderNotice(QtMsgType type, const QMessageLogContext& context,
+                             const QString& message) {
+    if (message.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR not set"))) {
+        return;
+    }
+    previousHandler(type, context, message);
+}
+
+}  // namespace
+
+void QuietMissingRuntimeFolderNotice() {
+    previousHandler = qInstallMessageHandler(DropRuntimeFolderNotice);
 }
 
 void UseOffscreenPlatform() {

@@ -16,6 +16,11 @@ bool CanOpenWaylandDisplay();
 // QGuiApplication::platformName() == "offscreen" tells for certain.
 bool ChooseOffscreenWithoutDisplay();
 
+// Call before the QGuiApplication exists: Qt's notice that XDG_RUNTIME_DIR is not set (as under
+// cron) is dropped, since the program never needs that folder without a display; every other
+// message goes on to Qt's usual output.
+void QuietMissingRuntimeFolderNotice();
+
 // Call before the QGuiApplication exists, for work that only draws into images: no display is
 // opened, whatever the environment names.
 void UseOffscreenPlatform();

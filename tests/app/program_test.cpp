@@ -1,37 +1,24 @@
 // The program as a user starts it, as a process: help, version, a start-up error, and the
 // exposition it composes without a display.
 #include "temp_home.h"
+#include "tool_run.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
-struct ProgramRun {
-    int exitCode = -1;
-    std::string output;  // standard output and error together
-};
-
-ProgramRun RunProgram(const std::string& arguments) {
-    const std::string command =
-        "env -u DISPLAY -u WAYLAND_DISPLAY '" + std::string(TINTWALL) + "' " + arguments + " 2>&1";
-    ProgramRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return run;
-    }
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        run.output += buffer;
-    }
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+// The program as started from a terminal or cron without a display: no X or Wayland display,
+// no runtime folder, no platform chosen for Qt.
+ToolRun RunProgram(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), TINTWALL);
+    return RunTool(arguments, WithEnvironment({{"DISPLAY", std::nullopt},
+                                               {"WAYLAND_DISPLAY", std::nullopt},
+                                               {"XDG_RUNTIME_DIR", std::nullopt},
+                                               {"QT_QPA_PLATFORM", std::nullopt}}));
 }
 
 class ProgramTest : public ::testing::Test {
@@ -45,20 +32,21 @@ class ProgramTest : public ::testing::Test {
 };
 
 TEST_F(ProgramTest, HelpAndVersionPrintAndChangeNothing) {
-    const ProgramRun help = RunProgram("--help");
-    EXPECT_EQ(help.exitCode, 0);
-    EXPECT_NE(help.output.find("Usage: tintwall"), std::string::npos) << help.output;
-    const ProgramRun version = RunProgram("--version");
-    EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.output, "Tintwall 2.00\n");
+    const ToolRun help = RunProgram({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("Usage: tintwall"), std::string::npos) << help.out;
+    const ToolRun version = RunProgram({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "Tintwall 2.00\n");
     EXPECT_FALSE(FileExists(exposition()));
 }
 
 TEST_F(ProgramTest, WithoutADisplayComposesFromTheSeededPacksAndSaysWhere) {
-    const ProgramRun run = RunProgram("");
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("Exposition written to " + exposition()), std::string::npos)
-        << run.output;
+    const ToolRun run = RunProgram({});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Exposition written to " + exposition()), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("1920 x 1080"), std::string::npos) << "says which size: " << run.out;
+    EXPECT_EQ(run.err.find("XDG_RUNTIME_DIR"), std::string::npos) << run.err;
     EXPECT_TRUE(FileExists(exposition()));
     EXPECT_TRUE(FileExists(home.path() + "packs/Tintwall Sampler.zip")) << "seeded first";
 }
@@ -68,9 +56,9 @@ TEST_F(ProgramTest, ASettingsValueOfTheWrongTypeIsAStartUpErrorNamingIt) {
     WriteWholeFile(home.configHome() + "Quillmar/Tintwall.reg",
                    "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Quillmar\\Tintwall\\Options]\n"
                    "\"AutoChangeInterval\"=\"daily\"\n");
-    const ProgramRun run = RunProgram("");
-    EXPECT_EQ(run.exitCode, 1) << run.output;
-    EXPECT_NE(run.output.find("AutoChangeInterval"), std::string::npos) << run.output;
+    const ToolRun run = RunProgram({});
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.err.find("AutoChangeInterval"), std::string::npos) << run.err;
     EXPECT_FALSE(FileExists(exposition()));
 }
 
