@@ -19,7 +19,7 @@
 namespace {
 
 std::string Fixture(const std::string& name) {
-    return std::string(EXPO_TEST_DATA_FALLBACK) + "/expo/" + name;
+    return TestDataPath("expo/" + name);
 }
 
 class ComposeToolTest : public ::testing::Test {

@@ -1,5 +1,6 @@
 // JPEG decoding and the area-averaging stretch of raster pictures.
 #include "expo_test_support.h"
+#include "tool_run.h"
 
 #include "platform/pictures/exif_orientation.h"
 #include "platform/pictures/jpeg_decoder.h"
@@ -15,13 +16,8 @@
 
 namespace {
 
-std::string DataFolder() {
-    const char* folder = std::getenv("TINTWALL_TEST_DATA");
-    return folder != nullptr ? folder : EXPO_TEST_DATA_FALLBACK;
-}
-
 std::vector<std::uint8_t> Fixture(const std::string& name) {
-    const std::string bytes = ReadWholeFile(DataFolder() + "/expo/" + name);
+    const std::string bytes = ReadWholeFile(TestDataPath("expo/" + name));
     EXPECT_FALSE(bytes.empty()) << name;
     return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }

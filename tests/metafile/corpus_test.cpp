@@ -20,6 +20,7 @@
 // The figures of every file are printed, so that a change that brings the player nearer to or
 // further from the reference shows in the log.
 #include "platform/metafile/metafile.h"
+#include "tool_run.h"
 
 #include <QFile>
 #include <QImage>
@@ -37,8 +38,7 @@ constexpr double kMaxMeanDifference = 9.0;
 constexpr double kMinSimilarity = 0.84;
 
 std::string dataFolder() {
-    const char* root = std::getenv("TINTWALL_TEST_DATA");
-    return std::string(root ? root : "tests/data") + "/metafile/";
+    return TestDataPath("metafile/");
 }
 
 QImage onWhite(const QImage& image) {

@@ -1,6 +1,7 @@
 // Cutting far-reaching shapes to the target: the cut draws the same pixels and stays near it.
 #include "platform/metafile/reach.h"
 #include "platform/metafile/metafile.h"
+#include "tool_run.h"
 
 #include <QFile>
 #include <QImage>
@@ -127,8 +128,8 @@ TEST(HostileMetafiles, PlayWithoutHarm) {
     } files[] = {{"stretched-text.emf", false}, {"far-reaching-polygon.emf", true}};
     for (const auto& file : files) {
         SCOPED_TRACE(file.name);
-        QFile data(QString::fromLocal8Bit(std::getenv("TINTWALL_TEST_DATA")) +
-                   QStringLiteral("/metafile/hostile/") + QString::fromLatin1(file.name));
+        QFile data(
+            QString::fromStdString(TestDataPath("metafile/hostile/" + std::string(file.name))));
         ASSERT_TRUE(data.open(QIODevice::ReadOnly));
         const QByteArray bytes = data.readAll();
         const auto metafile = platform::Metafile::load(

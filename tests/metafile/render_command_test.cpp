@@ -1,4 +1,6 @@
 // `tintwallctl render` draws pictures into PNG files without any display.
+#include "tool_run.h"
+
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -12,8 +14,7 @@
 namespace {
 
 QString dataFile(const char* name) {
-    const char* root = std::getenv("TINTWALL_TEST_DATA");
-    return QString::fromUtf8(root ? root : "tests/data") + "/metafile/" + name;
+    return QString::fromStdString(TestDataPath(std::string("metafile/") + name));
 }
 
 // Runs the tool with no display variables at all, as on a build server.

@@ -6,6 +6,7 @@
 #include "packs/pack_registry.h"
 #include "platform/system/settings_store.h"
 #include "temp_home.h"
+#include "tool_run.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +22,8 @@ class PackFixture : public ::testing::Test {
         std::filesystem::create_directories(packFolder);
     }
 
-    // A fixture made by tests/data/packs/make-packs.sh; the folder is compiled in, so the
-    // tests find it however they are started.
-    static std::string Fixture(const std::string& name) {
-        return std::string(PACKS_TEST_DATA) + "/" + name;
-    }
+    // A fixture made by tests/data/packs/make-packs.sh.
+    static std::string Fixture(const std::string& name) { return TestDataPath("packs/" + name); }
 
     // Copies a fixture into the pack folder under `asName` and returns its path.
     std::string Install(const std::string& fixture, const std::string& asName) {

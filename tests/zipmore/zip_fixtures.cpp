@@ -1,5 +1,6 @@
 // Shared helpers of the zipmore tests.
 #include "zip_fixtures.h"
+#include "tool_run.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -10,8 +11,7 @@
 #include <sstream>
 
 std::string Fixture(const std::string& name) {
-    const char* root = std::getenv("TINTWALL_TEST_DATA");
-    return std::string(root ? root : ZIPMORE_TEST_DATA) + "/zipmore/" + name;
+    return TestDataPath("zipmore/" + name);
 }
 
 std::vector<ListedEntry> ReadListing() {
