@@ -1,4 +1,5 @@
 #include "agent/agent_schedule.h"
+#include "fake_agent_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -6,21 +7,9 @@ namespace {
 
 constexpr double kMinuteDays = 1.0 / 1440.0;
 constexpr double kHourDays = 1.0 / 24.0;
-// 2026-03-10 12:00 local time.
-constexpr double kNoonDays = 46091.5;
+constexpr double kNoonDays = FakeAgentClock::kNoonDays;
 
-class FakeClock : public TAgentClock {
-  public:
-    double MonotonicSeconds() const override { return monotonic; }
-    double LocalNowDays() const override { return local; }
-    // Both clocks move on together, as they do unless someone sets the wall clock.
-    void pass(double seconds) {
-        monotonic += seconds;
-        local += seconds / 86400.0;
-    }
-    double monotonic = 1000.0;
-    double local = kNoonDays;
-};
+using FakeClock = FakeAgentClock;
 
 // Fires the timer every 15 s for `seconds`; returns the seconds after which the first change
 // came, or -1 when none came.

@@ -4,6 +4,7 @@
 #include "agent/agent.h"
 #include "agent/options.h"
 #include "app/foundation/product.h"
+#include "fake_agent_clock.h"
 #include "platform/desktop/wallpaper.h"
 #include "platform/system/settings_store.h"
 #include "temp_home.h"
@@ -21,19 +22,9 @@
 
 namespace {
 
-constexpr double kNoonDays = 46091.5;
+constexpr double kNoonDays = FakeAgentClock::kNoonDays;
 
-class FakeClock : public TAgentClock {
-  public:
-    double MonotonicSeconds() const override { return monotonic; }
-    double LocalNowDays() const override { return local; }
-    void pass(double seconds) {
-        monotonic += seconds;
-        local += seconds / 86400.0;
-    }
-    double monotonic = 5000.0;
-    double local = kNoonDays;
-};
+using FakeClock = FakeAgentClock;
 
 class FakeDialogs : public TUserDialogs {
   public:
