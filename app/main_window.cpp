@@ -128,7 +128,16 @@ void TTWMF::ConnectActions() {
     connect(ui_->AgentExit, &QAction::triggered, this, &TTWMF::AgentExitClick);
     connect(ui_->FrontAction, &QPushButton::clicked, ui_->ExpoRefresh, &QAction::trigger);
     connect(ui_->MorePacks, &QPushButton::clicked, ui_->SiteMorePacks, &QAction::trigger);
-    connect(ui_->PV, &QListWidget::currentItemChanged, this, &TTWMF::PVChange);
+    // The page follows the selection only: an item that merely becomes current (the focus
+    // entering the list) changes nothing. The pack library signals a reload as a current-item
+    // change that names no item at all.
+    connect(ui_->PV, &QListWidget::itemSelectionChanged, this, &TTWMF::PVChange);
+    connect(ui_->PV, &QListWidget::currentItemChanged, this,
+            [this](const QListWidgetItem* current, const QListWidgetItem* previous) {
+                if (current == nullptr && previous == nullptr) {
+                    PVChange();
+                }
+            });
     connect(ui_->PictureBack, &QPushButton::clicked, this, [this] { StepPicture(-1); });
     connect(ui_->PictureNext, &QPushButton::clicked, this, [this] { StepPicture(+1); });
     connect(ui_->PackInstall, &QAction::triggered, this, &TTWMF::PackInstallExecute);

@@ -18,6 +18,7 @@
 
 class QMenu;
 class TAgent;
+class TPack;
 class TPic;
 
 namespace Ui {
@@ -103,6 +104,8 @@ class TTWMF : public QWidget, public TAgentHost {
     // Clamps the selected pack's current picture and loads it, or the built-in picture for the
     // closing item, and sizes the preview to it.
     void ShowPreview();
+    // The pack's current picture into the preview; a failure is shown and leaves it empty.
+    void LoadPreview(const TPack& pack);
     void ShowPreviewPicture();
     // The row of the selected pack; -1 when no pack (or the closing item) is selected.
     int SelectedPackRow() const;

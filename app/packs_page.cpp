@@ -4,6 +4,7 @@
 #include "main_window.h"
 #include "pack_install.h"
 #include "packs/pack_list.h"
+#include "platform/metafile/picture_error.h"
 #include "platform/pictures/picture_file.h"
 #include "platform/system/folders.h"
 #include "preview_size.h"
@@ -43,11 +44,17 @@ platform::Picture BuiltInPicture() {
     }
 }
 
+// The selected item: the current item when it is also selected (the list selects one at most).
+QListWidgetItem* SelectedItem(const QListWidget* list) {
+    QListWidgetItem* item = list->currentItem();
+    return item != nullptr && item->isSelected() ? item : nullptr;
+}
+
 }  // namespace
 
 int TTWMF::SelectedPackRow() const {
     const QListWidget* list = ui_->PV;
-    const QListWidgetItem* item = list->currentItem();
+    const QListWidgetItem* item = SelectedItem(list);
     if (item == nullptr || TPackList::PackOfItem(item) == nullptr) {
         return -1;
     }
@@ -77,7 +84,7 @@ void TTWMF::PVChange() {
 }
 
 void TTWMF::ShowPackState() {
-    const QListWidgetItem* item = ui_->PV->currentItem();
+    const QListWidgetItem* item = SelectedItem(ui_->PV);
     if (item == nullptr) {
         ui_->PSB->setText(PackCountText(ui_->PV->count() - 1));
         ui_->Preview->clear();
@@ -104,7 +111,7 @@ void TTWMF::ShowPreview() {
             ui_->PSB->setText(
                 QString::fromStdString("  " + previewRecord_->Caption(kCaptionWidth)));
             ui_->PSB2->setText(QStringLiteral("%1 of %2  ").arg(pack->No + 1).arg(count));
-            ShowProblem(pack->LoadPicture(pack->No, preview_));
+            LoadPreview(*pack);
         }
     } else {
         ui_->PSB->setText(QStringLiteral("  Get more art packs from our web-site!"));
@@ -112,6 +119,16 @@ void TTWMF::ShowPreview() {
         preview_ = BuiltInPicture();
     }
     ShowPreviewPicture();
+}
+
+void TTWMF::LoadPreview(const TPack& pack) {
+    try {
+        ShowProblem(pack.LoadPicture(pack.No, preview_));
+    } catch (const platform::PictureError& error) {
+        // Data that do not decode: the decoder's own text; the preview stays empty.
+        preview_ = platform::Picture();
+        dialogs_.ShowProblem(error.what());
+    }
 }
 
 void TTWMF::ShowPreviewPicture() {

@@ -11,9 +11,12 @@
 #include "zipmore/file.h"
 
 #include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSystemTrayIcon>
@@ -376,6 +379,44 @@ TEST_F(PacksPageTest, AReloadSelectsNothingAndCountsThePacks) {
     EXPECT_EQ(position(), "");
     EXPECT_FALSE(shown("PictureBack") || shown("PictureNext") || shown("MorePacks"));
     EXPECT_FALSE(child<QAction>("PackRemove")->isVisible());
+}
+
+// A pack whose one picture cannot be decoded reports every load of it: the count of reports is
+// the count of the handler's runs with that pack selected.
+TEST_F(PacksPageTest, TheHandlerRunsOncePerSelectionChangeAndADamagedPictureKeepsThePageUsable) {
+    std::filesystem::copy_file(std::string(TINTWALL_DAMAGED_PACK), packFolder() + "damaged.zip");
+    open();
+    QListWidget* pv = list();
+    ASSERT_EQ(pv->item(0)->text(), "Damaged Picture") << "Icon 0, and its name sorts first";
+    EXPECT_TRUE(dialogs.problems.empty()) << "a reload selects nothing";
+
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(pv, &focusIn);
+    EXPECT_TRUE(dialogs.problems.empty()) << "the focus makes an item current, selects none";
+    EXPECT_EQ(status(), "  Three packs installed");
+
+    const QPoint at = pv->visualItemRect(pv->item(0)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, pv->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pv->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, pv->viewport()->mapToGlobal(at),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(pv->viewport(), &release);
+    ASSERT_EQ(dialogs.problems.size(), 1U) << "a click";
+    EXPECT_FALSE(dialogs.problems[0].empty());
+    EXPECT_TRUE(child<QLabel>("Preview")->pixmap().isNull());
+    EXPECT_EQ(position(), "1 of 1  ");
+
+    for (const Qt::Key key : {Qt::Key_End, Qt::Key_Home}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(pv, &press);
+    }
+    EXPECT_EQ(dialogs.problems.size(), 2U) << "the keyboard, away and back";
+    EXPECT_EQ(pv->currentRow(), 0);
+
+    pv->setCurrentRow(3);
+    EXPECT_EQ(status(), "  Get more art packs from our web-site!") << "still usable";
+    EXPECT_EQ(dialogs.problems.size(), 2U);
 }
 
 TEST_F(PacksPageTest, TheClosingItemShowsTheBuiltInPictureAndMorePacks) {
