@@ -474,12 +474,15 @@ TEST_F(PacksPageTest, AReplacedPackKeepsItsCurrentPicture) {
     std::filesystem::copy_file(std::string(TINTWALL_SAMPLER_PACK), dialogs.chosen);
     trigger("PackInstall");
     ASSERT_EQ(list()->count(), 3);
+    int replaced = 0;
     for (int row = 0; row < 2; ++row) {
         const TPack* reloaded = TPackList::PackOfItem(list()->item(row));
         if (reloaded->FileName == packFolder() + name) {
+            ++replaced;
             EXPECT_EQ(reloaded->No, 3);
         }
     }
+    EXPECT_EQ(replaced, 1);
 }
 
 TEST_F(PacksPageTest, InstallRefusesWhatIsNoNewPack) {
