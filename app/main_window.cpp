@@ -7,6 +7,7 @@
 #include "packs/pack_list.h"
 #include "platform/system/folders.h"
 #include "platform/system/pack_folder.h"
+#include "platform/system/random.h"
 #include "resources/bundled_packs.h"
 #include "shell_helpers.h"
 #include "ui_main_window.h"
@@ -37,9 +38,15 @@ QAction* NewItem(QObject* parent, const char* name) {
     return item;
 }
 
+// The last item of the pack list, which invites to get more packs; `data` is the pack icons.
+// Its icon is 4, or 8 one time in seven, drawn anew at every reload.
 void AddClosingItem(void* data, QListWidget& list) {
-    (void)data;
-    new QListWidgetItem(QStringLiteral("Get more packs!"), &list);
+    const auto& icons = *static_cast<const std::vector<QIcon>*>(data);
+    const std::size_t icon = RandomInt(7) == 0 ? 8 : 4;
+    auto* item = new QListWidgetItem(QStringLiteral("Get more packs!"), &list);
+    if (icon < icons.size()) {
+        item->setIcon(icons[icon]);
+    }
 }
 
 }  // namespace
@@ -121,12 +128,20 @@ void TTWMF::ConnectActions() {
     connect(ui_->AgentExit, &QAction::triggered, this, &TTWMF::AgentExitClick);
     connect(ui_->FrontAction, &QPushButton::clicked, ui_->ExpoRefresh, &QAction::trigger);
     connect(ui_->MorePacks, &QPushButton::clicked, ui_->SiteMorePacks, &QAction::trigger);
-    connect(ui_->PV, &QListWidget::currentItemChanged, this, &TTWMF::PVChange);
+    // The page follows the selection only: an item that merely becomes current (the focus
+    // entering the list) changes nothing. The pack library signals a reload as a current-item
+    // change that names no item at all.
+    connect(ui_->PV, &QListWidget::itemSelectionChanged, this, &TTWMF::PVChange);
+    connect(ui_->PV, &QListWidget::currentItemChanged, this,
+            [this](const QListWidgetItem* current, const QListWidgetItem* previous) {
+                if (current == nullptr && previous == nullptr) {
+                    PVChange();
+                }
+            });
     connect(ui_->PictureBack, &QPushButton::clicked, this, [this] { StepPicture(-1); });
     connect(ui_->PictureNext, &QPushButton::clicked, this, [this] { StepPicture(+1); });
-    // Installing and removing packs belong to the Packs page, which is not built yet.
-    ui_->PackInstall->setEnabled(false);
-    ui_->PackRemove->setEnabled(false);
+    connect(ui_->PackInstall, &QAction::triggered, this, &TTWMF::PackInstallExecute);
+    connect(ui_->PackRemove, &QAction::triggered, this, &TTWMF::PackRemoveExecute);
 }
 
 void TTWMF::SetUp() {
@@ -159,7 +174,7 @@ void TTWMF::FillAboutPage() {
 void TTWMF::LoadPacks() {
     platform::PreparePackFolder(ProgramFolder(), BundledPacks());
     PackList->Load(ProgramFolder());
-    PackList->Fill(*ui_->PV, PIL, &AddClosingItem, this);
+    PackList->Fill(*ui_->PV, PIL, &AddClosingItem, &PIL);
 }
 
 void TTWMF::ShowMainWindow() {

@@ -18,6 +18,7 @@
 
 class QMenu;
 class TAgent;
+class TPack;
 class TPic;
 
 namespace Ui {
@@ -99,7 +100,13 @@ class TTWMF : public QWidget, public TAgentHost {
     // The Packs page's selection handler: the preview and the status labels follow the
     // selected pack.
     void PVChange();
+    void ShowPackState();
+    // Clamps the selected pack's current picture and loads it, or the built-in picture for the
+    // closing item, and sizes the preview to it.
     void ShowPreview();
+    // The pack's current picture into the preview; a failure is shown and leaves it empty.
+    void LoadPreview(const TPack& pack);
+    void ShowPreviewPicture();
     // The row of the selected pack; -1 when no pack (or the closing item) is selected.
     int SelectedPackRow() const;
     // The pictures of each pack in list order.
@@ -107,6 +114,10 @@ class TTWMF : public QWidget, public TAgentHost {
     // The picture buttons: the previous (-1) or next (+1) picture of the selected pack.
     void StepPicture(int step);
     void ShowErrorBox(const std::string& text);
+    // A system code's text in a warning box; nothing for 0.
+    void ShowProblem(int code);
+    void PackInstallExecute();
+    void PackRemoveExecute();
 
     void AgentExitClick();
 

@@ -1,23 +1,60 @@
-// The part of the Packs page the exposition cycle drives: the selected pack, its current
-// picture in the preview, and the status labels.
+// The Packs page: the selected pack, its current picture in the preview, the status labels,
+// and the picture buttons. The exposition cycle takes its picture from here.
 #include "app/foundation/text_helpers.h"
 #include "main_window.h"
+#include "pack_install.h"
 #include "packs/pack_list.h"
+#include "platform/metafile/picture_error.h"
+#include "platform/pictures/picture_file.h"
+#include "platform/system/folders.h"
+#include "preview_size.h"
 #include "ui_main_window.h"
 #include "zipmore/file.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
+
 namespace {
 
-constexpr int kCaptionWidth = 60;
+constexpr int kCaptionWidth = 50;
+// The system's "invalid target handle": the chosen archive is no pack.
+constexpr int kNotAPack = 114;
+
+QString PackCountText(int packs) {
+    return QString::fromStdString("  " + CapitalizeFirst(CountInWords(packs)) +
+                                  (packs == 1 ? " pack" : " packs") + " installed");
+}
+
+// The picture shown with the closing item: a metafile of our own among the program's resources.
+platform::Picture BuiltInPicture() {
+    QFile file(QStringLiteral(":/pictures/built_in.emf"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QByteArray bytes = file.readAll();
+    try {
+        return platform::PictureFromBytes(
+            std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), bytes.size()));
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+// The selected item: the current item when it is also selected (the list selects one at most).
+QListWidgetItem* SelectedItem(const QListWidget* list) {
+    QListWidgetItem* item = list->currentItem();
+    return item != nullptr && item->isSelected() ? item : nullptr;
+}
 
 }  // namespace
 
 int TTWMF::SelectedPackRow() const {
     const QListWidget* list = ui_->PV;
-    const QListWidgetItem* item = list->currentItem();
+    const QListWidgetItem* item = SelectedItem(list);
     if (item == nullptr || TPackList::PackOfItem(item) == nullptr) {
         return -1;
     }
@@ -37,42 +74,66 @@ std::vector<int> TTWMF::PictureCounts() const {
 void TTWMF::PVChange() {
     preview_ = platform::Picture();
     previewRecord_ = nullptr;
+    ui_->PSB->clear();
     ui_->PSB2->clear();
-    const bool closingItem = ui_->PV->currentItem() != nullptr && SelectedPackRow() < 0;
-    ui_->MorePacks->setVisible(closingItem);
-    const int row = SelectedPackRow();
-    ui_->PictureBack->setVisible(row >= 0);
-    ui_->PictureNext->setVisible(row >= 0);
-    if (closingItem) {
-        ui_->PSB->setText(QStringLiteral("  Get more art packs from our web-site!"));
-    } else if (row < 0) {
-        const int packs = ui_->PV->count() - 1;
-        ui_->PSB->setText(QString::fromStdString("  " + CapitalizeFirst(CountInWords(packs)) +
-                                                 (packs == 1 ? " pack" : " packs") +
-                                                 " installed."));
-    } else {
-        TPack* pack = TPackList::PackOfItem(ui_->PV->item(row));
-        const int count = static_cast<int>(pack->Pictures.size());
-        ui_->PSB->clear();
-        if (count > 0) {
-            if (pack->No < 0 || pack->No >= count) {
-                pack->No = 0;
-            }
-            const int code = pack->LoadPicture(pack->No, preview_);
-            previewRecord_ = &pack->Pictures[pack->No];
-            ui_->PSB->setText(QString::fromStdString(
-                code == 0 ? "  " + previewRecord_->Caption(kCaptionWidth)
-                          : "  " + zipmore::system_message(static_cast<std::uint32_t>(code))));
-            ui_->PSB2->setText(QStringLiteral("%1 of %2").arg(pack->No + 1).arg(count));
-        }
-        ui_->PictureBack->setEnabled(count > 0 && pack->No > 0);
-        ui_->PictureNext->setEnabled(count > 0 && pack->No + 1 < count);
+    ui_->PictureBack->hide();
+    ui_->PictureNext->hide();
+    ui_->MorePacks->hide();
+    ui_->PackRemove->setVisible(false);
+    ShowPackState();
+}
+
+void TTWMF::ShowPackState() {
+    const QListWidgetItem* item = SelectedItem(ui_->PV);
+    if (item == nullptr) {
+        ui_->PSB->setText(PackCountText(ui_->PV->count() - 1));
+        ui_->Preview->clear();
+        return;
     }
+    const bool pack = TPackList::PackOfItem(item) != nullptr;
+    ui_->PictureBack->setVisible(pack);
+    ui_->PictureNext->setVisible(pack);
+    ui_->PackRemove->setVisible(pack);
+    ui_->MorePacks->setVisible(!pack);
     ShowPreview();
 }
 
 void TTWMF::ShowPreview() {
+    const int row = SelectedPackRow();
+    if (row >= 0) {
+        TPack* pack = TPackList::PackOfItem(ui_->PV->item(row));
+        const int count = static_cast<int>(pack->Pictures.size());
+        pack->No = count == 0 ? -1 : std::clamp(pack->No, 0, count - 1);
+        ui_->PictureBack->setEnabled(pack->No > 0);
+        ui_->PictureNext->setEnabled(pack->No < count - 1);
+        if (pack->No != -1) {
+            previewRecord_ = &pack->Pictures[pack->No];
+            ui_->PSB->setText(
+                QString::fromStdString("  " + previewRecord_->Caption(kCaptionWidth)));
+            ui_->PSB2->setText(QStringLiteral("%1 of %2  ").arg(pack->No + 1).arg(count));
+            LoadPreview(*pack);
+        }
+    } else {
+        ui_->PSB->setText(QStringLiteral("  Get more art packs from our web-site!"));
+        previewRecord_ = nullptr;
+        preview_ = BuiltInPicture();
+    }
+    ShowPreviewPicture();
+}
+
+void TTWMF::LoadPreview(const TPack& pack) {
+    try {
+        ShowProblem(pack.LoadPicture(pack.No, preview_));
+    } catch (const platform::PictureError& error) {
+        // Data that do not decode: the decoder's own text; the preview stays empty.
+        preview_ = platform::Picture();
+        dialogs_.ShowProblem(error.what());
+    }
+}
+
+void TTWMF::ShowPreviewPicture() {
     QLabel* label = ui_->Preview;
+    label->resize(PreviewSize(QSize(preview_.width(), preview_.height()), height()));
     if (preview_.isEmpty()) {
         label->clear();
         return;
@@ -90,10 +151,43 @@ void TTWMF::StepPicture(int step) {
     if (row < 0 || commandRunning_) {
         return;
     }
-    TPack* pack = TPackList::PackOfItem(ui_->PV->item(row));
-    const int no = pack->No + step;
-    if (no >= 0 && no < static_cast<int>(pack->Pictures.size())) {
-        pack->No = no;
-        PVChange();
+    TPackList::PackOfItem(ui_->PV->item(row))->No += step;
+    ShowPreview();
+}
+
+void TTWMF::ShowProblem(int code) {
+    if (code != 0) {
+        dialogs_.ShowProblem(zipmore::system_message(static_cast<std::uint32_t>(code)) + ".");
     }
+}
+
+void TTWMF::PackInstallExecute() {
+    const std::string chosen = dialogs_.ChoosePackToInstall(this);
+    if (chosen.empty()) {
+        return;
+    }
+    const std::string target = PackInstallTarget(chosen, ProgramFolder());
+    if (!target.empty()) {
+        if (TPack(chosen).Name.empty()) {
+            ShowProblem(kNotAPack);
+        } else {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            QCoreApplication::processEvents();
+            // The copy replaces the target only once it is complete: a failure keeps the pack.
+            const std::uint32_t code = zipmore::file_copy(chosen, target);
+            QApplication::restoreOverrideCursor();
+            ShowProblem(static_cast<int>(code));
+        }
+    }
+    LoadPacks();
+}
+
+void TTWMF::PackRemoveExecute() {
+    const int row = SelectedPackRow();
+    if (row < 0 || !dialogs_.ConfirmRemovePack()) {
+        return;
+    }
+    const std::string file = TPackList::PackOfItem(ui_->PV->item(row))->FileName;
+    ShowProblem(static_cast<int>(zipmore::file_delete(file)));
+    LoadPacks();
 }

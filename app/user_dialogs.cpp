@@ -3,6 +3,7 @@
 
 #include "app/foundation/product.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
 
 bool TMessageBoxDialogs::ConfirmExit() {
@@ -18,4 +19,26 @@ bool TMessageBoxDialogs::ConfirmExit() {
 void TMessageBoxDialogs::ShowError(const std::string& text) {
     QMessageBox::warning(nullptr, QString::fromStdString(Product.Name),
                          QString::fromStdString(text));
+}
+
+void TMessageBoxDialogs::ShowProblem(const std::string& text) {
+    QMessageBox::warning(nullptr, QStringLiteral("Problem"), QString::fromStdString(text));
+}
+
+bool TMessageBoxDialogs::ConfirmRemovePack() {
+    return QMessageBox::question(nullptr, QStringLiteral("Confirmation"),
+                                 QStringLiteral("Are you sure you want to remove this pack?"),
+                                 QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+std::string TMessageBoxDialogs::ChoosePackToInstall(QWidget* owner) {
+    QFileDialog dialog(owner, QStringLiteral("Install a new pack..."));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    // The Packs filter lists ".ZIP" names as well: archives made elsewhere keep upper case.
+    dialog.setNameFilters({QStringLiteral("Packs (*.zip *.ZIP)"), QStringLiteral("All files (*)")});
+    dialog.setDefaultSuffix(QStringLiteral("zip"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().first().toStdString();
 }

@@ -12,6 +12,12 @@ class TUserDialogs {
     virtual bool ConfirmExit() = 0;
     // An error that ended a command, or a problem to report (a warning box).
     virtual void ShowError(const std::string& text) = 0;
+    // A system code's text, captioned "Problem" (a warning box).
+    virtual void ShowProblem(const std::string& text) = 0;
+    // "Are you sure you want to remove this pack?"; true on OK.
+    virtual bool ConfirmRemovePack() = 0;
+    // The archive to install, chosen by the user; empty when cancelled.
+    virtual std::string ChoosePackToInstall(QWidget* owner) = 0;
 };
 
 // Qt message boxes captioned with the product's name.
@@ -19,4 +25,7 @@ class TMessageBoxDialogs : public TUserDialogs {
   public:
     bool ConfirmExit() override;
     void ShowError(const std::string& text) override;
+    void ShowProblem(const std::string& text) override;
+    bool ConfirmRemovePack() override;
+    std::string ChoosePackToInstall(QWidget* owner) override;
 };

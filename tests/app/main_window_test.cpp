@@ -5,19 +5,28 @@
 #include "agent/options.h"
 #include "app/foundation/product.h"
 #include "fake_agent_clock.h"
+#include "packs/pack_list.h"
 #include "platform/desktop/wallpaper.h"
 #include "platform/system/settings_store.h"
 #include "temp_home.h"
+#include "zipmore/file.h"
 
 #include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace {
@@ -38,9 +47,18 @@ class FakeDialogs : public TUserDialogs {
             whileShown();
         }
     }
+    void ShowProblem(const std::string& text) override { problems.push_back(text); }
+    bool ConfirmRemovePack() override {
+        ++removeQuestions;
+        return answerOk;
+    }
+    std::string ChoosePackToInstall(QWidget*) override { return chosen; }
     bool answerOk = false;
     int confirmations = 0;
+    int removeQuestions = 0;
+    std::string chosen;
     std::vector<std::string> errors;
+    std::vector<std::string> problems;
     std::function<void()> whileShown;
 };
 
@@ -328,6 +346,185 @@ TEST_F(MainWindowTest, MinimisingHides) {
     EXPECT_FALSE(w.isVisible());
     w.ShowMainWindow();
     EXPECT_FALSE(w.isMinimized()) << "shown again restored";
+}
+
+// The Packs page.
+
+class PacksPageTest : public MainWindowTest {
+  protected:
+    QListWidget* list() { return child<QListWidget>("PV"); }
+    QString status() { return child<QLabel>("PSB")->text(); }
+    QString position() { return child<QLabel>("PSB2")->text(); }
+    bool shown(const char* name) { return !child<QWidget>(name)->isHidden(); }
+    void trigger(const char* action) { child<QAction>(action)->trigger(); }
+    std::string packFolder() { return home.path() + "packs/"; }
+};
+
+TEST_F(PacksPageTest, AReloadSelectsNothingAndCountsThePacks) {
+    open();
+    ASSERT_EQ(list()->count(), 3);
+    EXPECT_EQ(list()->item(2)->text(), "Get more packs!");
+    EXPECT_FALSE(list()->item(2)->icon().isNull());
+    EXPECT_EQ(list()->currentItem(), nullptr);
+    EXPECT_EQ(status(), "  Two packs installed");
+    EXPECT_EQ(position(), "");
+    EXPECT_FALSE(shown("PictureBack") || shown("PictureNext") || shown("MorePacks"));
+    EXPECT_FALSE(child<QAction>("PackRemove")->isVisible());
+}
+
+// A pack whose one picture cannot be decoded reports every load of it: the count of reports is
+// the count of the handler's runs with that pack selected.
+TEST_F(PacksPageTest, TheHandlerRunsOncePerSelectionChangeAndADamagedPictureKeepsThePageUsable) {
+    std::filesystem::copy_file(std::string(TINTWALL_DAMAGED_PACK), packFolder() + "damaged.zip");
+    open();
+    QListWidget* pv = list();
+    ASSERT_EQ(pv->item(0)->text(), "Damaged Picture") << "Icon 0, and its name sorts first";
+    EXPECT_TRUE(dialogs.problems.empty()) << "a reload selects nothing";
+
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(pv, &focusIn);
+    EXPECT_TRUE(dialogs.problems.empty()) << "the focus makes an item current, selects none";
+    EXPECT_EQ(status(), "  Three packs installed");
+
+    const QPoint at = pv->visualItemRect(pv->item(0)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, pv->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pv->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, pv->viewport()->mapToGlobal(at),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(pv->viewport(), &release);
+    ASSERT_EQ(dialogs.problems.size(), 1U) << "a click";
+    EXPECT_FALSE(dialogs.problems[0].empty());
+    EXPECT_TRUE(child<QLabel>("Preview")->pixmap().isNull());
+    EXPECT_EQ(position(), "1 of 1  ");
+
+    for (const Qt::Key key : {Qt::Key_End, Qt::Key_Home}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(pv, &press);
+    }
+    EXPECT_EQ(dialogs.problems.size(), 2U) << "the keyboard, away and back";
+    EXPECT_EQ(pv->currentRow(), 0);
+
+    pv->setCurrentRow(3);
+    EXPECT_EQ(status(), "  Get more art packs from our web-site!") << "still usable";
+    EXPECT_EQ(dialogs.problems.size(), 2U);
+}
+
+TEST_F(PacksPageTest, TheClosingItemShowsTheBuiltInPictureAndMorePacks) {
+    open();
+    list()->setCurrentRow(2);
+    EXPECT_EQ(status(), "  Get more art packs from our web-site!");
+    EXPECT_EQ(position(), "");
+    EXPECT_TRUE(shown("MorePacks"));
+    EXPECT_FALSE(shown("PictureBack") || shown("PictureNext"));
+    const QLabel* preview = child<QLabel>("Preview");
+    EXPECT_FALSE(preview->pixmap().isNull()) << "the built-in picture";
+    EXPECT_GT(preview->height(), preview->width()) << "a portrait picture";
+}
+
+TEST_F(PacksPageTest, AStoredNumberBeyondThePicturesIsClampedAndStoredBack) {
+    open();
+    TPack* pack = TPackList::PackOfItem(list()->item(0));
+    const int count = static_cast<int>(pack->Pictures.size());
+    ASSERT_GT(count, 1);
+    pack->No = count + 7;
+    list()->setCurrentRow(0);
+    EXPECT_EQ(pack->No, count - 1);
+    EXPECT_EQ(position(), QStringLiteral("%1 of %1  ").arg(count));
+    EXPECT_TRUE(status().startsWith("  "));
+    EXPECT_LE(status().size(), 52);
+    EXPECT_TRUE(child<QPushButton>("PictureBack")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>("PictureNext")->isEnabled());
+    EXPECT_TRUE(child<QAction>("PackRemove")->isVisible());
+
+    child<QPushButton>("PictureBack")->click();
+    EXPECT_EQ(pack->No, count - 2);
+    EXPECT_TRUE(child<QPushButton>("PictureNext")->isEnabled());
+    EXPECT_TRUE(dialogs.problems.empty());
+}
+
+TEST_F(PacksPageTest, InstallCopiesAPackAndReloads) {
+    open();
+    const std::string elsewhere = home.path() + "Third.zip";
+    std::filesystem::copy_file(std::string(TINTWALL_SAMPLER_PACK), elsewhere);
+    dialogs.chosen = elsewhere;
+    trigger("PackInstall");
+    EXPECT_TRUE(std::filesystem::exists(packFolder() + "Third.zip"));
+    EXPECT_EQ(status(), "  Three packs installed");
+    EXPECT_TRUE(dialogs.problems.empty());
+}
+
+TEST_F(PacksPageTest, AReplacedPackKeepsItsCurrentPicture) {
+    open();
+    list()->setCurrentRow(0);
+    TPack* pack = TPackList::PackOfItem(list()->item(0));
+    const std::string name = pack->FileName.substr(packFolder().size());
+    pack->No = 3;
+    std::filesystem::create_directories(home.path() + "new");
+    dialogs.chosen = home.path() + "new/" + name;
+    std::filesystem::copy_file(std::string(TINTWALL_SAMPLER_PACK), dialogs.chosen);
+    trigger("PackInstall");
+    ASSERT_EQ(list()->count(), 3);
+    int replaced = 0;
+    for (int row = 0; row < 2; ++row) {
+        const TPack* reloaded = TPackList::PackOfItem(list()->item(row));
+        if (reloaded->FileName == packFolder() + name) {
+            ++replaced;
+            EXPECT_EQ(reloaded->No, 3);
+        }
+    }
+    EXPECT_EQ(replaced, 1);
+}
+
+TEST_F(PacksPageTest, InstallRefusesWhatIsNoNewPack) {
+    open();
+    const std::string notAPack = home.path() + "notes.zip";
+    std::ofstream(notAPack) << "no archive";
+    dialogs.chosen = notAPack;
+    trigger("PackInstall");
+    ASSERT_EQ(dialogs.problems.size(), 1U);
+    EXPECT_EQ(dialogs.problems[0], zipmore::system_message(114) + ".");
+    EXPECT_FALSE(std::filesystem::exists(packFolder() + "notes.zip"));
+
+    std::filesystem::copy_file(std::string(TINTWALL_SAMPLER_PACK), home.path() + "pack.txt");
+    std::filesystem::create_symlink(packFolder() + "Sampler.zip", home.path() + "Sampler.zip");
+    for (const std::string& chosen :
+         {home.path() + "pack.txt", packFolder() + "Second.zip", home.path() + "Sampler.zip"}) {
+        dialogs.chosen = chosen;
+        trigger("PackInstall");
+        EXPECT_EQ(dialogs.problems.size(), 1U) << chosen;
+        EXPECT_EQ(status(), "  Two packs installed") << chosen;
+    }
+    EXPECT_FALSE(std::filesystem::is_symlink(packFolder() + "Sampler.zip"));
+    EXPECT_FALSE(std::filesystem::exists(packFolder() + "pack.txt"));
+}
+
+TEST_F(PacksPageTest, AFailedCopyReportsTheCodeAndKeepsWhatThePackFolderHolds) {
+    open();
+    // A folder where the copy goes: the copy cannot replace it, whoever runs the test.
+    std::filesystem::create_directories(packFolder() + "Blocked.zip/kept");
+    std::filesystem::create_directories(home.path() + "new");
+    dialogs.chosen = home.path() + "new/Blocked.zip";
+    std::filesystem::copy_file(std::string(TINTWALL_SAMPLER_PACK), dialogs.chosen);
+    trigger("PackInstall");
+    EXPECT_EQ(dialogs.problems.size(), 1U);
+    EXPECT_TRUE(std::filesystem::exists(packFolder() + "Blocked.zip/kept"));
+    EXPECT_EQ(status(), "  Two packs installed");
+}
+
+TEST_F(PacksPageTest, RemoveAsksAndCancelKeepsThePack) {
+    open();
+    list()->setCurrentRow(1);
+    const std::string file = TPackList::PackOfItem(list()->item(1))->FileName;
+    trigger("PackRemove");
+    EXPECT_EQ(dialogs.removeQuestions, 1);
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(list()->currentRow(), 1);
+
+    dialogs.answerOk = true;
+    trigger("PackRemove");
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(status(), "  One pack installed");
 }
 
 TEST(StartupSwitches, OnlyTheFirstArgumentCountsExactly) {

@@ -30,6 +30,9 @@ class SilentDialogs : public TUserDialogs {
   public:
     bool ConfirmExit() override { return true; }
     void ShowError(const std::string& text) override { errors += text + "\n"; }
+    void ShowProblem(const std::string& text) override { errors += text + "\n"; }
+    bool ConfirmRemovePack() override { return false; }
+    std::string ChoosePackToInstall(QWidget*) override { return {}; }
     std::string errors;
 };
 

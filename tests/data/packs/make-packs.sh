@@ -93,3 +93,7 @@ pack order-icon0-zulu.zip '[Pack]\nName=zulu\nIcon=0\n' "01 - Empty.jpg"
 pack order-icon0-Zeta.zip '[Pack]\nName=Zeta\nIcon=0\n' "01 - Empty.jpg"
 pack order-icon99-big.zip '[Pack]\nName=Big icon\nIcon=99\n' "01 - Empty.jpg"
 pack order-iconminus1-negative.zip '[Pack]\nName=Negative\nIcon=-1\n' "01 - Empty.jpg"
+
+# damaged-picture.zip: a pack whose one picture is a JPEG that ends after its first marker.
+printf '\377\330\377\340\000\020JFIF\000' > "01 - Damaged.jpg"
+pack damaged-picture.zip '[Pack]\r\nName=Damaged Picture\r\n' "01 - Damaged.jpg"

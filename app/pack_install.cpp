@@ -1,0 +1,46 @@
+#include "pack_install.h"
+
+#include "app/foundation/text_helpers.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+bool HasZipExtension(const std::string& name) {
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos) {
+        return false;
+    }
+    std::string extension = name.substr(dot);
+    for (char& c : extension) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return extension == ".zip";
+}
+
+// Same file or folder by device and inode; false when either does not exist.
+bool SameEntry(const std::string& a, const std::string& b) {
+    std::error_code error;
+    return std::filesystem::equivalent(a, b, error) && !error;
+}
+
+}  // namespace
+
+std::string PackInstallTarget(const std::string& chosen, const std::string& packFolder) {
+    const std::string folder = FolderOfPath(chosen);
+    const std::string name = chosen.substr(folder.size());
+    if (!HasZipExtension(name)) {
+        return {};
+    }
+    if (SameEntry(folder.empty() ? "." : folder, packFolder)) {
+        return {};
+    }
+    const std::string target = packFolder + name;
+    if (SameEntry(chosen, target)) {
+        return {};
+    }
+    return target;
+}

@@ -1,0 +1,10 @@
+// Which chosen file an install copies, and where to.
+#pragma once
+
+#include <string>
+
+// The path in `packFolder` (ending with "/") that installing `chosen` writes, or empty when
+// nothing is to be copied: a name not ending in ".zip" (any letter case), a file that lies in
+// the pack folder itself, or one that already is the target under another path (a link, a hard
+// link, ".." in the path). Folders and files are compared by identity, not by text.
+std::string PackInstallTarget(const std::string& chosen, const std::string& packFolder);
