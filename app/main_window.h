@@ -17,7 +17,9 @@
 #include <vector>
 
 class QMenu;
+class TAboutPage;
 class TAgent;
+class TOptionsPage;
 class TPic;
 
 namespace Ui {
@@ -77,7 +79,7 @@ class TTWMF : public QWidget, public TAgentHost {
     void SetUp();
     void CreateMenus();
     void ConnectActions();
-    void FillAboutPage();
+    void BuildOptionsAndAbout();
     void LoadPacks();
 
     // Runs `body` as one command: nothing else starts until it returns. An error undoes the
@@ -112,6 +114,8 @@ class TTWMF : public QWidget, public TAgentHost {
 
     std::unique_ptr<Ui::TTWMF> ui_;
     QMenu* AM = nullptr;
+    TOptionsPage* optionsPage_ = nullptr;  // owned by its page
+    TAboutPage* aboutPage_ = nullptr;      // owned by its page
     QMenu* PM = nullptr;
     std::vector<QIcon> PIL;
     double Scale = 1.0;
