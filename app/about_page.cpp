@@ -19,22 +19,11 @@ namespace {
 constexpr int kLinkRight = 569;
 
 const char* const kProductInfo =
-    "Tintwall dresses your desktop in art\n"
-    "that changes with the day.\n"
-    "\n"
-    "Each picture comes from a pack of\n"
-    "pictures and is set on a background\n"
-    "whose colours are composed for it:\n"
-    "energetic, neutral or relaxing,\n"
-    "darker or brighter, softer or deeper.\n"
-    "\n"
-    "Let it change the desktop on its own\n"
-    "every few hours, or step through the\n"
-    "pictures yourself from the Packs page\n"
-    "or the icon in the notification area.\n"
-    "\n"
-    "More packs wait on the web site;\n"
-    "a click installs them.";
+    "Tintwall dresses your desktop in art that changes with the day. Each picture comes from a "
+    "pack and is set on a background whose colours are composed for it: energetic, neutral or "
+    "relaxing, darker or brighter, softer or deeper. Let Tintwall change the desktop on its own "
+    "every few hours, or step through the pictures yourself from the Packs page or from the "
+    "icon in the notification area. More packs wait on the web site.";
 
 void MakeHeading(QLabel* label, Qt::Alignment alignment = Qt::AlignLeft) {
     label->setAutoFillBackground(true);
@@ -72,8 +61,8 @@ QPlainTextEdit* NewMemo(QWidget* page, const char* name, QRect place) {
     memo->setReadOnly(true);
     memo->setFrameShape(QFrame::NoFrame);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setBackgroundRole(QPalette::Window);
-    memo->viewport()->setBackgroundRole(QPalette::Window);
+    // The page's colour shows through.
+    memo->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
     return memo;
 }
 

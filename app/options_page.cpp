@@ -64,6 +64,10 @@ void TOptionsPage::BuildAutoChange(QWidget* box) {
     ACI = NewList(box, "ACI", 322, 23, 89,
                   {QStringLiteral("no icon"), QStringLiteral("a small icon"),
                    QStringLiteral("a small clock")});
+    // The designed width is tight for "a small clock" in wider fonts than the designed one.
+    QFont narrow = ACI->font();
+    narrow.setStretch(QFont::SemiCondensed);
+    ACI->setFont(narrow);
     NewLabel(box, "ACIL2", QStringLiteral("in the notification area"), QRect(418, 27, 143, 13));
 }
 
@@ -106,6 +110,8 @@ QComboBox* TOptionsPage::NewList(QWidget* box, const char* name, int x, int y, i
     list->setObjectName(QString::fromLatin1(name));
     list->addItems(items);
     list->setGeometry(x, y, width, kListHeight);
+    // A narrow inner margin, so that the longest item fits the designed width.
+    list->setStyleSheet(QStringLiteral("QComboBox { padding-left: 2px; }"));
     // Only the user's choices count as edits; the program sets lists without this signal.
     connect(list, &QComboBox::activated, this, [this] { OptionsChange(true); });
     return list;
