@@ -60,7 +60,7 @@ void TOptionsPage::BuildAutoChange(QWidget* box) {
         hours << QString::number(value);
     }
     ACH = NewList(box, "ACH", 215, 23, 49, hours);
-    NewLabel(box, "ACIL", QStringLiteral("hour with"), QRect(270, 27, 50, 13));
+    NewLabel(box, "ACIL", QStringLiteral("hour with"), QRect(270, 27, 0, 13))->adjustSize();
     ACI = NewList(box, "ACI", 322, 23, 89,
                   {QStringLiteral("no icon"), QStringLiteral("a small icon"),
                    QStringLiteral("a small clock")});
@@ -68,7 +68,8 @@ void TOptionsPage::BuildAutoChange(QWidget* box) {
     QFont narrow = ACI->font();
     narrow.setStretch(QFont::SemiCondensed);
     ACI->setFont(narrow);
-    NewLabel(box, "ACIL2", QStringLiteral("in the notification area"), QRect(418, 27, 143, 13));
+    NewLabel(box, "ACIL2", QStringLiteral("in the notification area"), QRect(418, 27, 0, 13))
+        ->adjustSize();
 }
 
 void TOptionsPage::BuildPicture(QWidget* box) {
