@@ -156,7 +156,7 @@ void TTWMF::BuildOptionsAndAbout() {
     hooks.applied = [this] { agent_->UpdateIcon(); };
     hooks.leave = [this] { ui_->PC->setCurrentIndex(0); };
     hooks.showError = [this](const std::string& text) { ShowErrorBox(text); };
-    optionsPage_ = new TOptionsPage(ui_->OS, *Options, std::move(hooks));
+    new TOptionsPage(ui_->OS, *Options, std::move(hooks));  // owned by its page
     aboutPage_ = new TAboutPage(*ui_);
     connect(ui_->PC, &QTabWidget::currentChanged, this, [this](int page) {
         if (page == ui_->PC->indexOf(ui_->AS)) {

@@ -19,7 +19,6 @@
 class QMenu;
 class TAboutPage;
 class TAgent;
-class TOptionsPage;
 class TPic;
 
 namespace Ui {
@@ -114,8 +113,7 @@ class TTWMF : public QWidget, public TAgentHost {
 
     std::unique_ptr<Ui::TTWMF> ui_;
     QMenu* AM = nullptr;
-    TOptionsPage* optionsPage_ = nullptr;  // owned by its page
-    TAboutPage* aboutPage_ = nullptr;      // owned by its page
+    TAboutPage* aboutPage_ = nullptr;  // owned by its page
     QMenu* PM = nullptr;
     std::vector<QIcon> PIL;
     double Scale = 1.0;
