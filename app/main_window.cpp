@@ -1,9 +1,11 @@
 // The main window's set-up, its showing and hiding, closing and the remote requests.
 #include "main_window.h"
 
+#include "about_page.h"
 #include "agent/agent.h"
 #include "agent/options.h"
 #include "app/foundation/product.h"
+#include "options_page.h"
 #include "packs/pack_list.h"
 #include "platform/system/folders.h"
 #include "platform/system/pack_folder.h"
@@ -15,6 +17,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QShortcut>
 #include <QTimer>
 
 #include <cstdio>
@@ -159,16 +162,25 @@ void TTWMF::SetUp() {
     PIL = LoadProgramIcons();
     ui_->PB->hide();
     ui_->MorePacks->hide();
-    FillAboutPage();
+    BuildOptionsAndAbout();
     LoadPacks();
 }
 
-void TTWMF::FillAboutPage() {
-    ui_->AboutProduct->setText(
-        QString::fromStdString("  " + Product.Title + " " + Product.Version));
-    ui_->AboutCopyright->setText(QString::fromStdString("  " + Product.Notice));
-    ui_->AboutEmail->setText(QString::fromStdString(Product.SupportEmail));
-    ui_->AboutSite->setText(QString::fromStdString(Product.Site));
+void TTWMF::BuildOptionsAndAbout() {
+    TOptionsPage::Hooks hooks;
+    hooks.applied = [this] { agent_->UpdateIcon(); };
+    hooks.leave = [this] { ui_->PC->setCurrentIndex(0); };
+    hooks.showError = [this](const std::string& text) { ShowErrorBox(text); };
+    new TOptionsPage(ui_->OS, *Options, std::move(hooks));  // owned by its page
+    aboutPage_ = new TAboutPage(*ui_);
+    connect(ui_->PC, &QTabWidget::currentChanged, this, [this](int page) {
+        if (page == ui_->PC->indexOf(ui_->AS)) {
+            aboutPage_->Feature();
+        }
+    });
+    // F1 anywhere in the window opens the site's help page, never a help viewer.
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, [] { OpenHelpPage(); });
 }
 
 void TTWMF::LoadPacks() {

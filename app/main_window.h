@@ -17,6 +17,7 @@
 #include <vector>
 
 class QMenu;
+class TAboutPage;
 class TAgent;
 class TPack;
 class TPic;
@@ -78,7 +79,7 @@ class TTWMF : public QWidget, public TAgentHost {
     void SetUp();
     void CreateMenus();
     void ConnectActions();
-    void FillAboutPage();
+    void BuildOptionsAndAbout();
     void LoadPacks();
 
     // Runs `body` as one command: nothing else starts until it returns. An error undoes the
@@ -123,6 +124,7 @@ class TTWMF : public QWidget, public TAgentHost {
 
     std::unique_ptr<Ui::TTWMF> ui_;
     QMenu* AM = nullptr;
+    TAboutPage* aboutPage_ = nullptr;  // owned by its page
     QMenu* PM = nullptr;
     std::vector<QIcon> PIL;
     double Scale = 1.0;

@@ -1,0 +1,174 @@
+// The About page's controls and their events.
+#include "about_page.h"
+
+#include "app/foundation/product.h"
+#include "featured_links.h"
+#include "platform/system/random.h"
+#include "shell_helpers.h"
+#include "ui_main_window.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kLinkRight = 569;
+
+const char* const kProductInfo =
+    "Tintwall dresses your desktop in art that changes with the day. Each picture comes from a "
+    "pack and is set on a background whose colours are composed for it: energetic, neutral or "
+    "relaxing, darker or brighter, softer or deeper. Let Tintwall change the desktop on its own "
+    "every few hours, or step through the pictures yourself from the Packs page or from the "
+    "icon in the notification area. More packs wait on the web site.";
+
+void MakeHeading(QLabel* label, Qt::Alignment alignment = Qt::AlignLeft) {
+    label->setAutoFillBackground(true);
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+    colours.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(colours);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+}
+
+void MakeLink(QLabel* label) {
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
+    label->setPalette(colours);
+    QFont underlined = label->font();
+    underlined.setUnderline(true);
+    label->setFont(underlined);
+    label->setCursor(Qt::PointingHandCursor);
+}
+
+QLabel* NewLabel(QWidget* page, const char* name, QRect place) {
+    auto* label = new QLabel(page);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(place);
+    return label;
+}
+
+QPlainTextEdit* NewMemo(QWidget* page, const char* name, QRect place) {
+    auto* memo = new QPlainTextEdit(page);
+    memo->setObjectName(QString::fromLatin1(name));
+    memo->setGeometry(place);
+    memo->setReadOnly(true);
+    memo->setFrameShape(QFrame::NoFrame);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The page's colour shows through.
+    memo->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
+    return memo;
+}
+
+std::string FeaturedText() {
+    QFile file(QStringLiteral(":/featured/featured_links.ini"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return file.readAll().toStdString();
+}
+
+}  // namespace
+
+void OpenHelpPage() {
+    OpenDocument(Product.Site + "help.html");
+}
+
+TAboutPage::TAboutPage(Ui::TTWMF& ui) : QObject(ui.AS), ui_(ui) {
+    FillProduct();
+    BuildFeatured(ui.AS);
+}
+
+void TAboutPage::FillProduct() {
+    MakeHeading(ui_.AboutProduct);
+    MakeHeading(ui_.AboutCopyright);
+    ui_.AboutProduct->setText(QString::fromStdString("  " + Product.Title + " " + Product.Version));
+    ui_.AboutCopyright->setText(QString::fromStdString("  " + Product.Notice));
+    for (QLabel* link : {ui_.AboutSite, ui_.AboutEmail}) {
+        MakeLink(link);
+        link->installEventFilter(this);
+    }
+    ui_.AboutSite->setText(QString::fromStdString(Product.Site));
+    ui_.AboutEmail->setText(QString::fromStdString(Product.SupportEmail));
+    FitLink(ui_.AboutSite, 0);
+    FitLink(ui_.AboutEmail, 0);
+    auto* info = NewMemo(ui_.AS, "ProductInfo", QRect(8, 140, 225, 159));
+    info->setPlainText(QString::fromLatin1(kProductInfo));
+    connect(ui_.Tutorial, &QPushButton::clicked, this, [] { OpenHelpPage(); });
+}
+
+void TAboutPage::BuildFeatured(QWidget* page) {
+    LinkHeader = NewLabel(page, "LinkHeader", QRect(288, 8, 281, 14));
+    MakeHeading(LinkHeader, Qt::AlignRight);
+    LinkHeader->setText(QStringLiteral("Featured Link!  "));
+    LinkName = NewLabel(page, "LinkName", QRect(288, 32, 281, 14));
+    MakeHeading(LinkName, Qt::AlignRight);
+    LinkLink = NewLabel(page, "LinkLink", QRect(kLinkRight, 58, 0, 14));
+    LinkLink2 = NewLabel(page, "LinkLink2", QRect(kLinkRight, 78, 0, 14));
+    for (QLabel* link : {LinkLink, LinkLink2}) {
+        MakeLink(link);
+        link->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        link->installEventFilter(this);
+    }
+    LinkInfo = NewMemo(page, "LinkInfo", QRect(336, 104, 240, 0));
+    LinkInfo->document()->setDefaultTextOption(QTextOption(Qt::AlignRight));
+    LinkImage = NewLabel(page, "LinkImage", QRect());
+    LinkImage->setCursor(Qt::PointingHandCursor);
+    LinkImage->installEventFilter(this);
+}
+
+void TAboutPage::Feature() {
+    const std::vector<TFeaturedLink> entries = ParseFeaturedLinks(FeaturedText());
+    const int k = ChooseFeatured(static_cast<int>(entries.size()), &RandomInt);
+    if (k < 0) {
+        for (QLabel* label : {LinkName, LinkLink, LinkLink2, LinkImage}) {
+            label->clear();
+        }
+        LinkInfo->clear();
+        return;
+    }
+    const TFeaturedLink& entry = entries[static_cast<std::size_t>(k)];
+    LinkName->setText(QString::fromStdString(entry.name + "  "));
+    LinkLink->setText(QString::fromStdString(entry.link));
+    LinkLink2->setText(QString::fromStdString(entry.link2));
+    FitLink(LinkLink, kLinkRight);
+    FitLink(LinkLink2, kLinkRight);
+    LinkInfo->setPlainText(QString::fromStdString(entry.description));
+    const QPixmap picture(QStringLiteral(":/featured/link-%1.png").arg(10 + k));
+    LinkImage->setPixmap(picture);
+    const QRect margins = ui_.AboutProduct->geometry();
+    const TFeaturedPlacement place =
+        PlaceFeatured(ui_.AS->width(), ui_.AS->height(), picture.width(), picture.height(),
+                      margins.left(), margins.top(), LinkInfo->y());
+    LinkImage->setGeometry(place.imageLeft, place.imageTop, picture.width(), picture.height());
+    LinkInfo->resize(LinkInfo->width(), place.infoHeight);
+}
+
+void TAboutPage::FitLink(QLabel* label, int right) {
+    const int width = label->fontMetrics().horizontalAdvance(label->text()) + 2;
+    const int left = right > 0 ? right - width : label->x();
+    label->setGeometry(left, label->y(), width, label->height());
+}
+
+void TAboutPage::LinkClick(const QLabel* label) {
+    OpenDocument(LinkTarget(label->text().toStdString(), Product.Name));
+}
+
+bool TAboutPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::MouseButtonRelease ||
+        static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) {
+        return QObject::eventFilter(watched, event);
+    }
+    if (watched == LinkImage) {
+        LinkClick(LinkLink);
+    } else if (auto* label = qobject_cast<QLabel*>(watched)) {
+        LinkClick(label);
+    }
+    return true;
+}

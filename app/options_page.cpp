@@ -1,0 +1,221 @@
+// The Options page's controls and their events.
+#include "options_page.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <exception>
+
+namespace {
+
+constexpr int kListHeight = 21;
+constexpr int kHeadingWidth = 561;
+constexpr int kHeadingHeight = 14;
+
+QLabel* NewLabel(QWidget* box, const char* name, const QString& text, QRect place) {
+    auto* label = new QLabel(text, box);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(place);
+    return label;
+}
+
+QPushButton* NewButton(QWidget* page, const char* name, const QString& text, int x) {
+    auto* button = new QPushButton(text, page);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(x, 280, 73, 25);
+    return button;
+}
+
+}  // namespace
+
+TOptionsPage::TOptionsPage(QWidget* page, TOptions& options, Hooks hooks)
+    : QObject(page), options_(options), hooks_(std::move(hooks)) {
+    Build(page);
+    OptionsToControls();
+}
+
+void TOptionsPage::Build(QWidget* page) {
+    auto* box = new QWidget(page);
+    box->setObjectName(QStringLiteral("OSB"));
+    box->setGeometry(8, 8, 561, 265);
+    BuildAutoChange(box);
+    BuildPicture(box);
+    BuildColor(box);
+    OMB = NewButton(page, "OMB", QStringLiteral("&More >"), 8);
+    OAB = NewButton(page, "OAB", QStringLiteral("&Apply"), 416);
+    OCB = NewButton(page, "OCB", QStringLiteral("&Cancel"), 496);
+    connect(OMB, &QPushButton::clicked, this, &TOptionsPage::OMBClick);
+    connect(OAB, &QPushButton::clicked, this, &TOptionsPage::OABClick);
+    connect(OCB, &QPushButton::clicked, this, &TOptionsPage::OCBClick);
+}
+
+void TOptionsPage::BuildAutoChange(QWidget* box) {
+    NewHeading(box, "ACL", QStringLiteral("  Enable the Tintwall\u2122 technology"), 0);
+    ACC = NewCheck(box, "ACC", QStringLiteral("Automatically change my desktop every"),
+                   QRect(0, 25, 209, 17));
+    QStringList hours;
+    for (const int value : kIntervalHours) {
+        hours << QString::number(value);
+    }
+    ACH = NewList(box, "ACH", 215, 23, 49, hours);
+    NewLabel(box, "ACIL", QStringLiteral("hour with"), QRect(270, 27, 0, 13))->adjustSize();
+    ACI = NewList(box, "ACI", 322, 23, 89,
+                  {QStringLiteral("no icon"), QStringLiteral("a small icon"),
+                   QStringLiteral("a small clock")});
+    // The designed width is tight for "a small clock" in wider fonts than the designed one.
+    QFont narrow = ACI->font();
+    narrow.setStretch(QFont::SemiCondensed);
+    ACI->setFont(narrow);
+    NewLabel(box, "ACIL2", QStringLiteral("in the notification area"), QRect(418, 27, 0, 13))
+        ->adjustSize();
+}
+
+void TOptionsPage::BuildPicture(QWidget* box) {
+    NewHeading(box, "PCL", QStringLiteral("  Set up the picture size and orientation"), 54);
+    NewLabel(box, "PCOL", QStringLiteral("Orientation"), QRect(0, 74, 97, 13));
+    NewLabel(box, "PCSL", QStringLiteral("Size"), QRect(104, 74, 97, 13));
+    PCO = NewList(
+        box, "PCO", 0, 94, 97,
+        {QStringLiteral("Centered"), QStringLiteral("Bottom-right"), QStringLiteral("Both")});
+    PCS = NewList(box, "PCS", 104, 94, 97,
+                  {QStringLiteral("Smaller"), QStringLiteral("Optimal"), QStringLiteral("Larger")});
+}
+
+void TOptionsPage::BuildColor(QWidget* box) {
+    colorSection_ = {
+        NewHeading(box, "CCL",
+                   QStringLiteral("  Set up the core components of color that directly affect "
+                                  "your sense and mind"),
+                   126),
+        NewLabel(box, "CCIL", QStringLiteral("Influence"), QRect(0, 146, 97, 13)),
+        NewLabel(box, "CCLL", QStringLiteral("Lightness"), QRect(104, 146, 97, 13)),
+        NewLabel(box, "CCSL", QStringLiteral("Saturation"), QRect(208, 146, 97, 13)),
+    };
+    CCIE = NewCheck(box, "CCIE", QStringLiteral("Energetic"), QRect(0, 166, 97, 17));
+    CCIN = NewCheck(box, "CCIN", QStringLiteral("Neutral"), QRect(0, 188, 97, 17));
+    CCIR = NewCheck(box, "CCIR", QStringLiteral("Relaxing"), QRect(0, 210, 97, 17));
+    CCLC =
+        NewList(box, "CCLC", 104, 166, 97,
+                {QStringLiteral("Darker"), QStringLiteral("Optimal"), QStringLiteral("Brighter")});
+    CCSC = NewList(box, "CCSC", 208, 166, 97,
+                   {QStringLiteral("Softer"), QStringLiteral("Optimal"), QStringLiteral("Deeper"),
+                    QStringLiteral("Fluctuate")});
+    colorSection_ << CCIE << CCIN << CCIR << CCLC << CCSC;
+}
+
+QComboBox* TOptionsPage::NewList(QWidget* box, const char* name, int x, int y, int width,
+                                 const QStringList& items) {
+    auto* list = new QComboBox(box);
+    list->setObjectName(QString::fromLatin1(name));
+    list->addItems(items);
+    list->setGeometry(x, y, width, kListHeight);
+    // A narrow inner margin, so that the longest item fits the designed width.
+    list->setStyleSheet(QStringLiteral("QComboBox { padding-left: 2px; }"));
+    // Only the user's choices count as edits; the program sets lists without this signal.
+    connect(list, &QComboBox::activated, this, [this] { OptionsChange(true); });
+    return list;
+}
+
+QCheckBox* TOptionsPage::NewCheck(QWidget* box, const char* name, const QString& text,
+                                  QRect place) {
+    auto* check = new QCheckBox(text, box);
+    check->setObjectName(QString::fromLatin1(name));
+    check->setGeometry(place);
+    connect(check, &QCheckBox::clicked, this, [this] { OptionsChange(true); });
+    return check;
+}
+
+QLabel* TOptionsPage::NewHeading(QWidget* box, const char* name, const QString& text, int y) {
+    QLabel* heading = NewLabel(box, name, text, QRect(0, y, kHeadingWidth, kHeadingHeight));
+    heading->setAutoFillBackground(true);
+    QPalette colours = heading->palette();
+    colours.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+    colours.setColor(QPalette::WindowText, Qt::white);
+    heading->setPalette(colours);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    return heading;
+}
+
+TOptionsForm TOptionsPage::Form() const {
+    TOptionsForm form;
+    form.autoChange = ACC->isChecked();
+    form.interval = ACH->currentIndex();
+    form.icon = ACI->currentIndex();
+    form.orientation = PCO->currentIndex();
+    form.size = PCS->currentIndex();
+    form.energetic = CCIE->isChecked();
+    form.neutral = CCIN->isChecked();
+    form.relaxing = CCIR->isChecked();
+    form.lightness = CCLC->currentIndex();
+    form.saturation = CCSC->currentIndex();
+    return form;
+}
+
+void TOptionsPage::ShowForm(const TOptionsForm& form) {
+    PCO->setCurrentIndex(form.orientation);
+    PCS->setCurrentIndex(form.size);
+    CCLC->setCurrentIndex(form.lightness);
+    CCSC->setCurrentIndex(form.saturation);
+    CCIE->setChecked(form.energetic);
+    CCIN->setChecked(form.neutral);
+    CCIR->setChecked(form.relaxing);
+    ACC->setChecked(form.autoChange);
+    ACH->setCurrentIndex(form.interval);
+    ACI->setCurrentIndex(form.icon);
+}
+
+void TOptionsPage::OptionsToControls() {
+    ShowForm(FormFromOptions(options_));
+    OptionsChange(false);
+    ShowApplyCancel(false);
+}
+
+void TOptionsPage::ControlsToOptions() {
+    FormToOptions(Form(), options_);
+    hooks_.applied();
+    ShowApplyCancel(false);
+}
+
+void TOptionsPage::OptionsChange(bool byUser) {
+    TOptionsForm form = Form();
+    KeepOneInfluence(form);
+    CCIN->setChecked(form.neutral);
+    ACH->setEnabled(ACC->isChecked());
+    ACI->setEnabled(ACC->isChecked());
+    for (QWidget* control : colorSection_) {
+        control->setVisible(full_);
+    }
+    OMB->setText(full_ ? QStringLiteral("< &Simple") : QStringLiteral("&More >"));
+    if (byUser) {
+        ShowApplyCancel(true);
+    }
+}
+
+void TOptionsPage::ShowApplyCancel(bool visible) {
+    OAB->setVisible(visible);
+    OCB->setVisible(visible);
+}
+
+void TOptionsPage::OMBClick() {
+    full_ = !full_;
+    OptionsChange(false);
+}
+
+void TOptionsPage::OABClick() {
+    ControlsToOptions();
+    try {
+        options_.Save();
+    } catch (const std::exception& error) {
+        hooks_.showError(error.what());
+    }
+    hooks_.leave();
+}
+
+void TOptionsPage::OCBClick() {
+    OptionsToControls();
+    hooks_.leave();
+}

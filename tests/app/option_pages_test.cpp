@@ -1,0 +1,315 @@
+// The Options and About pages inside the real main window, offscreen: their controls, the
+// edited state, Apply and Cancel against the real options store, and the addresses the About
+// page opens (caught by URL handlers instead of a desktop).
+#include "agent/agent.h"
+#include "agent/options.h"
+#include "agent/tray_images.h"
+#include "app/foundation/product.h"
+#include "main_window.h"
+#include "platform/desktop/wallpaper.h"
+#include "platform/system/autostart.h"
+#include "platform/system/random.h"
+#include "platform/system/settings_store.h"
+#include "temp_home.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSystemTrayIcon>
+#include <QTabWidget>
+#include <QTest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+class FixedClock : public TAgentClock {
+  public:
+    double MonotonicSeconds() const override { return 5000.0; }
+    double LocalNowDays() const override { return 46091.5; }  // noon
+};
+
+class SilentDialogs : public TUserDialogs {
+  public:
+    bool ConfirmExit() override { return false; }
+    void ShowError(const std::string& text) override { errors.push_back(text); }
+    void ShowProblem(const std::string& text) override { errors.push_back(text); }
+    bool ConfirmRemovePack() override { return false; }
+    std::string ChoosePackToInstall(QWidget*) override { return {}; }
+    std::vector<std::string> errors;
+};
+
+// Catches what the program asks the desktop to open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+  public:
+    UrlCatcher() {
+        for (const char* scheme : {"http", "https", "mailto"}) {
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+        }
+    }
+    ~UrlCatcher() override {
+        for (const char* scheme : {"http", "https", "mailto"}) {
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+        }
+    }
+    QStringList opened;
+
+  public slots:
+    void open(const QUrl& url) { opened << url.toString(QUrl::FullyEncoded); }
+};
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "option_pages_test";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+// The next control that the tab key reaches after `widget`.
+QWidget* NextTabStop(QWidget* widget) {
+    QWidget* next = widget->nextInFocusChain();
+    while (next != widget && !(next->focusPolicy() & Qt::TabFocus)) {
+        next = next->nextInFocusChain();
+    }
+    return next;
+}
+
+QStringList Items(const QComboBox* list) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) {
+        items << list->itemText(i);
+    }
+    return items;
+}
+
+class OptionPagesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        App();
+        Product.Fill();
+        platform::UseProcessSettingsFile(platform::DefaultSettingsFilePath());
+        const std::string packs = home.path() + "packs/";
+        std::filesystem::create_directories(packs);
+        home.setEnv("TINTWALL_PACK_FOLDER", packs);
+        platform::SetWallpaperCommand("true");
+    }
+    void TearDown() override {
+        window.reset();
+        platform::UseProcessSettingsFile(home.path() + "unused.reg");
+    }
+    TTWMF& open() {
+        window = std::make_unique<TTWMF>(StartupSwitches{}, clock, dialogs);
+        return *window;
+    }
+    template <typename T>
+    T* child(const char* name) {
+        T* found = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    void choose(const char* list, int position) {
+        QComboBox* box = child<QComboBox>(list);
+        box->setCurrentIndex(position);
+        emit box->activated(position);
+    }
+    void openPage(int index) { child<QTabWidget>("PC")->setCurrentIndex(index); }
+
+    TempHome home;
+    FixedClock clock;
+    SilentDialogs dialogs;
+    std::unique_ptr<TTWMF> window;
+};
+
+TEST_F(OptionPagesTest, OptionsPageHasTheDesignedControlsInTabOrder) {
+    open();
+    EXPECT_EQ(child<QWidget>("OSB")->geometry(), QRect(8, 8, 561, 265));
+    EXPECT_EQ(child<QCheckBox>("ACC")->text(), "Automatically change my desktop every");
+    EXPECT_EQ(child<QCheckBox>("ACC")->geometry(), QRect(0, 25, 209, 17));
+    EXPECT_EQ(Items(child<QComboBox>("ACH")), (QStringList{"1", "2", "3", "4", "5", "6", "9", "12",
+                                                           "18", "24", "36", "48", "72", "96"}));
+    EXPECT_EQ(child<QComboBox>("ACH")->geometry(), QRect(215, 23, 49, 21));
+    EXPECT_EQ(Items(child<QComboBox>("ACI")),
+              (QStringList{"no icon", "a small icon", "a small clock"}));
+    EXPECT_EQ(child<QLabel>("ACL")->text(),
+              QString::fromUtf8("  Enable the Tintwall\u2122 technology"));
+    EXPECT_EQ(child<QLabel>("ACIL2")->text(), "in the notification area");
+    EXPECT_EQ(Items(child<QComboBox>("PCO")), (QStringList{"Centered", "Bottom-right", "Both"}));
+    EXPECT_EQ(Items(child<QComboBox>("PCS")), (QStringList{"Smaller", "Optimal", "Larger"}));
+    EXPECT_EQ(Items(child<QComboBox>("CCLC")), (QStringList{"Darker", "Optimal", "Brighter"}));
+    EXPECT_EQ(Items(child<QComboBox>("CCSC")),
+              (QStringList{"Softer", "Optimal", "Deeper", "Fluctuate"}));
+    EXPECT_EQ(child<QCheckBox>("CCIR")->geometry(), QRect(0, 210, 97, 17));
+    EXPECT_EQ(child<QPushButton>("OCB")->geometry(), QRect(496, 280, 73, 25));
+
+    const char* order[] = {"ACC",  "ACH",  "ACI",  "PCO", "PCS", "CCIE", "CCIN",
+                           "CCIR", "CCLC", "CCSC", "OMB", "OAB", "OCB"};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+        EXPECT_EQ(NextTabStop(child<QWidget>(order[i])), child<QWidget>(order[i + 1])) << order[i];
+    }
+}
+
+TEST_F(OptionPagesTest, MoreShowsTheColourSectionWithoutApplyAndStartsSimple) {
+    open();
+    window->show();
+    openPage(1);
+    auto* more = child<QPushButton>("OMB");
+    EXPECT_EQ(more->text(), "&More >");
+    EXPECT_FALSE(child<QWidget>("CCL")->isVisible());
+    EXPECT_FALSE(child<QWidget>("CCSC")->isVisible());
+    EXPECT_FALSE(child<QWidget>("OAB")->isVisible());
+    more->click();
+    EXPECT_EQ(more->text(), "< &Simple");
+    EXPECT_TRUE(child<QWidget>("CCL")->isVisible());
+    EXPECT_TRUE(child<QWidget>("CCSC")->isVisible());
+    EXPECT_FALSE(child<QWidget>("OAB")->isVisible()) << "the view alone is no edit";
+    more->click();
+    EXPECT_EQ(more->text(), "&More >");
+    EXPECT_FALSE(child<QWidget>("CCIE")->isVisible());
+}
+
+TEST_F(OptionPagesTest, ClearingTheLastInfluenceChecksNeutralAndAutoChangeEnablesTheLists) {
+    {
+        TOptions options;
+        options.ColorInfluence = 4;
+        options.Save();
+    }
+    open();
+    auto* relaxing = child<QCheckBox>("CCIR");
+    auto* neutral = child<QCheckBox>("CCIN");
+    EXPECT_FALSE(neutral->isChecked()) << "exactly the stored influences";
+    relaxing->click();
+    EXPECT_TRUE(neutral->isChecked());
+    EXPECT_FALSE(relaxing->isChecked());
+    EXPECT_FALSE(child<QWidget>("OAB")->isHidden()) << "a user edit shows Apply";
+
+    auto* change = child<QCheckBox>("ACC");
+    ASSERT_TRUE(change->isChecked());
+    change->click();
+    EXPECT_FALSE(child<QComboBox>("ACH")->isEnabled());
+    EXPECT_FALSE(child<QComboBox>("ACI")->isEnabled());
+    EXPECT_EQ(child<QComboBox>("ACH")->currentText(), "24") << "the selection stays";
+}
+
+TEST_F(OptionPagesTest, ApplyStoresTheEditsWritesAutostartAndTurnsTheIconIntoTheClock) {
+    TTWMF& w = open();
+    openPage(1);
+    choose("ACI", 2);
+    choose("ACH", 6);
+    choose("PCS", 0);
+    child<QCheckBox>("ACC")->click();
+    child<QCheckBox>("ACC")->click();
+    openPage(2);
+    openPage(1);
+    EXPECT_EQ(child<QComboBox>("ACH")->currentText(), "9") << "edits survive other pages";
+    child<QPushButton>("OAB")->click();
+
+    EXPECT_EQ(child<QTabWidget>("PC")->currentIndex(), 0);
+    EXPECT_TRUE(child<QWidget>("OAB")->isHidden());
+    const TOptionValues stored = ReadStoredOptions();
+    EXPECT_EQ(stored.AutoChangeIcon, 2);
+    EXPECT_EQ(stored.AutoChangeInterval, 9);
+    EXPECT_EQ(stored.PictureSize, 0);
+    EXPECT_TRUE(FileExists(platform::AutostartFilePath(Product.Name)));
+    QSystemTrayIcon* tray = w.agent()->trayIcon();
+    ASSERT_NE(tray, nullptr);
+    EXPECT_EQ(tray->icon().pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32),
+              MakeIconImage(2, 12, 0).convertToFormat(QImage::Format_ARGB32))
+        << "the clock at once";
+
+    openPage(1);
+    child<QCheckBox>("ACC")->click();
+    child<QPushButton>("OAB")->click();
+    EXPECT_FALSE(ReadStoredOptions().AutoChangeEnabled);
+    EXPECT_FALSE(FileExists(platform::AutostartFilePath(Product.Name)));
+}
+
+TEST_F(OptionPagesTest, CancelPutsTheStoredOptionsBackAndReturnsToPacks) {
+    open();
+    openPage(1);
+    choose("PCO", 2);
+    child<QCheckBox>("CCIE")->click();
+    child<QPushButton>("OCB")->click();
+    EXPECT_EQ(child<QTabWidget>("PC")->currentIndex(), 0);
+    EXPECT_EQ(child<QComboBox>("PCO")->currentIndex(), Options->PictureOrientation);
+    EXPECT_EQ(child<QCheckBox>("CCIE")->isChecked(), (Options->ColorInfluence & 1) != 0);
+    EXPECT_TRUE(child<QWidget>("OAB")->isHidden());
+    EXPECT_EQ(ReadStoredOptions().PictureOrientation, kDefaultOptions.PictureOrientation);
+}
+
+TEST_F(OptionPagesTest, AboutPageShowsTheProductAndOpensItsAddresses) {
+    UrlCatcher catcher;
+    open();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(child<QLabel>("AboutProduct")->text().toStdString(),
+              "  " + Product.Title + " " + Product.Version);
+    EXPECT_EQ(child<QLabel>("AboutCopyright")->text().toStdString(), "  " + Product.Notice);
+    EXPECT_EQ(child<QLabel>("LinkName")->text(), "") << "empty before the first opening";
+    QTest::mouseClick(child<QLabel>("AboutEmail"), Qt::LeftButton);
+    QTest::mouseClick(child<QLabel>("AboutSite"), Qt::LeftButton);
+    child<QPushButton>("Tutorial")->click();
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    const QString help = QString::fromStdString(Product.Site + "help.html");
+    EXPECT_EQ(catcher.opened.join(' ').toStdString(),
+              (QStringList{QString::fromStdString("mailto:" + Product.SupportEmail +
+                                                  "?subject=A%20message.%20Posted%20from%20" +
+                                                  Product.Name + "."),
+                           QString::fromStdString(Product.Site), help, help})
+                  .join(' ')
+                  .toStdString());
+}
+
+TEST_F(OptionPagesTest, EachOpeningFeaturesAnEntryWithTheFirstSixTimesInSeven) {
+    UrlCatcher catcher;
+    open();
+    window->show();
+    platform::SeedRandom(20261215);
+    int first = 0;
+    int second = 0;
+    QString firstName;
+    constexpr int kOpenings = 700;
+    for (int i = 0; i < kOpenings; ++i) {
+        openPage(0);
+        openPage(2);
+        const QString name = child<QLabel>("LinkName")->text();
+        ASSERT_TRUE(name.endsWith("  "));
+        const QPixmap picture = child<QLabel>("LinkImage")->pixmap();
+        if (picture.height() == 78) {
+            ++first;
+            firstName = name;
+        } else {
+            EXPECT_EQ(picture.height(), 82);
+            ++second;
+        }
+    }
+    EXPECT_NEAR(first, kOpenings * 6 / 7, 40);
+    EXPECT_EQ(first + second, kOpenings);
+
+    const QWidget* image = child<QWidget>("LinkImage");
+    const QWidget* page = child<QWidget>("AS");
+    EXPECT_EQ(image->geometry().right(), page->width() - 8 - 1);
+    EXPECT_EQ(image->geometry().bottom(), page->height() - 8 - 1);
+    const QWidget* info = child<QWidget>("LinkInfo");
+    EXPECT_EQ(info->geometry().bottom() + 1 + 8, image->y());
+    EXPECT_FALSE(child<QPlainTextEdit>("LinkInfo")->toPlainText().isEmpty());
+    EXPECT_EQ(child<QLabel>("LinkLink")->geometry().right() + 1, 569);
+
+    QTest::mouseClick(child<QLabel>("LinkImage"), Qt::LeftButton);
+    ASSERT_EQ(catcher.opened.size(), 1);
+    EXPECT_EQ(catcher.opened[0], child<QLabel>("LinkLink")->text());
+}
+
+}  // namespace
+
+#include "option_pages_test.moc"

@@ -1,0 +1,60 @@
+// Saves a picture of each page of the main window, for the documentation and for checking by
+// eye that the texts fit their controls: page_screenshots OUT_FOLDER. Run it under a display
+// (Xvfb); it works in a private home and leaves the user's settings alone.
+#include "agent/agent_clock.h"
+#include "app/foundation/product.h"
+#include "main_window.h"
+#include "platform/system/settings_store.h"
+#include "temp_home.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+class NoDialogs : public TUserDialogs {
+  public:
+    bool ConfirmExit() override { return false; }
+    void ShowError(const std::string& text) override { std::fprintf(stderr, "%s\n", text.c_str()); }
+    void ShowProblem(const std::string& text) override { ShowError(text); }
+    bool ConfirmRemovePack() override { return false; }
+    std::string ChoosePackToInstall(QWidget*) override { return {}; }
+};
+
+bool SavePage(TTWMF& window, int page, const QString& path) {
+    window.findChild<QTabWidget*>(QStringLiteral("PC"))->setCurrentIndex(page);
+    QApplication::processEvents();
+    return window.grab().save(path);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: page_screenshots OUT_FOLDER\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/");
+    TempHome home;
+    std::filesystem::create_directories(home.path() + "packs");
+    home.setEnv("TINTWALL_PACK_FOLDER", home.path() + "packs/");
+    Product.Fill();
+    platform::UseProcessSettingsFile(platform::DefaultSettingsFilePath());
+    TSystemAgentClock clock;
+    NoDialogs dialogs;
+    TTWMF window(StartupSwitches{}, clock, dialogs);
+    window.show();
+    bool saved = SavePage(window, 1, folder + QStringLiteral("options.png"));
+    window.findChild<QPushButton*>(QStringLiteral("OMB"))->click();
+    // The longest item of the icon list, to see that it fits.
+    window.findChild<QComboBox*>(QStringLiteral("ACI"))->setCurrentIndex(2);
+    saved = SavePage(window, 1, folder + QStringLiteral("options-more.png")) && saved;
+    saved = SavePage(window, 2, folder + QStringLiteral("about.png")) && saved;
+    return saved ? 0 : 1;
+}
