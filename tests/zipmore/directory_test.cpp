@@ -187,7 +187,8 @@ std::string EmptyEntries(std::uint32_t count) {
     std::string locals;
     std::string central;
     for (std::uint32_t i = 0; i < count; ++i) {
-        char name[6];
+        // Five digits for every count the tests use; room for any 32-bit number all the same.
+        char name[12];
         std::snprintf(name, sizeof name, "%05u", i);
         const auto offset = static_cast<std::uint32_t>(locals.size());
         Put(locals, 0x04034b50, 4);
