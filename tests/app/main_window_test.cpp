@@ -9,6 +9,7 @@
 #include "platform/desktop/wallpaper.h"
 #include "platform/system/settings_store.h"
 #include "temp_home.h"
+#include "window_fixture.h"
 #include "zipmore/file.h"
 
 #include <QApplication>
@@ -62,37 +63,12 @@ class FakeDialogs : public TUserDialogs {
     std::function<void()> whileShown;
 };
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "main_window_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public WindowFixture<FakeDialogs, FakeClock> {
   protected:
-    void SetUp() override {
-        App();
-        Product.Fill();
-        platform::UseProcessSettingsFile(platform::DefaultSettingsFilePath());
-        const std::string packs = home.path() + "packs/";
-        std::filesystem::create_directories(packs);
-        std::filesystem::copy_file(std::string(TINTWALL_SAMPLER_PACK), packs + "Sampler.zip");
-        std::filesystem::copy_file(std::string(TINTWALL_SAMPLER_PACK), packs + "Second.zip");
-        home.setEnv("TINTWALL_PACK_FOLDER", packs);
-        // A wallpaper "setter" that always succeeds, so that no desktop is needed.
-        platform::SetWallpaperCommand("true");
-    }
-    void TearDown() override {
-        window.reset();
-        platform::UseProcessSettingsFile(home.path() + "unused.reg");
-    }
+    MainWindowTest()
+        : WindowFixture(
+              {{TINTWALL_SAMPLER_PACK, "Sampler.zip"}, {TINTWALL_SAMPLER_PACK, "Second.zip"}}) {}
 
-    TTWMF& open(StartupSwitches switches = {}) {
-        window = std::make_unique<TTWMF>(switches, clock, dialogs);
-        return *window;
-    }
     template <typename T>
     T* child(const char* name) {
         return window->findChild<T*>(QString::fromLatin1(name));
@@ -105,11 +81,6 @@ class MainWindowTest : public ::testing::Test {
     void unblockExpositionFile() {
         std::filesystem::remove_all(home.dataHome() + "Quillmar/Tintwall/tintwall.bmp");
     }
-
-    TempHome home;
-    FakeClock clock;
-    FakeDialogs dialogs;
-    std::unique_ptr<TTWMF> window;
 };
 
 QStringList ItemTexts(const QMenu* menu) {

@@ -11,6 +11,7 @@
 #include "platform/system/random.h"
 #include "platform/system/settings_store.h"
 #include "temp_home.h"
+#include "window_fixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -67,14 +68,6 @@ class UrlCatcher : public QObject {
     void open(const QUrl& url) { opened << url.toString(QUrl::FullyEncoded); }
 };
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "option_pages_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
 // The next control that the tab key reaches after `widget`.
 QWidget* NextTabStop(QWidget* widget) {
     QWidget* next = widget->nextInFocusChain();
@@ -92,25 +85,8 @@ QStringList Items(const QComboBox* list) {
     return items;
 }
 
-class OptionPagesTest : public ::testing::Test {
+class OptionPagesTest : public WindowFixture<SilentDialogs, FixedClock> {
   protected:
-    void SetUp() override {
-        App();
-        Product.Fill();
-        platform::UseProcessSettingsFile(platform::DefaultSettingsFilePath());
-        const std::string packs = home.path() + "packs/";
-        std::filesystem::create_directories(packs);
-        home.setEnv("TINTWALL_PACK_FOLDER", packs);
-        platform::SetWallpaperCommand("true");
-    }
-    void TearDown() override {
-        window.reset();
-        platform::UseProcessSettingsFile(home.path() + "unused.reg");
-    }
-    TTWMF& open() {
-        window = std::make_unique<TTWMF>(StartupSwitches{}, clock, dialogs);
-        return *window;
-    }
     template <typename T>
     T* child(const char* name) {
         T* found = window->findChild<T*>(QString::fromLatin1(name));
@@ -123,11 +99,6 @@ class OptionPagesTest : public ::testing::Test {
         emit box->activated(position);
     }
     void openPage(int index) { child<QTabWidget>("PC")->setCurrentIndex(index); }
-
-    TempHome home;
-    FixedClock clock;
-    SilentDialogs dialogs;
-    std::unique_ptr<TTWMF> window;
 };
 
 TEST_F(OptionPagesTest, OptionsPageHasTheDesignedControlsInTabOrder) {
