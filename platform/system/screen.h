@@ -1,6 +1,8 @@
 // The primary screen as the exposition needs it: its size, its work area and its pixel ratio.
 #pragma once
 
+#include <vector>
+
 namespace platform {
 
 // A rectangle in device pixels: left and top are the first covered column and row, right and
@@ -23,5 +25,11 @@ struct ScreenGeometry {
 // Reads the primary screen; needs a running QGuiApplication. Without one, or without any screen,
 // a 1024 x 768 screen at ratio 1 stands in so that callers always get something to draw on.
 ScreenGeometry PrimaryScreenGeometry();
+
+struct Monitor;
+// Every monitor of the desktop, the primary first, in device pixels: a monitor keeps the position
+// the window system gives it and its size and work area are scaled by its own pixel ratio. Needs
+// a running QGuiApplication; without one, or without any screen, the stand-in screen alone.
+std::vector<Monitor> ConnectedMonitors();
 
 }  // namespace platform
