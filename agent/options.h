@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <variant>
 
-// The ten stored options, without any behaviour.
+// The stored options, without any behaviour.
 struct TOptionValues {
     bool AutoChangeEnabled;
     std::int32_t AutoChangeInterval;
@@ -18,6 +18,9 @@ struct TOptionValues {
     std::int32_t ColorSaturation;
     std::int32_t DesktopsChanged;
     double LastDesktopChangeTime;
+    std::int32_t MonitorMode;  // 0 the primary monitor only, 1 every monitor with a picture of
+                               // its own, 2 every monitor with the same picture
+    bool AlsoLockScreen;       // the lock screen shows the exposition too, where it has a setting
 };
 
 // How a change of this process meets a change another process stored meanwhile: most options
@@ -35,7 +38,7 @@ struct OptionEntry {
 };
 
 // The options in the order they are read and written.
-inline constexpr std::array<OptionEntry, 10> kOptionTable{{
+inline constexpr std::array<OptionEntry, 12> kOptionTable{{
     {"AutoChangeEnabled", &TOptionValues::AutoChangeEnabled, 1},
     {"AutoChangeInterval", &TOptionValues::AutoChangeInterval, 24},
     {"AutoChangeIcon", &TOptionValues::AutoChangeIcon, 1},
@@ -46,6 +49,8 @@ inline constexpr std::array<OptionEntry, 10> kOptionTable{{
     {"ColorSaturation", &TOptionValues::ColorSaturation, 1},
     {"DesktopsChanged", &TOptionValues::DesktopsChanged, 0, OptionMerge::Count},
     {"LastDesktopChangeTime", &TOptionValues::LastDesktopChangeTime, 0.0},
+    {"MonitorMode", &TOptionValues::MonitorMode, 0},
+    {"AlsoLockScreen", &TOptionValues::AlsoLockScreen, 0},
 }};
 
 constexpr TOptionValues DefaultOptionValues() {
@@ -76,7 +81,7 @@ class TOptions : public TOptionValues {
     // Reads every stored value that exists; nothing is range-checked. A value of the wrong type
     // raises the store's error and stops the load there.
     void Load();
-    // Stores the ten values and puts the autostart entry in step with AutoChangeEnabled. Under
+    // Stores every value and puts the autostart entry in step with AutoChangeEnabled. Under
     // the store's lock it re-reads the stored values and writes only what this process changed
     // since it last loaded or saved (a count adds its increments to the stored count), plus any
     // value that is missing or not in its stored form, so that processes saving at once lose

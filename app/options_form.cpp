@@ -37,6 +37,8 @@ TOptionsForm FormFromOptions(const TOptionValues& options) {
     form.autoChange = options.AutoChangeEnabled;
     form.interval = IntervalPosition(options.AutoChangeInterval);
     form.icon = PositionOrNone(options.AutoChangeIcon, kIconItems);
+    form.monitors = PositionOrNone(options.MonitorMode, kMonitorItems);
+    form.lockScreen = options.AlsoLockScreen;
     return form;
 }
 
@@ -52,6 +54,8 @@ void FormToOptions(const TOptionsForm& form, TOptionValues& options) {
         options.AutoChangeInterval = kIntervalHours[form.interval];
     }
     SetIfSelected(form.icon, options.AutoChangeIcon);
+    SetIfSelected(form.monitors, options.MonitorMode);
+    options.AlsoLockScreen = form.lockScreen;
 }
 
 void KeepOneInfluence(TOptionsForm& form) {

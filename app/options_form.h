@@ -21,6 +21,8 @@ struct TOptionsForm {
     bool relaxing = false;
     int lightness = -1;
     int saturation = -1;
+    int monitors = -1;  // MonitorMode
+    bool lockScreen = false;
 
     bool operator==(const TOptionsForm&) const = default;
 };
@@ -31,6 +33,7 @@ inline constexpr int kOrientationItems = 3;
 inline constexpr int kSizeItems = 3;
 inline constexpr int kLightnessItems = 3;
 inline constexpr int kSaturationItems = 4;
+inline constexpr int kMonitorItems = 3;
 
 // The form that shows `options`: the interval shows the first item at or above the stored
 // hours (the last when none is), a value outside a list's range leaves it without a selection,

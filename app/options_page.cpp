@@ -43,6 +43,7 @@ void TOptionsPage::Build(QWidget* page) {
     BuildAutoChange(box);
     BuildPicture(box);
     BuildColor(box);
+    BuildMonitors(box);
     OMB = NewButton(page, "OMB", QStringLiteral("&More >"), 8);
     OAB = NewButton(page, "OAB", QStringLiteral("&Apply"), 416);
     OCB = NewButton(page, "OCB", QStringLiteral("&Cancel"), 496);
@@ -105,6 +106,15 @@ void TOptionsPage::BuildColor(QWidget* box) {
     colorSection_ << CCIE << CCIN << CCIR << CCLC << CCSC;
 }
 
+void TOptionsPage::BuildMonitors(QWidget* box) {
+    colorSection_ << NewLabel(box, "MCML", QStringLiteral("Monitors"), QRect(312, 146, 161, 13));
+    MCM = NewList(box, "MCM", 312, 166, 161,
+                  {QStringLiteral("Primary only"), QStringLiteral("Each its own picture"),
+                   QStringLiteral("All the same picture")});
+    MCLS = NewCheck(box, "MCLS", QStringLiteral("Lock screen too"), QRect(312, 188, 161, 17));
+    colorSection_ << MCM << MCLS;
+}
+
 QComboBox* TOptionsPage::NewList(QWidget* box, const char* name, int x, int y, int width,
                                  const QStringList& items) {
     auto* list = new QComboBox(box);
@@ -152,6 +162,8 @@ TOptionsForm TOptionsPage::Form() const {
     form.relaxing = CCIR->isChecked();
     form.lightness = CCLC->currentIndex();
     form.saturation = CCSC->currentIndex();
+    form.monitors = MCM->currentIndex();
+    form.lockScreen = MCLS->isChecked();
     return form;
 }
 
@@ -166,6 +178,8 @@ void TOptionsPage::ShowForm(const TOptionsForm& form) {
     ACC->setChecked(form.autoChange);
     ACH->setCurrentIndex(form.interval);
     ACI->setCurrentIndex(form.icon);
+    MCM->setCurrentIndex(form.monitors);
+    MCLS->setChecked(form.lockScreen);
 }
 
 void TOptionsPage::OptionsToControls() {

@@ -35,6 +35,7 @@ class TOptionsPage : public QObject {
     void BuildAutoChange(QWidget* box);
     void BuildPicture(QWidget* box);
     void BuildColor(QWidget* box);
+    void BuildMonitors(QWidget* box);
     QComboBox* NewList(QWidget* box, const char* name, int x, int y, int width,
                        const QStringList& items);
     QCheckBox* NewCheck(QWidget* box, const char* name, const QString& text, QRect place);
@@ -62,7 +63,9 @@ class TOptionsPage : public QObject {
     QCheckBox* CCIR = nullptr;
     QComboBox* CCLC = nullptr;
     QComboBox* CCSC = nullptr;
-    QList<QWidget*> colorSection_;
+    QComboBox* MCM = nullptr;
+    QCheckBox* MCLS = nullptr;
+    QList<QWidget*> colorSection_;  // every control of the full view
     QPushButton* OMB = nullptr;
     QPushButton* OAB = nullptr;
     QPushButton* OCB = nullptr;

@@ -45,7 +45,7 @@ std::string ProbeBinary(const std::string& value) {
     return out.substr(0, out.find('\n'));
 }
 
-TEST_F(OptionsTest, FirstStartStoresAllTenDefaultsAndTheAutostartEntry) {
+TEST_F(OptionsTest, FirstStartStoresEveryDefaultAndTheAutostartEntry) {
     TOptions options;
     EXPECT_TRUE(options.AutoChangeEnabled);
     EXPECT_EQ(options.AutoChangeInterval, 24);
@@ -57,6 +57,7 @@ TEST_F(OptionsTest, FirstStartStoresAllTenDefaultsAndTheAutostartEntry) {
         {"AutoChangeEnabled", 1},  {"AutoChangeInterval", 24}, {"AutoChangeIcon", 1},
         {"PictureOrientation", 0}, {"PictureSize", 1},         {"ColorInfluence", 7},
         {"ColorLightness", 1},     {"ColorSaturation", 1},     {"DesktopsChanged", 0},
+        {"MonitorMode", 0},        {"AlsoLockScreen", 0},
     };
     for (const auto& [name, expected] : integers) {
         EXPECT_EQ(key.readInteger(name), expected) << name;
@@ -99,13 +100,18 @@ TEST_F(OptionsTest, StoredValuesLoadUncheckedAndBooleansAreWrittenBackAsOne) {
         key.writeInteger("AutoChangeInterval", 7);
         key.writeInteger("ColorSaturation", 9);
         key.writeInteger("PictureSize", -3);
+        key.writeInteger("MonitorMode", 5);
+        key.writeInteger("AlsoLockScreen", 3);
     }
     TOptions options;
     EXPECT_TRUE(options.AutoChangeEnabled);
     EXPECT_EQ(options.AutoChangeInterval, 7);
     EXPECT_EQ(options.ColorSaturation, 9);
     EXPECT_EQ(options.PictureSize, -3);
+    EXPECT_EQ(options.MonitorMode, 5);
+    EXPECT_TRUE(options.AlsoLockScreen);
     EXPECT_EQ(storedKey().readInteger("AutoChangeEnabled"), 1);
+    EXPECT_EQ(storedKey().readInteger("AlsoLockScreen"), 1);
     EXPECT_EQ(storedKey().readInteger("AutoChangeInterval"), 7);
 }
 

@@ -119,11 +119,14 @@ TEST_F(OptionPagesTest, OptionsPageHasTheDesignedControlsInTabOrder) {
     EXPECT_EQ(Items(child<QComboBox>("CCLC")), (QStringList{"Darker", "Optimal", "Brighter"}));
     EXPECT_EQ(Items(child<QComboBox>("CCSC")),
               (QStringList{"Softer", "Optimal", "Deeper", "Fluctuate"}));
+    EXPECT_EQ(Items(child<QComboBox>("MCM")),
+              (QStringList{"Primary only", "Each its own picture", "All the same picture"}));
+    EXPECT_EQ(child<QCheckBox>("MCLS")->text(), "Lock screen too");
     EXPECT_EQ(child<QCheckBox>("CCIR")->geometry(), QRect(0, 210, 97, 17));
     EXPECT_EQ(child<QPushButton>("OCB")->geometry(), QRect(496, 280, 73, 25));
 
-    const char* order[] = {"ACC",  "ACH",  "ACI",  "PCO", "PCS", "CCIE", "CCIN",
-                           "CCIR", "CCLC", "CCSC", "OMB", "OAB", "OCB"};
+    const char* order[] = {"ACC",  "ACH",  "ACI", "PCO",  "PCS", "CCIE", "CCIN", "CCIR",
+                           "CCLC", "CCSC", "MCM", "MCLS", "OMB", "OAB",  "OCB"};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
         EXPECT_EQ(NextTabStop(child<QWidget>(order[i])), child<QWidget>(order[i + 1])) << order[i];
     }
@@ -142,10 +145,13 @@ TEST_F(OptionPagesTest, MoreShowsTheColourSectionWithoutApplyAndStartsSimple) {
     EXPECT_EQ(more->text(), "< &Simple");
     EXPECT_TRUE(child<QWidget>("CCL")->isVisible());
     EXPECT_TRUE(child<QWidget>("CCSC")->isVisible());
+    EXPECT_TRUE(child<QWidget>("MCM")->isVisible());
+    EXPECT_TRUE(child<QWidget>("MCLS")->isVisible());
     EXPECT_FALSE(child<QWidget>("OAB")->isVisible()) << "the view alone is no edit";
     more->click();
     EXPECT_EQ(more->text(), "&More >");
     EXPECT_FALSE(child<QWidget>("CCIE")->isVisible());
+    EXPECT_FALSE(child<QWidget>("MCM")->isVisible());
 }
 
 TEST_F(OptionPagesTest, ClearingTheLastInfluenceChecksNeutralAndAutoChangeEnablesTheLists) {
@@ -177,6 +183,8 @@ TEST_F(OptionPagesTest, ApplyStoresTheEditsWritesAutostartAndTurnsTheIconIntoThe
     choose("ACI", 2);
     choose("ACH", 6);
     choose("PCS", 0);
+    choose("MCM", 2);
+    child<QCheckBox>("MCLS")->click();
     child<QCheckBox>("ACC")->click();
     child<QCheckBox>("ACC")->click();
     openPage(2);
@@ -190,6 +198,8 @@ TEST_F(OptionPagesTest, ApplyStoresTheEditsWritesAutostartAndTurnsTheIconIntoThe
     EXPECT_EQ(stored.AutoChangeIcon, 2);
     EXPECT_EQ(stored.AutoChangeInterval, 9);
     EXPECT_EQ(stored.PictureSize, 0);
+    EXPECT_EQ(stored.MonitorMode, 2);
+    EXPECT_TRUE(stored.AlsoLockScreen);
     EXPECT_TRUE(FileExists(platform::AutostartFilePath(Product.Name)));
     QSystemTrayIcon* tray = w.agent()->trayIcon();
     ASSERT_NE(tray, nullptr);

@@ -49,16 +49,19 @@ TEST(OptionsFormTest, ListsOutOfRangeShowNoSelectionAndKeepTheStoredValueAtApply
     options.AutoChangeIcon = -1;
     options.PictureOrientation = 3;
     options.ColorSaturation = 4;
+    options.MonitorMode = 3;
     const TOptionsForm form = FormFromOptions(options);
     EXPECT_EQ(form.icon, -1);
     EXPECT_EQ(form.orientation, -1);
     EXPECT_EQ(form.saturation, -1);
+    EXPECT_EQ(form.monitors, -1);
     EXPECT_EQ(form.size, 2);
     TOptionValues applied = options;
     FormToOptions(form, applied);
     EXPECT_EQ(applied.AutoChangeIcon, -1);
     EXPECT_EQ(applied.PictureOrientation, 3);
     EXPECT_EQ(applied.ColorSaturation, 4);
+    EXPECT_EQ(applied.MonitorMode, 3);
     options.AutoChangeIcon = 3;
     EXPECT_EQ(FormFromOptions(options).icon, -1);
 }
@@ -74,6 +77,8 @@ TEST(OptionsFormTest, EveryFieldGoesToItsOptionAndBack) {
     form.relaxing = true;
     form.lightness = 2;
     form.saturation = 1;
+    form.monitors = 1;
+    form.lockScreen = true;
     TOptionValues options = Stored();
     FormToOptions(form, options);
     EXPECT_FALSE(options.AutoChangeEnabled);
@@ -84,6 +89,14 @@ TEST(OptionsFormTest, EveryFieldGoesToItsOptionAndBack) {
     EXPECT_EQ(options.ColorInfluence, 5);
     EXPECT_EQ(options.ColorLightness, 2);
     EXPECT_EQ(options.ColorSaturation, 1);
+    EXPECT_EQ(options.MonitorMode, 1);
+    EXPECT_TRUE(options.AlsoLockScreen);
+    EXPECT_EQ(FormFromOptions(options), form);
+    form.monitors = 2;
+    form.lockScreen = false;
+    FormToOptions(form, options);
+    EXPECT_EQ(options.MonitorMode, 2);
+    EXPECT_FALSE(options.AlsoLockScreen);
     EXPECT_EQ(FormFromOptions(options), form);
 }
 
