@@ -47,6 +47,10 @@ class FileCreateError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Writes `bitmap` as the BMP file `name` in the data folder, replacing it atomically; returns the
+// path. Raises FileCreateError when it cannot be written.
+std::string WriteExpositionFile(const QImage& bitmap, const std::string& name);
+
 // A step of the composition, recorded so that callers can show or check where things went.
 struct ExpoEvent {
     enum Kind { Backdrop, Corner, Main, Frame };

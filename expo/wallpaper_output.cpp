@@ -6,14 +6,19 @@
 #include "platform/system/atomic_file.h"
 #include "platform/system/folders.h"
 
-std::string TExpo::WriteWallpaperFile() {
+std::string WriteExpositionFile(const QImage& bitmap, const std::string& name) {
     const std::string folder = DataFolder();
     platform::CreateFolders(folder);
-    const std::string path = folder + "tintwall.bmp";
+    const std::string path = folder + name;
     // The file is replaced through a temporary one, so a failure keeps the previous exposition.
-    if (!platform::ReplaceFileAtomically(path, EncodeBmp(bitmap_))) {
+    if (!platform::ReplaceFileAtomically(path, EncodeBmp(bitmap))) {
         throw FileCreateError("Cannot create file " + path);
     }
+    return path;
+}
+
+std::string TExpo::WriteWallpaperFile() {
+    const std::string path = WriteExpositionFile(bitmap_, "tintwall.bmp");
     Report(100);
     return path;
 }

@@ -30,9 +30,13 @@ SchemaLayout LayoutOf(GSettingsDesktop desktop) {
 
 // The dark style shows its own key; a schema from before the dark style has none.
 constexpr const char* kDarkPictureKey = "picture-uri-dark";
-// Shows the screen-sized exposition at its own size, neither zoomed nor stretched.
+// Shows the screen-sized exposition at its own size, neither zoomed nor stretched; a canvas of the
+// whole desktop's size is spanned over the monitors, each part on its own monitor.
 constexpr const char* kOptionsKey = "picture-options";
 constexpr const char* kUnscaledOption = "centered";
+constexpr const char* kSpannedOption = "spanned";
+// GNOME's lock screen keeps its picture in a schema of its own, with the same keys.
+constexpr SchemaLayout kGnomeLockScreen = {"org.gnome.desktop.screensaver", "picture-uri", true};
 
 struct SchemaUnref {
     void operator()(GSettingsSchema* schema) const { g_settings_schema_unref(schema); }
@@ -61,11 +65,9 @@ void SetChangedString(GSettings* settings, const char* key, const std::string& v
     g_settings_set_string(settings, key, next.c_str());
 }
 
-}  // namespace
-
-BackendOutcome SetGSettingsWallpaper(GSettingsDesktop desktop, const std::string& path,
-                                     GSettingsSchemaSource* schemas) {
-    const SchemaLayout layout = LayoutOf(desktop);
+// Writes the picture and its placement into the layout's schema, all keys at once.
+BackendOutcome WritePicture(const SchemaLayout& layout, const std::string& path,
+                            GSettingsSchemaSource* schemas, bool spanned) {
     GSettingsSchemaSource* source = schemas ? schemas : g_settings_schema_source_get_default();
     if (source == nullptr) {
         return Failed("no GSettings schemas are installed");
@@ -87,11 +89,24 @@ BackendOutcome SetGSettingsWallpaper(GSettingsDesktop desktop, const std::string
         SetChangedString(settings.get(), kDarkPictureKey, value);
     }
     if (g_settings_schema_has_key(schema.get(), kOptionsKey)) {
-        g_settings_set_string(settings.get(), kOptionsKey, kUnscaledOption);
+        g_settings_set_string(settings.get(), kOptionsKey,
+                              spanned ? kSpannedOption : kUnscaledOption);
     }
     g_settings_apply(settings.get());
     g_settings_sync();
     return Applied();
+}
+
+}  // namespace
+
+BackendOutcome SetGSettingsWallpaper(GSettingsDesktop desktop, const std::string& path,
+                                     GSettingsSchemaSource* schemas, bool spanned) {
+    return WritePicture(LayoutOf(desktop), path, schemas, spanned);
+}
+
+BackendOutcome SetGnomeLockScreen(const std::string& path, bool spanned,
+                                  GSettingsSchemaSource* schemas) {
+    return WritePicture(kGnomeLockScreen, path, schemas, spanned);
 }
 
 }  // namespace platform::desktop

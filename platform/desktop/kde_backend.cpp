@@ -7,6 +7,7 @@
 #include <QtDBus/QDBusMessage>
 
 #include <cstdio>
+#include <vector>
 
 namespace platform::desktop {
 namespace {
@@ -54,28 +55,56 @@ std::string FileUrl(const std::string& path) {
 }  // namespace
 
 std::string KdeWallpaperScript(const std::string& path) {
-    const std::string url = FileUrl(path);
+    return KdeWallpaperScript(std::vector<MonitorPicture>{MonitorPicture{"", 0, 0, path}});
+}
+
+std::string KdeWallpaperScript(const std::vector<MonitorPicture>& pictures) {
     // The image wallpaper ignores an unchanged address, so a desktop already showing it gets
     // the other spelling of the same file.
-    return "var url = " + ScriptString(url) + ";\n" +
-           "var other = " + ScriptString(SpellingOtherThan(url, url)) + ";\n" +
+    std::string list = "var pictures = [\n";
+    for (const MonitorPicture& picture : pictures) {
+        const std::string url = FileUrl(picture.path);
+        list += "    {x: " + std::to_string(picture.left) + ", y: " + std::to_string(picture.top) +
+                ", url: " + ScriptString(url) +
+                ", other: " + ScriptString(SpellingOtherThan(url, url)) + "},\n";
+    }
+    return list +
+           "];\n"
+           "function pictureOf(d) {\n"
+           "    if (pictures.length > 1 && typeof screenGeometry === \"function\") {\n"
+           "        var g = screenGeometry(d.screen);\n"
+           "        for (var j = 0; g && j < pictures.length; j++) {\n"
+           "            if (pictures[j].x == g.x && pictures[j].y == g.y) return pictures[j];\n"
+           "        }\n"
+           "    }\n"
+           "    return d.screen >= 0 && d.screen < pictures.length ? pictures[d.screen] : "
+           "pictures[0];\n"
+           "}\n"
            "var all = desktops();\n"
            "for (var i = 0; i < all.length; i++) {\n"
            "    var d = all[i];\n"
+           "    var p = pictureOf(d);\n"
            "    d.wallpaperPlugin = \"org.kde.image\";\n"
            "    d.currentConfigGroup = Array(\"Wallpaper\", \"org.kde.image\", \"General\");\n"
-           "    d.writeConfig(\"Image\", d.readConfig(\"Image\") == url ? other : url);\n"
+           "    d.writeConfig(\"Image\", d.readConfig(\"Image\") == p.url ? p.other : p.url);\n"
            "    if (typeof d.reloadConfig === \"function\") d.reloadConfig();\n"
            "}\n";
 }
 
 BackendOutcome SetKdeWallpaper(const std::string& path, QDBusConnection bus) {
+    return SetKdeWallpapers({MonitorPicture{"", 0, 0, path}}, bus);
+}
+
+BackendOutcome SetKdeWallpapers(const std::vector<MonitorPicture>& pictures, QDBusConnection bus) {
+    if (pictures.empty()) {
+        return Failed("no picture was given for any monitor");
+    }
     if (!bus.isConnected()) {
         return Failed("there is no session bus to reach the Plasma shell");
     }
     QDBusMessage call = QDBusMessage::createMethodCall(kShellService, kShellPath, kShellInterface,
                                                        "evaluateScript");
-    call << QString::fromStdString(KdeWallpaperScript(path));
+    call << QString::fromStdString(KdeWallpaperScript(pictures));
     const QDBusMessage reply = bus.call(call, QDBus::Block, kCallTimeoutMs);
     if (reply.type() == QDBusMessage::ErrorMessage && reply.errorName() == kServiceUnknown) {
         return Failed("the Plasma shell is not running on the session bus");

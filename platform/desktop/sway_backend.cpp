@@ -19,6 +19,8 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <stdexcept>
+#include <vector>
 
 namespace platform::desktop {
 namespace {
@@ -38,14 +40,21 @@ bool IsInertPath(const std::string& path) {
            });
 }
 
-// A link with an inert name in the user's private runtime folder, pointing at `path`. Throws
+// Output names go into the command unquoted; only names made of these characters are given.
+bool IsInertName(const std::string& name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
+        return std::isalnum(c) || std::strchr("._-", c) != nullptr;
+    });
+}
+
+// A link named `name` in the user's private runtime folder, pointing at `path`. Throws
 // std::runtime_error when that folder is missing and cannot be made, or is not private.
-std::string InertLinkTo(const std::string& path) {
+std::string InertLinkTo(const std::string& path, const std::string& name) {
     const std::string folder = RuntimeFolder();
     MakePrivateFolder(folder);
     const std::string extension = std::filesystem::path(path).extension().string();
     const std::filesystem::path link =
-        folder + "wallpaper" + (IsInertPath("/" + extension) ? extension : "");
+        folder + name + (IsInertPath("/" + extension) ? extension : "");
     std::error_code error;
     std::filesystem::remove(link, error);
     std::filesystem::create_symlink(path, link, error);
@@ -144,33 +153,68 @@ std::string CommandError(const std::string& reply) {
     return "";
 }
 
-// The IPC command that sets the picture on every output.
-std::string SwayBackgroundCommand(const std::string& path) {
-    return "output * bg \"" + path + "\" fill";
+// The IPC command that sets the picture on one output, or on every output for "*".
+std::string SwayBackgroundCommand(const std::string& output, const std::string& path) {
+    return "output " + output + " bg \"" + path + "\" fill";
+}
+
+// The path the compositor may be given for picture number `index`: the file's own, or a link to
+// it. Throws std::runtime_error as InertLinkTo does; empty when neither can be given safely.
+std::string ShownPath(const std::string& path, std::size_t index) {
+    const std::string shown =
+        IsInertPath(path)
+            ? path
+            : InertLinkTo(path,
+                          index == 0 ? "wallpaper" : "wallpaper-" + std::to_string(index + 1));
+    return IsInertPath(shown) ? shown : std::string();
+}
+
+// Every output the first picture, then each output the list names its own, in one request.
+std::string SwayBackgroundCommands(const std::vector<MonitorPicture>& pictures) {
+    std::string commands;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const std::string shown = ShownPath(pictures[i].path, i);
+        if (shown.empty()) {
+            throw std::runtime_error("the path " + pictures[i].path +
+                                     " cannot be passed safely to the compositor");
+        }
+        if (i == 0) {
+            commands = SwayBackgroundCommand("*", shown);
+        }
+        if (pictures.size() > 1 && IsInertName(pictures[i].name)) {
+            commands += "; " + SwayBackgroundCommand(pictures[i].name, shown);
+        }
+    }
+    return commands;
 }
 
 }  // namespace
 
 BackendOutcome SetSwayWallpaper(const std::string& path, const std::string& socketPath) {
+    return SetSwayWallpapers({MonitorPicture{"", 0, 0, path}}, socketPath);
+}
+
+BackendOutcome SetSwayWallpapers(const std::vector<MonitorPicture>& pictures,
+                                 const std::string& socketPath) {
+    if (pictures.empty()) {
+        return Failed("no picture was given for any output");
+    }
     const char* announced = std::getenv("SWAYSOCK");
     const std::string socketName = !socketPath.empty() ? socketPath : announced ? announced : "";
     if (socketName.empty()) {
         return Failed("the compositor announces no IPC socket (SWAYSOCK)");
     }
-    std::string shown = path;
+    std::string commands;
     try {
-        shown = IsInertPath(path) ? path : InertLinkTo(path);
+        commands = SwayBackgroundCommands(pictures);
     } catch (const std::exception& error) {
         return Failed(error.what());
-    }
-    if (!IsInertPath(shown)) {
-        return Failed("the path " + path + " cannot be passed safely to the compositor");
     }
     const Socket socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
     if (socket.fd() < 0 || !Connect(socket, socketName)) {
         return Failed("the compositor's IPC socket " + socketName + " does not answer");
     }
-    if (!WriteAll(socket.fd(), Message(kRunCommand, SwayBackgroundCommand(shown)))) {
+    if (!WriteAll(socket.fd(), Message(kRunCommand, commands))) {
         return Failed("the compositor's IPC socket closed");
     }
     if (const std::string error = CommandError(ReadReply(socket.fd())); !error.empty()) {

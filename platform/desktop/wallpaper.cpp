@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <mutex>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -14,22 +15,29 @@ namespace {
 using desktop::BackendOutcome;
 using desktop::DesktopKind;
 
-BackendOutcome SetThrough(DesktopKind kind, const std::string& path) {
+// `pictures` holds at least one picture, the primary monitor's first; `spanned` when that one
+// picture spans every monitor.
+BackendOutcome SetThrough(DesktopKind kind, const std::vector<MonitorPicture>& pictures,
+                          bool spanned) {
+    const std::string& path = pictures.front().path;
     switch (kind) {
         case DesktopKind::Gnome:
-            return desktop::SetGSettingsWallpaper(desktop::GSettingsDesktop::Gnome, path);
+            return desktop::SetGSettingsWallpaper(desktop::GSettingsDesktop::Gnome, path, nullptr,
+                                                  spanned);
         case DesktopKind::Cinnamon:
-            return desktop::SetGSettingsWallpaper(desktop::GSettingsDesktop::Cinnamon, path);
+            return desktop::SetGSettingsWallpaper(desktop::GSettingsDesktop::Cinnamon, path,
+                                                  nullptr, spanned);
         case DesktopKind::Mate:
-            return desktop::SetGSettingsWallpaper(desktop::GSettingsDesktop::Mate, path);
+            return desktop::SetGSettingsWallpaper(desktop::GSettingsDesktop::Mate, path, nullptr,
+                                                  spanned);
         case DesktopKind::Kde:
-            return desktop::SetKdeWallpaper(path, QDBusConnection::sessionBus());
+            return desktop::SetKdeWallpapers(pictures, QDBusConnection::sessionBus());
         case DesktopKind::Xfce:
-            return desktop::SetXfceWallpaper(path, QDBusConnection::sessionBus());
+            return desktop::SetXfceWallpapers(pictures, QDBusConnection::sessionBus());
         case DesktopKind::Lxqt:
             return desktop::SetLxqtWallpaper(path);
         case DesktopKind::Sway:
-            return desktop::SetSwayWallpaper(path);
+            return desktop::SetSwayWallpapers(pictures);
         case DesktopKind::X11:
             return desktop::SetX11Wallpaper(path);
         case DesktopKind::Unknown:
@@ -40,18 +48,33 @@ BackendOutcome SetThrough(DesktopKind kind, const std::string& path) {
         "\"tintwallctl wallpaper --command 'PROGRAM ARGUMENTS %f'\"");
 }
 
-WallpaperResult SetUnreported(const std::string& filePath) {
-    std::error_code error;
-    const std::string path = std::filesystem::absolute(filePath, error).lexically_normal().string();
-    if (error || !std::filesystem::is_regular_file(path, error)) {
-        return WallpaperResult{false, "", "the picture " + filePath + " does not exist"};
+// Makes every picture's path absolute; the reason when one of them is not a file.
+std::string MakeAbsolute(std::vector<MonitorPicture>& pictures) {
+    for (MonitorPicture& picture : pictures) {
+        std::error_code error;
+        const std::string path =
+            std::filesystem::absolute(picture.path, error).lexically_normal().string();
+        if (error || !std::filesystem::is_regular_file(path, error)) {
+            return "the picture " + picture.path + " does not exist";
+        }
+        picture.path = path;
+    }
+    return "";
+}
+
+WallpaperResult SetUnreported(std::vector<MonitorPicture> pictures, bool spanned) {
+    if (pictures.empty()) {
+        return WallpaperResult{false, "", "no picture was given"};
+    }
+    if (const std::string problem = MakeAbsolute(pictures); !problem.empty()) {
+        return WallpaperResult{false, "", problem};
     }
     if (const std::string command = WallpaperCommand(); !command.empty()) {
-        const BackendOutcome outcome = desktop::RunWallpaperCommand(command, path);
+        const BackendOutcome outcome = desktop::RunWallpaperCommand(command, pictures.front().path);
         return WallpaperResult{outcome.applied, "command", outcome.reason};
     }
     const DesktopKind kind = desktop::DetectDesktop(desktop::ProcessEnvironment);
-    const BackendOutcome outcome = SetThrough(kind, path);
+    const BackendOutcome outcome = SetThrough(kind, pictures, spanned);
     return WallpaperResult{outcome.applied, desktop::DesktopName(kind), outcome.reason};
 }
 
@@ -71,9 +94,44 @@ void MarkReport(WallpaperResult& result) {
 }  // namespace
 
 WallpaperResult SetDesktopWallpaper(const std::string& filePath) {
-    WallpaperResult result = SetUnreported(filePath);
+    WallpaperResult result = SetUnreported({MonitorPicture{"", 0, 0, filePath}}, false);
     MarkReport(result);
     return result;
+}
+
+bool DesktopSetsEachMonitor() {
+    if (!WallpaperCommand().empty()) {
+        return false;
+    }
+    const DesktopKind kind = desktop::DetectDesktop(desktop::ProcessEnvironment);
+    return kind == DesktopKind::Kde || kind == DesktopKind::Xfce || kind == DesktopKind::Sway;
+}
+
+WallpaperResult SetMonitorWallpapers(const std::vector<MonitorPicture>& monitors) {
+    WallpaperResult result = SetUnreported(monitors, false);
+    MarkReport(result);
+    return result;
+}
+
+WallpaperResult SetSpannedWallpaper(const std::string& filePath) {
+    WallpaperResult result = SetUnreported({MonitorPicture{"", 0, 0, filePath}}, true);
+    MarkReport(result);
+    return result;
+}
+
+WallpaperResult SetLockScreenPicture(const std::string& filePath, bool spanned) {
+    std::error_code error;
+    const std::string path = std::filesystem::absolute(filePath, error).lexically_normal().string();
+    const DesktopKind kind = desktop::DetectDesktop(desktop::ProcessEnvironment);
+    BackendOutcome outcome;
+    if (kind == DesktopKind::Gnome) {
+        outcome = desktop::SetGnomeLockScreen(path, spanned);
+    } else if (kind == DesktopKind::Kde) {
+        outcome = desktop::SetKdeLockScreen(path);
+    } else {
+        return WallpaperResult{false, desktop::DesktopName(kind), ""};
+    }
+    return WallpaperResult{outcome.applied, desktop::DesktopName(kind), outcome.reason};
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -18,6 +19,33 @@ struct WallpaperResult {
 // Sets the picture file as the wallpaper for the user, permanently, through the backend chosen
 // from the running session, and makes the desktop show it even when the path is unchanged.
 WallpaperResult SetDesktopWallpaper(const std::string& filePath);
+
+// One monitor's picture file. The name and position identify the monitor to desktops that keep a
+// setting per monitor: some know it by its connector's name, others by its position.
+struct MonitorPicture {
+    std::string name;  // the connector ("HDMI-1"); empty stands for every monitor
+    int left = 0;      // the monitor's top-left corner on the desktop
+    int top = 0;
+    std::string path;
+    bool operator==(const MonitorPicture&) const = default;
+};
+
+// True when the running desktop keeps a picture per monitor (KDE Plasma, XFCE, sway); the others,
+// and the user's own command, take one picture spanning every monitor.
+bool DesktopSetsEachMonitor();
+
+// Sets a picture per monitor, the primary's first, as SetDesktopWallpaper sets one; a monitor the
+// desktop knows but the list does not name shows the primary's picture.
+WallpaperResult SetMonitorWallpapers(const std::vector<MonitorPicture>& monitors);
+
+// Sets one picture that spans every monitor, placed the way the desktop spans a picture (GNOME's
+// "spanned"); on plain X11 the root pixmap covers every monitor anyway.
+WallpaperResult SetSpannedWallpaper(const std::string& filePath);
+
+// Makes the picture the lock screen's where the desktop keeps a setting of its own for it (GNOME's
+// screensaver picture, KDE Plasma's lock screen); `spanned` when it spans every monitor. On other
+// desktops nothing is applied and the reason is empty: there is nothing to set.
+WallpaperResult SetLockScreenPicture(const std::string& filePath, bool spanned);
 
 // The user's own wallpaper command, used instead of the session's backend when set: a program
 // and its arguments split as a shell splits words (quotes, backslash; nothing is expanded),

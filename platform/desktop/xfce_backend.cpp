@@ -9,6 +9,8 @@
 
 #include <QtCore/QVariantMap>
 
+#include <vector>
+
 namespace platform::desktop {
 namespace {
 
@@ -50,9 +52,39 @@ QDBusMessage WriteString(QDBusConnection& bus, const QString& property, const st
     return bus.call(call, QDBus::Block, kCallTimeoutMs);
 }
 
+// The monitor a property belongs to: "HDMI-2" in ".../monitorHDMI-2/workspace0/last-image".
+QString MonitorOfProperty(const QString& property) {
+    static const QString marker = QStringLiteral("/monitor");
+    const qsizetype start = property.indexOf(marker);
+    if (start < 0) {
+        return {};
+    }
+    const qsizetype from = start + marker.size();
+    return property.mid(from, property.indexOf('/', from) - from);
+}
+
+// The picture of the property's monitor; the first picture for a monitor the list does not name.
+const std::string& PictureFor(const QString& property,
+                              const std::vector<MonitorPicture>& pictures) {
+    const std::string monitor = MonitorOfProperty(property).toStdString();
+    for (const MonitorPicture& picture : pictures) {
+        if (!picture.name.empty() && picture.name == monitor) {
+            return picture.path;
+        }
+    }
+    return pictures.front().path;
+}
+
 }  // namespace
 
 BackendOutcome SetXfceWallpaper(const std::string& path, QDBusConnection bus) {
+    return SetXfceWallpapers({MonitorPicture{"", 0, 0, path}}, bus);
+}
+
+BackendOutcome SetXfceWallpapers(const std::vector<MonitorPicture>& pictures, QDBusConnection bus) {
+    if (pictures.empty()) {
+        return Failed("no picture was given for any monitor");
+    }
     if (!bus.isConnected()) {
         return Failed("there is no session bus to reach the XFCE settings service");
     }
@@ -68,8 +100,8 @@ BackendOutcome SetXfceWallpaper(const std::string& path, QDBusConnection bus) {
         }
         // The desktop reloads only when the value changes.
         const std::string current = property.value().toString().toStdString();
-        const QDBusMessage reply =
-            WriteString(bus, property.key(), SpellingOtherThan(path, current));
+        const QDBusMessage reply = WriteString(
+            bus, property.key(), SpellingOtherThan(PictureFor(property.key(), pictures), current));
         if (reply.type() == QDBusMessage::ErrorMessage) {
             return Failed(ErrorText(reply));
         }

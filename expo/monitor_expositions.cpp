@@ -1,0 +1,73 @@
+// Composing for every monitor and handing the results to the desktop.
+#include "expo/monitor_expositions.h"
+
+#include <QPainter>
+
+#include <utility>
+
+namespace {
+
+// The file name of monitor `index`'s exposition.
+std::string MonitorFileName(std::size_t index) {
+    return index == 0 ? "tintwall.bmp" : "tintwall-" + std::to_string(index + 1) + ".bmp";
+}
+
+// Composes monitor `index`'s exposition and hands it to `use` while it exists.
+void ComposeMonitor(const platform::MonitorLayout& layout, std::size_t index,
+                    const MonitorComposition& composition,
+                    const std::function<void(const TExpo&)>& use) {
+    const ExpoPicture shown = composition.pictures(index);
+    TExpo expo(&shown.picture, shown.record ? &*shown.record : nullptr, composition.progress,
+               composition.context, composition.settings, layout.screenOf(index));
+    expo.Compose();
+    if (composition.observer) {
+        composition.observer(index, expo);
+    }
+    use(expo);
+}
+
+}  // namespace
+
+MonitorExpositionFiles WriteMonitorExpositions(const platform::MonitorLayout& layout,
+                                               const MonitorComposition& composition) {
+    MonitorExpositionFiles files;
+    for (std::size_t i = 0; i < layout.monitors().size(); ++i) {
+        const platform::Monitor& monitor = layout.monitors()[i];
+        ComposeMonitor(layout, i, composition, [&](const TExpo& expo) {
+            files.pictures.push_back(
+                platform::MonitorPicture{monitor.name, monitor.rect.left, monitor.rect.top,
+                                         WriteExpositionFile(expo.bitmap(), MonitorFileName(i))});
+        });
+    }
+    return files;
+}
+
+QImage ComposeSpannedCanvas(const platform::MonitorLayout& layout,
+                            const MonitorComposition& composition) {
+    const platform::ScreenRect bounds = layout.canvas();
+    QImage canvas(bounds.right - bounds.left, bounds.bottom - bounds.top, QImage::Format_RGB32);
+    canvas.fill(Qt::black);
+    for (std::size_t i = 0; i < layout.monitors().size(); ++i) {
+        const platform::ScreenRect place = layout.placeOnCanvas(i);
+        ComposeMonitor(layout, i, composition, [&](const TExpo& expo) {
+            QPainter painter(&canvas);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(place.left, place.top, expo.bitmap());
+        });
+    }
+    return canvas;
+}
+
+MonitorExpositionFiles WriteSpannedExposition(const platform::MonitorLayout& layout,
+                                              const MonitorComposition& composition) {
+    const std::string path =
+        WriteExpositionFile(ComposeSpannedCanvas(layout, composition), MonitorFileName(0));
+    return MonitorExpositionFiles{{platform::MonitorPicture{"", 0, 0, path}}, true};
+}
+
+platform::WallpaperResult SetMonitorExpositions(const MonitorExpositionFiles& files) {
+    if (files.spanned) {
+        return platform::SetSpannedWallpaper(files.pictures.front().path);
+    }
+    return platform::SetMonitorWallpapers(files.pictures);
+}

@@ -1,0 +1,59 @@
+// Expositions for every monitor: each composed at its monitor's size and with its own work area,
+// one after the other so that at most one monitor's bitmap (and the spanning canvas) is held at a
+// time, then written as one file per monitor or as one canvas spanning the desktop.
+#pragma once
+
+#include "expo/expo.h"
+#include "platform/desktop/wallpaper.h"
+#include "platform/system/monitor_layout.h"
+
+#include <QImage>
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What one monitor shows: a picture (possibly empty) and its record for the captions.
+struct ExpoPicture {
+    platform::Picture picture;
+    std::optional<TPic> record;
+};
+
+// Gives monitor `index`'s picture, the primary monitor being 0. Called once per monitor, in order.
+using ExpoPictureSource = std::function<ExpoPicture(std::size_t index)>;
+// Sees each monitor's exposition once it is composed, before its bitmap is freed.
+using ExpoObserver = std::function<void(std::size_t index, const TExpo& expo)>;
+
+// The files written for the monitors, the primary's first.
+struct MonitorExpositionFiles {
+    std::vector<platform::MonitorPicture> pictures;
+    bool spanned = false;  // one file, a canvas spanning every monitor
+};
+
+// How the monitors' expositions are composed.
+struct MonitorComposition {
+    ExpoSettings settings;
+    ExpoPictureSource pictures;
+    ExpoProgressCallback progress = nullptr;
+    void* context = nullptr;
+    ExpoObserver observer;
+};
+
+// One exposition per monitor, written as "tintwall.bmp" (the primary's) and "tintwall-2.bmp" and
+// on in the data folder. Raises FileCreateError when a file cannot be written.
+MonitorExpositionFiles WriteMonitorExpositions(const platform::MonitorLayout& layout,
+                                               const MonitorComposition& composition);
+
+// The canvas spanning every monitor, each monitor's exposition at its place and black where no
+// monitor is, written as "tintwall.bmp" in the data folder. Raises FileCreateError as above.
+MonitorExpositionFiles WriteSpannedExposition(const platform::MonitorLayout& layout,
+                                              const MonitorComposition& composition);
+
+// The canvas alone, for callers that write it elsewhere.
+QImage ComposeSpannedCanvas(const platform::MonitorLayout& layout,
+                            const MonitorComposition& composition);
+
+// Hands the files to the desktop: per monitor, or as one spanned picture.
+platform::WallpaperResult SetMonitorExpositions(const MonitorExpositionFiles& files);

@@ -1,0 +1,102 @@
+// Expositions for several monitors: each composed at its monitor's size and work area, placed on
+// the spanning canvas at its monitor's place, or written as a file of its own.
+#include "expo/monitor_expositions.h"
+#include "expo_test_support.h"
+#include "platform/system/folders.h"
+#include "platform/system/random.h"
+#include "temp_home.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+namespace {
+
+using platform::Monitor;
+using platform::MonitorLayout;
+using platform::ScreenRect;
+
+// A landscape primary with a panel at its bottom, and a smaller portrait monitor up and to its
+// left, so that the canvas starts at negative coordinates.
+MonitorLayout TwoMonitors() {
+    return MonitorLayout({
+        Monitor{"DP-1", {0, 0, 320, 200}, {0, 0, 320, 176}, 1.0},
+        Monitor{"HDMI-2", {-120, -40, 0, 160}, {-120, -40, 0, 160}, 1.0},
+    });
+}
+
+class MonitorExpositionsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        EnsureGuiApplication();
+        platform::SeedRandom(11);
+    }
+
+    // Each monitor a picture of its own colour; every composed bitmap and work area is kept.
+    MonitorComposition Composition() {
+        MonitorComposition composition;
+        composition.settings = Settings(0, 1);
+        composition.pictures = [this](std::size_t index) {
+            asked_.push_back(index);
+            return ExpoPicture{SolidPicture(40, 30, index == 0 ? Qt::red : Qt::blue), TPic{}};
+        };
+        composition.observer = [this](std::size_t index, const TExpo& expo) {
+            composed_[index] = expo.bitmap().copy();
+            workAreas_[index] = expo.workArea();
+        };
+        return composition;
+    }
+
+    TempHome home_;
+    std::vector<std::size_t> asked_;
+    std::map<std::size_t, QImage> composed_;
+    std::map<std::size_t, ScreenRect> workAreas_;
+};
+
+TEST_F(MonitorExpositionsTest, SpannedCanvasHoldsEachExpositionAtItsMonitorsPlace) {
+    const MonitorLayout layout = TwoMonitors();
+    const QImage canvas = ComposeSpannedCanvas(layout, Composition());
+
+    EXPECT_EQ(QSize(440, 240), canvas.size());
+    EXPECT_EQ((std::vector<std::size_t>{0, 1}), asked_) << "one picture per monitor, in order";
+    ASSERT_EQ(2u, composed_.size());
+    EXPECT_EQ(QSize(320, 200), composed_[0].size());
+    EXPECT_EQ(QSize(120, 200), composed_[1].size());
+    EXPECT_EQ((ScreenRect{0, 0, 320, 176}), workAreas_[0]) << "the panel moves only its monitor";
+    EXPECT_EQ((ScreenRect{0, 0, 120, 200}), workAreas_[1]);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const ScreenRect place = layout.placeOnCanvas(i);
+        EXPECT_EQ(composed_[i], canvas.copy(place.left, place.top, place.right - place.left,
+                                            place.bottom - place.top))
+            << "monitor " << i;
+    }
+    // Below the portrait monitor and above the primary no monitor shows anything.
+    EXPECT_EQ(qRgb(0, 0, 0), canvas.pixel(10, 239));
+    EXPECT_EQ(qRgb(0, 0, 0), canvas.pixel(439, 10));
+}
+
+TEST_F(MonitorExpositionsTest, EachMonitorGetsAFileOfItsOwnSize) {
+    const MonitorExpositionFiles files = WriteMonitorExpositions(TwoMonitors(), Composition());
+
+    EXPECT_FALSE(files.spanned);
+    ASSERT_EQ(2u, files.pictures.size());
+    EXPECT_EQ((platform::MonitorPicture{"DP-1", 0, 0, DataFolder() + "tintwall.bmp"}),
+              files.pictures[0]);
+    EXPECT_EQ((platform::MonitorPicture{"HDMI-2", -120, -40, DataFolder() + "tintwall-2.bmp"}),
+              files.pictures[1]);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const QImage written(QString::fromStdString(files.pictures[i].path));
+        EXPECT_EQ(composed_[i], written.convertToFormat(QImage::Format_RGB32)) << "monitor " << i;
+    }
+}
+
+TEST_F(MonitorExpositionsTest, SpannedFileIsTheCanvas) {
+    const MonitorExpositionFiles files = WriteSpannedExposition(TwoMonitors(), Composition());
+    EXPECT_TRUE(files.spanned);
+    ASSERT_EQ(1u, files.pictures.size());
+    EXPECT_EQ(DataFolder() + "tintwall.bmp", files.pictures[0].path);
+    EXPECT_EQ(QSize(440, 240), QImage(QString::fromStdString(files.pictures[0].path)).size());
+}
+
+}  // namespace
