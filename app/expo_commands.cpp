@@ -2,6 +2,7 @@
 // Back over the global picture index.
 #include "agent/agent.h"
 #include "agent/options.h"
+#include "desktop_exposition.h"
 #include "expo/expo.h"
 #include "main_window.h"
 #include "packs/pack_list.h"
@@ -32,6 +33,24 @@ class RelaxingInfluence {
   private:
     int saved_;
 };
+
+// Picture `no` of `pack` with its record; an empty picture when it cannot be read, so that the
+// monitor still gets its gradient and signature.
+ExpoPicture PackPicture(const TPack* pack, int no) {
+    ExpoPicture shown;
+    if (pack == nullptr || no < 0 || no >= static_cast<int>(pack->Pictures.size())) {
+        return shown;
+    }
+    try {
+        if (pack->LoadPicture(no, shown.picture) != 0) {
+            shown.picture = platform::Picture();
+        }
+    } catch (const platform::PictureError&) {
+        shown.picture = platform::Picture();
+    }
+    shown.record = pack->Pictures[static_cast<std::size_t>(no)];
+    return shown;
+}
 
 }  // namespace
 
@@ -97,14 +116,37 @@ void TTWMF::ExpoProgress(void* context, std::int32_t value) {
     QCoreApplication::processEvents();
 }
 
+ExpoPicture TTWMF::DrawPackPicture() const {
+    const TPictureCycle cycle(PictureCounts());
+    const PicturePlace place =
+        cycle.SelectPicture(cycle.RandomPicture(CurrentPicture(), &RandomInt));
+    return place.isNone() ? ExpoPicture{}
+                          : PackPicture(TPackList::PackOfItem(ui_->PV->item(place.pack)), place.no);
+}
+
 void TTWMF::Refresh(bool interactive) {
     BeginBusy();
-    TExpo expo(&preview_, previewRecord_, &TTWMF::ExpoProgress, this);
     ui_->PB->setValue(0);
     ui_->PB->show();
-    expo.Compose();
-    const std::string file = expo.WriteWallpaperFile();
-    const platform::WallpaperResult result = SetWallpaperWithoutBlocking(file);
+    // Monitors added, removed or moved since the last refresh are found here.
+    const int mode = Options->MonitorMode;
+    const platform::MonitorLayout layout = RefreshLayout(mode, platform::ConnectedMonitors());
+    ExpoPicture shown{preview_, std::nullopt};
+    if (previewRecord_ != nullptr) {
+        shown.record = *previewRecord_;
+    }
+    MonitorComposition composition;
+    composition.settings = ExpoSettingsFrom(*Options);
+    composition.pictures = RefreshPictures(mode, shown, [this] { return DrawPackPicture(); });
+    composition.progress = &TTWMF::ExpoProgress;
+    composition.context = this;
+    const MonitorExpositionFiles files = WriteRefreshExpositions(layout, mode, composition);
+    ExpoProgress(this, 100);
+    const std::string file = files.pictures.front().path;
+    const bool alsoLockScreen = Options->AlsoLockScreen;
+    platform::WallpaperResult lockScreen;
+    const platform::WallpaperResult result = SetWithoutBlocking(
+        [&] { return SetRefreshExpositions(files, alsoLockScreen, lockScreen); });
     EndBusy();
     Options->DesktopsChanged += 1;
     Options->LastDesktopChangeTime = clock_.LocalNowDays();
@@ -114,6 +156,13 @@ void TTWMF::Refresh(bool interactive) {
                            ", but the wallpaper could not be set: " + result.reason;
         if (interactive) {
             ShowErrorBox(wallpaperNotice_);
+        }
+    }
+    if (!lockScreen.applied && lockScreen.reportNow && !lockScreen.reason.empty()) {
+        const std::string notice = "The lock screen could not be set: " + lockScreen.reason;
+        wallpaperNotice_ += (wallpaperNotice_.empty() ? "" : "\n") + notice;
+        if (interactive) {
+            ShowErrorBox(notice);
         }
     }
 }

@@ -21,6 +21,7 @@ class TAboutPage;
 class TAgent;
 class TPack;
 class TPic;
+struct ExpoPicture;
 
 namespace Ui {
 class TTWMF;
@@ -91,6 +92,8 @@ class TTWMF : public QWidget, public TAgentHost {
 
     // The bodies of the commands.
     void Refresh(bool interactive);
+    // A picture drawn from the packs for a further monitor, other than the one shown.
+    ExpoPicture DrawPackPicture() const;
     void SelectRandom();
     void SelectNext();
     void SelectBack();

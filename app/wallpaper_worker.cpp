@@ -8,12 +8,17 @@
 #include <thread>
 
 platform::WallpaperResult SetWallpaperWithoutBlocking(const std::string& file) {
+    return SetWithoutBlocking([&file] { return platform::SetDesktopWallpaper(file); });
+}
+
+platform::WallpaperResult SetWithoutBlocking(
+    const std::function<platform::WallpaperResult()>& set) {
     platform::WallpaperResult result;
     std::exception_ptr error;
     QEventLoop loop;
     std::thread worker([&] {
         try {
-            result = platform::SetDesktopWallpaper(file);
+            result = set();
         } catch (...) {
             error = std::current_exception();
         }

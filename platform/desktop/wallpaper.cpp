@@ -78,10 +78,10 @@ WallpaperResult SetUnreported(std::vector<MonitorPicture> pictures, bool spanned
     return WallpaperResult{outcome.applied, desktop::DesktopName(kind), outcome.reason};
 }
 
-// A failure is new when its text differs from the one handed on last; a success forgets it.
-void MarkReport(WallpaperResult& result) {
+// A failure is new when its text differs from the one handed on last; a success forgets it. The
+// wallpaper and the lock screen each remember their own.
+void MarkReport(WallpaperResult& result, std::string& lastReported) {
     static std::mutex guard;
-    static std::string lastReported;
     const std::lock_guard lock(guard);
     if (result.applied) {
         lastReported.clear();
@@ -91,11 +91,14 @@ void MarkReport(WallpaperResult& result) {
     lastReported = result.reason;
 }
 
+std::string lastWallpaperReport;
+std::string lastLockScreenReport;
+
 }  // namespace
 
 WallpaperResult SetDesktopWallpaper(const std::string& filePath) {
     WallpaperResult result = SetUnreported({MonitorPicture{"", 0, 0, filePath}}, false);
-    MarkReport(result);
+    MarkReport(result, lastWallpaperReport);
     return result;
 }
 
@@ -109,13 +112,13 @@ bool DesktopSetsEachMonitor() {
 
 WallpaperResult SetMonitorWallpapers(const std::vector<MonitorPicture>& monitors) {
     WallpaperResult result = SetUnreported(monitors, false);
-    MarkReport(result);
+    MarkReport(result, lastWallpaperReport);
     return result;
 }
 
 WallpaperResult SetSpannedWallpaper(const std::string& filePath) {
     WallpaperResult result = SetUnreported({MonitorPicture{"", 0, 0, filePath}}, true);
-    MarkReport(result);
+    MarkReport(result, lastWallpaperReport);
     return result;
 }
 
@@ -131,7 +134,9 @@ WallpaperResult SetLockScreenPicture(const std::string& filePath, bool spanned) 
     } else {
         return WallpaperResult{false, desktop::DesktopName(kind), ""};
     }
-    return WallpaperResult{outcome.applied, desktop::DesktopName(kind), outcome.reason};
+    WallpaperResult result{outcome.applied, desktop::DesktopName(kind), outcome.reason};
+    MarkReport(result, lastLockScreenReport);
+    return result;
 }
 
 }  // namespace platform
