@@ -42,10 +42,7 @@ MonitorExpositionFiles WriteRefreshExpositions(const platform::MonitorLayout& la
         }
         return files;
     }
-    if (platform::DesktopSetsEachMonitor()) {
-        return WriteMonitorExpositions(layout, composition);
-    }
-    return WriteSpannedExposition(layout, composition);
+    return WriteDesktopExpositions(layout, composition);
 }
 
 platform::WallpaperResult SetRefreshExpositions(const MonitorExpositionFiles& files,

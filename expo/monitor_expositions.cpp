@@ -65,6 +65,14 @@ MonitorExpositionFiles WriteSpannedExposition(const platform::MonitorLayout& lay
     return MonitorExpositionFiles{{platform::MonitorPicture{"", 0, 0, path}}, true};
 }
 
+MonitorExpositionFiles WriteDesktopExpositions(const platform::MonitorLayout& layout,
+                                               const MonitorComposition& composition) {
+    if (platform::DesktopSetsEachMonitor()) {
+        return WriteMonitorExpositions(layout, composition);
+    }
+    return WriteSpannedExposition(layout, composition);
+}
+
 platform::WallpaperResult SetMonitorExpositions(const MonitorExpositionFiles& files) {
     if (files.spanned) {
         return platform::SetSpannedWallpaper(files.pictures.front().path);

@@ -51,6 +51,11 @@ MonitorExpositionFiles WriteMonitorExpositions(const platform::MonitorLayout& la
 MonitorExpositionFiles WriteSpannedExposition(const platform::MonitorLayout& layout,
                                               const MonitorComposition& composition);
 
+// As the running desktop takes them: a file per monitor where it keeps a picture per monitor, else
+// the spanning canvas.
+MonitorExpositionFiles WriteDesktopExpositions(const platform::MonitorLayout& layout,
+                                               const MonitorComposition& composition);
+
 // The canvas alone, for callers that write it elsewhere.
 QImage ComposeSpannedCanvas(const platform::MonitorLayout& layout,
                             const MonitorComposition& composition);

@@ -79,6 +79,49 @@ TEST_F(ComposeToolTest, VerboseTraceAndPngOutput) {
     EXPECT_EQ(image.size(), QSize(400, 300));
 }
 
+// Two monitors of Qt's offscreen platform, one above and right of the other: one block per
+// monitor, each placed on that monitor's own size, and the canvas spanning both.
+TEST_F(ComposeToolTest, AllMonitorsPrintsABlockPerMonitorAndWritesTheSpanningCanvas) {
+    const std::string screens = out("screens.json");
+    WriteWholeFile(screens, R"({"screens": [
+        {"name": "DP-1", "x": 0, "y": 0, "width": 400, "height": 300, "dpr": 1},
+        {"name": "HDMI-2", "x": 400, "y": -100, "width": 200, "height": 320, "dpr": 1}]})");
+    const ToolRun run =
+        RunTool({TINTWALLCTL, "compose", "--all-monitors", "--image", Fixture("colour.jpg"),
+                 "--seed", "4", "--out", out("all.png"), "--verbose"},
+                WithEnvironment({{"QT_QPA_PLATFORM", "offscreen:configfile=" + screens}}));
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    std::vector<std::string> blocks;
+    std::istringstream in(run.err);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("monitor ", 0) == 0 || line.rfind("place main ", 0) == 0) {
+            blocks.push_back(line);
+        }
+    }
+    ASSERT_EQ(blocks.size(), 4u) << run.err;
+    EXPECT_EQ(blocks[0], "monitor 1 DP-1 0 0 400 300");
+    EXPECT_EQ(blocks[2], "monitor 2 HDMI-2 400 -100 600 220");
+    // Each main copy is centred on its own monitor (both edges truncated).
+    const std::regex place(R"(place main (-?\d+) (-?\d+) (-?\d+) (-?\d+))");
+    const int sizes[2][2] = {{400, 300}, {200, 320}};
+    for (int i = 0; i < 2; ++i) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(blocks[static_cast<std::size_t>(2 * i + 1)], m, place));
+        const int left = std::stoi(m[1]), top = std::stoi(m[2]);
+        const int right = std::stoi(m[3]), bottom = std::stoi(m[4]);
+        EXPECT_NEAR(left + right, sizes[i][0], 2) << blocks[static_cast<std::size_t>(2 * i + 1)];
+        EXPECT_NEAR(top + bottom, sizes[i][1], 2) << blocks[static_cast<std::size_t>(2 * i + 1)];
+    }
+    EXPECT_EQ(QImage(QString::fromStdString(out("all.png"))).size(), QSize(600, 400));
+}
+
+TEST_F(ComposeToolTest, AllMonitorsRefusesAScreenOfItsOwn) {
+    const ToolRun run = compose({"--all-monitors", "--screen", "320x200", "--out", out("x.bmp")});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("--all-monitors"), std::string::npos) << run.err;
+}
+
 TEST_F(ComposeToolTest, UnreadablePictureIsAClearError) {
     const ToolRun run = compose({"--image", Fixture("cut.jpg"), "--out", out("x.bmp")});
     EXPECT_EQ(run.status, 1);

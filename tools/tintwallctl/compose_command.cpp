@@ -5,6 +5,7 @@
 #include "app/foundation/product.h"
 #include "expo/bmp_file.h"
 #include "expo/expo.h"
+#include "expo/monitor_expositions.h"
 #include "image_output.h"
 #include "packs/pack.h"
 #include "packs/pic.h"
@@ -15,6 +16,7 @@
 #include "platform/pictures/picture_file.h"
 #include "platform/system/atomic_file.h"
 #include "platform/system/headless_screen.h"
+#include "platform/system/monitor_layout.h"
 #include "platform/system/random.h"
 #include "platform/system/registry_key.h"
 #include "platform/system/screen.h"
@@ -37,7 +39,8 @@ namespace {
 const char* const kUsage =
     "[--image FILE | --pack FILE.zip --index N] [--title TEXT] [--year N] [--author TEXT] "
     "[--screen WxH] [--workarea L,T,R,B] [--orientation N] [--size N] [--influence N] "
-    "[--lightness N] [--saturation N] [--seed N] (--out FILE | --install) [--verbose]";
+    "[--lightness N] [--saturation N] [--all-monitors] [--seed N] (--out FILE | --install) "
+    "[--verbose]";
 
 const char* const kHelp =
     "Composes one exposition: the picture, framed and captioned, on a backdrop for the screen.\n"
@@ -58,10 +61,17 @@ const char* const kHelp =
     "  --lightness N        0 darker, 1 optimal, 2 brighter\n"
     "  --saturation N       0 softer, 1 optimal, 2 deeper, 3 fluctuating\n"
     "                       (the last five default to the program's stored options)\n"
+    "  --all-monitors       an exposition for every monitor at its own size and work area;\n"
+    "                       --out writes the canvas spanning them all, --install sets them as\n"
+    "                       the desktop takes them (per monitor, else spanned) and the lock\n"
+    "                       screen too when AlsoLockScreen is on. With --pack and no --index,\n"
+    "                       every monitor gets a picture of the pack drawn at random, one for\n"
+    "                       all of them unless MonitorMode is 1 (each its own)\n"
     "  --seed N             a number from 0 that makes the random choices repeatable\n"
     "  --out FILE           writes the exposition; .bmp, .png, .jpg or .jpeg names the format\n"
     "  --install            writes tintwall.bmp and makes it the desktop wallpaper\n"
-    "  --verbose            prints the palette and the placed rectangles\n";
+    "  --verbose            prints the palette and the placed rectangles (with --all-monitors\n"
+    "                       one block per monitor, after its line \"monitor N NAME L T R B\")\n";
 
 class UsageError : public std::runtime_error {
   public:
@@ -80,6 +90,9 @@ struct ComposeArguments {
     std::string out;
     bool install = false;
     bool verbose = false;
+    bool allMonitors = false;
+    bool platformChosen = false;  // QT_QPA_PLATFORM names the platform
+    TOptionValues stored = kDefaultOptions;
 };
 
 template <typename Number>
@@ -213,13 +226,17 @@ void SetValue(ComposeArguments& arguments, const std::string& option, const std:
 
 ComposeArguments ParseArguments(const std::vector<std::string>& list) {
     ComposeArguments arguments;
-    arguments.settings = ExpoSettingsFrom(ReadStoredOptions());
+    arguments.stored = ReadStoredOptions();
+    arguments.platformChosen = std::getenv("QT_QPA_PLATFORM") != nullptr;
+    arguments.settings = ExpoSettingsFrom(arguments.stored);
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string& option = list[i];
         if (option == "--install") {
             arguments.install = true;
         } else if (option == "--verbose") {
             arguments.verbose = true;
+        } else if (option == "--all-monitors") {
+            arguments.allMonitors = true;
         } else if (!TakesValue(option)) {
             throw UsageError(option.rfind("-", 0) == 0 ? "unknown option '" + option + "'"
                                                        : "unexpected argument '" + option + "'");
@@ -229,8 +246,17 @@ ComposeArguments ParseArguments(const std::vector<std::string>& list) {
             SetValue(arguments, option, list[++i]);
         }
     }
-    if (!arguments.pack.empty() && (arguments.index < 0 || !arguments.image.empty())) {
+    const bool indexNeeded = !arguments.allMonitors;
+    if (!arguments.pack.empty() &&
+        ((indexNeeded && arguments.index < 0) || !arguments.image.empty())) {
         throw UsageError("--pack needs --index N (from 0) and no --image");
+    }
+    if (arguments.allMonitors && (arguments.screen || arguments.workArea)) {
+        throw UsageError(
+            "--all-monitors takes every monitor's own size: no --screen or --workarea");
+    }
+    if (arguments.allMonitors && arguments.install && !arguments.out.empty()) {
+        throw UsageError("--all-monitors takes --out FILE or --install, not both");
     }
     if (arguments.out.empty() && !arguments.install) {
         throw UsageError("give --out FILE or --install");
@@ -252,7 +278,8 @@ platform::Picture LoadPicture(const ComposeArguments& arguments) {
 
 // Picture `index` of an art pack, loaded as the Packs page loads it; its record becomes the
 // captions.
-platform::Picture LoadPackPicture(const ComposeArguments& arguments, std::optional<TPic>& record) {
+platform::Picture LoadPackPicture(const ComposeArguments& arguments, int index,
+                                  std::optional<TPic>& record) {
     TPack pack(arguments.pack);
     // Releasing a record without an archive path stores nothing: composing leaves the pack's
     // current picture in the settings as it was.
@@ -264,16 +291,16 @@ platform::Picture LoadPackPicture(const ComposeArguments& arguments, std::option
         throw std::runtime_error(arguments.pack +
                                  " is not an art pack (see tintwallctl pack info)");
     }
-    if (static_cast<std::size_t>(arguments.index) >= pack.Pictures.size()) {
+    if (static_cast<std::size_t>(index) >= pack.Pictures.size()) {
         throw std::runtime_error(pack.Name + " has " + Counted(pack.Pictures.size(), "picture") +
                                  ", numbered from 0");
     }
-    const TPic& chosen = pack.Pictures[static_cast<std::size_t>(arguments.index)];
+    const TPic& chosen = pack.Pictures[static_cast<std::size_t>(index)];
     const std::string what = "cannot read " + chosen.EntryName + " in " + pack.Name + ": ";
     platform::Picture picture;
     int code = 0;
     try {
-        code = pack.LoadPicture(arguments.index, picture);
+        code = pack.LoadPicture(index, picture);
     } catch (const platform::PictureError& error) {
         throw std::runtime_error(what + error.what());
     }
@@ -336,6 +363,81 @@ void PrintTrace(const TExpo& expo) {
     }
 }
 
+// A picture of the pack drawn at random, loaded with its record.
+ExpoPicture DrawnPackPicture(const ComposeArguments& arguments) {
+    std::size_t count = 0;
+    {
+        TPack pack(arguments.pack);
+        count = pack.Pictures.size();
+        pack.FileName.clear();  // stores nothing when released
+    }
+    if (count == 0) {
+        throw std::runtime_error(arguments.pack +
+                                 " is not an art pack (see tintwallctl pack info)");
+    }
+    ExpoPicture drawn;
+    drawn.picture = LoadPackPicture(arguments, RandomInt(static_cast<int>(count)), drawn.record);
+    return drawn;
+}
+
+// Every monitor of the display; without a display the one screen the single exposition would
+// get, unless the platform was chosen in QT_QPA_PLATFORM (an offscreen one with its own screens).
+std::vector<platform::Monitor> ChooseMonitors(const ComposeArguments& arguments) {
+    if (QGuiApplication::platformName() != "offscreen" || arguments.platformChosen) {
+        return platform::ConnectedMonitors();
+    }
+    const platform::HeadlessScreen headless = platform::ChooseHeadlessScreen();
+    std::fprintf(stderr, "tintwallctl compose: no display; composing for %s\n",
+                 headless.reason.c_str());
+    const platform::ScreenRect whole{0, 0, headless.geometry.width, headless.geometry.height};
+    return {platform::Monitor{"", whole, whole, 1.0}};
+}
+
+void PrintMonitor(const platform::MonitorLayout& layout, std::size_t index) {
+    const platform::Monitor& monitor = layout.monitors()[index];
+    const platform::ScreenRect& r = monitor.rect;
+    std::fprintf(stderr, "monitor %zu %s %d %d %d %d\n", index + 1,
+                 monitor.name.empty() ? "-" : monitor.name.c_str(), r.left, r.top, r.right,
+                 r.bottom);
+}
+
+// Every monitor's exposition: the canvas spanning them to --out, or set as the desktop takes them.
+int ComposeAllMonitors(const ComposeArguments& arguments, const ExpoPicture& given) {
+    const platform::MonitorLayout layout(ChooseMonitors(arguments));
+    const bool eachDrawn =
+        !arguments.pack.empty() && arguments.index < 0 && arguments.stored.MonitorMode == 1;
+    MonitorComposition composition;
+    composition.settings = arguments.settings;
+    composition.pictures = [&](std::size_t) {
+        return eachDrawn ? DrawnPackPicture(arguments) : given;
+    };
+    if (arguments.verbose) {
+        composition.observer = [&](std::size_t index, const TExpo& expo) {
+            PrintMonitor(layout, index);
+            PrintTrace(expo);
+        };
+    }
+    if (!arguments.out.empty()) {
+        WriteImageFile(ComposeSpannedCanvas(layout, composition), arguments.out);
+        return 0;
+    }
+    const MonitorExpositionFiles files = WriteDesktopExpositions(layout, composition);
+    const platform::WallpaperResult result = SetMonitorExpositions(files);
+    if (!result.applied) {
+        std::fprintf(stderr, "tintwallctl compose: wrote %s; the desktop was not changed: %s\n",
+                     files.pictures.front().path.c_str(), result.reason.c_str());
+    }
+    if (arguments.stored.AlsoLockScreen) {
+        const platform::WallpaperResult lock =
+            platform::SetLockScreenPicture(files.pictures.front().path, files.spanned);
+        if (!lock.applied && !lock.reason.empty()) {
+            std::fprintf(stderr, "tintwallctl compose: the lock screen was not changed: %s\n",
+                         lock.reason.c_str());
+        }
+    }
+    return 0;
+}
+
 // A given screen size and an output file need no display; otherwise the display is asked when
 // one can be opened.
 void ChoosePlatform(const ComposeArguments& arguments) {
@@ -360,11 +462,21 @@ int Compose(const ComposeArguments& arguments) {
     platform::Picture picture;
     std::optional<TPic> record = arguments.record;
     try {
-        picture =
-            arguments.pack.empty() ? LoadPicture(arguments) : LoadPackPicture(arguments, record);
+        if (arguments.pack.empty()) {
+            picture = LoadPicture(arguments);
+        } else if (arguments.index >= 0) {
+            picture = LoadPackPicture(arguments, arguments.index, record);
+        } else if (arguments.stored.MonitorMode != 1) {
+            ExpoPicture drawn = DrawnPackPicture(arguments);
+            picture = drawn.picture;
+            record = drawn.record;
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tintwallctl compose: %s\n", error.what());
         return 1;
+    }
+    if (arguments.allMonitors) {
+        return ComposeAllMonitors(arguments, ExpoPicture{picture, record});
     }
     TExpo expo(&picture, record ? &*record : nullptr, nullptr, nullptr, arguments.settings,
                ChooseScreen(arguments));
