@@ -123,7 +123,46 @@ TEST_P(GSettingsBackendTest, TheSamePathTwiceChangesTheKeyEachTime) {
     EXPECT_NE(stored[1], stored[2]);
 }
 
+// A canvas spanning every monitor is shown spanned, each part on its own monitor.
+TEST_P(GSettingsBackendTest, SpannedCanvasIsStoredWithTheSpannedPlacement) {
+    const Case& c = GetParam();
+    const auto outcome = platform::desktop::SetGSettingsWallpaper(c.desktop, picture_, nullptr,
+                                                                  /*spanned=*/true);
+    ASSERT_TRUE(outcome.applied) << outcome.reason;
+    EXPECT_TRUE(
+        std::filesystem::equivalent(FileOf(Read(c.schema, c.pictureKey), c.isUri), picture_));
+    EXPECT_EQ("spanned", Read(c.schema, "picture-options"));
+    EXPECT_NE(std::string::npos, KeyfileText().find("'spanned'"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Desktops, GSettingsBackendTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// GNOME alone keeps a lock screen picture of its own.
+class GnomeSessionTest : public GSettingsBackendTest {};
+
+// Through the setter the program calls, as the running GNOME session chooses it: the spanned
+// background and the lock screen's own picture.
+TEST_P(GnomeSessionTest, TakesTheSpannedCanvasAndTheLockScreen) {
+    const Case& c = GetParam();
+    if (!HasSchema("org.gnome.desktop.screensaver")) {
+        GTEST_SKIP() << "org.gnome.desktop.screensaver is not installed";
+    }
+    home_->setEnv("XDG_CURRENT_DESKTOP", "GNOME");
+    EXPECT_FALSE(platform::DesktopSetsEachMonitor());
+    const platform::WallpaperResult wallpaper = platform::SetSpannedWallpaper(picture_);
+    ASSERT_TRUE(wallpaper.applied) << wallpaper.reason;
+    EXPECT_EQ("spanned", Read(c.schema, "picture-options"));
+
+    const platform::WallpaperResult lock = platform::SetLockScreenPicture(picture_, true);
+    ASSERT_TRUE(lock.applied) << lock.reason;
+    const std::string stored = Read("org.gnome.desktop.screensaver", "picture-uri");
+    EXPECT_TRUE(std::filesystem::equivalent(FileOf(stored, true), picture_)) << stored;
+    EXPECT_EQ("spanned", Read("org.gnome.desktop.screensaver", "picture-options"));
+    home_->setEnv("XDG_CURRENT_DESKTOP", std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gnome, GnomeSessionTest, ::testing::Values(kCases[0]),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A schema source that holds only an unrelated schema, compiled by the real schema compiler.
