@@ -31,6 +31,26 @@ for (let run = 0; run < 2; run++) {
 }
 )";
 
+// Two desktops on two screens whose numbers do not follow the program's monitor order: screen 0
+// is the right one. Each desktop prints the image it was given.
+constexpr const char* kScreensHarness = R"(
+const fs = require("fs");
+const script = fs.readFileSync(process.argv[2], "utf8");
+function makeDesktop(screen) {
+    const config = {};
+    return { screen: screen, config: config, wallpaperPlugin: "org.kde.color",
+             currentConfigGroup: [],
+             readConfig(key) { return config[this.currentConfigGroup.join("/") + "/" + key]; },
+             writeConfig(key, value) { config[this.currentConfigGroup.join("/") + "/" + key] = value; } };
+}
+const all = [makeDesktop(0), makeDesktop(1)];
+global.desktops = () => all;
+global.screenGeometry = (id) => [{x: 1920, y: 0, width: 1280, height: 1024},
+                                 {x: 0, y: 0, width: 1920, height: 1080}][id];
+new Function(script)();
+console.log(all.map(d => d.config["Wallpaper/org.kde.image/General/Image"]).join("\n"));
+)";
+
 class KdeBackendTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -57,12 +77,12 @@ class KdeBackendTest : public ::testing::Test {
     }
 
     // What node prints for the harness over `script`; skips when node is missing.
-    std::string RunInJavaScript(const std::string& script) {
+    std::string RunInJavaScript(const std::string& script, const char* harness = kScriptHarness) {
         const std::string node = FindProgram("node");
         if (node.empty()) {
             return "";
         }
-        WriteWholeFile(home_.path() + "harness.js", kScriptHarness);
+        WriteWholeFile(home_.path() + "harness.js", harness);
         WriteWholeFile(home_.path() + "script.js", script);
         const std::string command = "'" + node + "' '" + home_.path() + "harness.js' '" +
                                     home_.path() + "script.js' > '" + home_.path() +
@@ -95,6 +115,22 @@ TEST_F(KdeBackendTest, ShellReceivesAScriptForEveryDesktop) {
     const std::string first = "[\"org.kde.image\",{\"" + group + "\":\"" + url + "\"}]";
     const std::string second = "[\"org.kde.image\",{\"" + group + "\":\"" + other + "\"}]";
     EXPECT_EQ("[" + first + "," + first + "]\n[" + second + "," + second + "]\n", printed);
+}
+
+// Each desktop shows the picture of the monitor at its screen's position.
+TEST_F(KdeBackendTest, EachDesktopGetsThePictureOfItsScreensMonitor) {
+    const std::string primary = home_.path() + "tintwall.bmp";
+    const std::string second = home_.path() + "tintwall-2.bmp";
+    const auto outcome = platform::desktop::SetKdeWallpapers(
+        {{"DP-1", 0, 0, primary}, {"HDMI-2", 1920, 0, second}}, bus_.connection());
+    ASSERT_TRUE(outcome.applied) << outcome.reason;
+    const std::vector<std::string> scripts = Scripts();
+    ASSERT_EQ(1u, scripts.size());
+    const std::string printed = RunInJavaScript(scripts[0], kScreensHarness);
+    if (printed.empty()) {
+        GTEST_SKIP() << "node (package nodejs) is not installed to run the script";
+    }
+    EXPECT_EQ("file://" + second + "\nfile://" + primary + "\n", printed);
 }
 
 TEST_F(KdeBackendTest, FileNameCannotBreakOutOfTheScript) {

@@ -104,4 +104,46 @@ TEST_F(SetDesktopWallpaperTest, LxqtDesktopManagerIsGivenAlternatingSpellings) {
               ReadWholeFile(record_));
 }
 
+TEST_F(SetDesktopWallpaperTest, OnlyDesktopsWithASettingPerMonitorTakeOnePerMonitor) {
+    const std::pair<const char*, bool> cases[] = {
+        {"KDE", true},         {"XFCE", true},  {"sway", true},  {"GNOME", false},
+        {"X-Cinnamon", false}, {"MATE", false}, {"LXQt", false}, {"", false},
+    };
+    for (const auto& [desktop, each] : cases) {
+        home_.setEnv("XDG_CURRENT_DESKTOP", std::string(desktop));
+        EXPECT_EQ(each, platform::DesktopSetsEachMonitor()) << desktop;
+    }
+    home_.setEnv("XDG_CURRENT_DESKTOP", "KDE");
+    SetCommand(RecorderCommand());
+    EXPECT_FALSE(platform::DesktopSetsEachMonitor()) << "the user's command takes one picture";
+}
+
+// Plasma's lock screen is written through its kwriteconfig program, replaced here on PATH by the
+// recorder; desktops without a lock screen setting of their own are left alone, unreported.
+TEST_F(SetDesktopWallpaperTest, PlasmaLockScreenIsWrittenThroughKwriteconfig) {
+    const std::string bin = home_.path() + "bin/";
+    home_.setEnv("PATH", bin + ":/usr/bin:/bin");
+    home_.setEnv("XDG_CURRENT_DESKTOP", "KDE");
+    const platform::WallpaperResult missing = platform::SetLockScreenPicture(picture_, false);
+    EXPECT_FALSE(missing.applied);
+    EXPECT_NE(std::string::npos, missing.reason.find("kwriteconfig")) << missing.reason;
+
+    WriteWholeFile(bin + "kwriteconfig5", "#!/bin/sh\nexec '" + std::string(DESKTOP_TEST_HELPER) +
+                                              "' record-args '" + record_ + "' \"$@\"\n");
+    chmod((bin + "kwriteconfig5").c_str(), 0755);
+    const platform::WallpaperResult set = platform::SetLockScreenPicture(picture_, false);
+    EXPECT_TRUE(set.applied) << set.reason;
+    const std::string file = "--file\x1fkscreenlockerrc\x1f--group\x1fGreeter\x1f";
+    EXPECT_EQ(file + "--key\x1fWallpaperPlugin\x1forg.kde.image\n" + file +
+                  "--group\x1fWallpaper\x1f--group\x1forg.kde.image\x1f--group\x1fGeneral\x1f"
+                  "--key\x1fImage\x1f" +
+                  "file://" + picture_ + "\n",
+              ReadWholeFile(record_));
+
+    home_.setEnv("XDG_CURRENT_DESKTOP", "XFCE");
+    const platform::WallpaperResult none = platform::SetLockScreenPicture(picture_, false);
+    EXPECT_FALSE(none.applied);
+    EXPECT_TRUE(none.reason.empty()) << none.reason;
+}
+
 }  // namespace

@@ -89,6 +89,30 @@ TEST_F(XfceBackendTest, EveryMonitorAndWorkspaceChangesOnEveryRefresh) {
     EXPECT_EQ(5, Get(kStyleProperty).toInt());
 }
 
+// A picture per monitor: each monitor's properties (every workspace) get its own; a monitor the
+// program does not know (one unplugged since) gets the primary's.
+TEST_F(XfceBackendTest, EachMonitorsPropertiesGetItsOwnPicture) {
+    const QString unknown = "/backdrop/screen0/monitorDP-9/workspace0/last-image";
+    Set(unknown, QString("/usr/share/backgrounds/old.png"));
+    const std::string primary = home_.path() + "tintwall.bmp";
+    const std::string second = home_.path() + "tintwall-2.bmp";
+    WriteWholeFile(primary, "BM");
+    WriteWholeFile(second, "BM");
+    const std::vector<platform::MonitorPicture> pictures = {{"Virtual-1", 0, 0, primary},
+                                                            {"HDMI-2", 1920, 0, second}};
+    for (int refresh = 0; refresh < 2; ++refresh) {
+        const auto outcome = platform::desktop::SetXfceWallpapers(pictures, bus_.connection());
+        ASSERT_TRUE(outcome.applied) << outcome.reason;
+        for (const QString& property : kImageProperties + QStringList{unknown}) {
+            const std::string shown = Get(property).toString().toStdString();
+            const std::string& expected = property.contains("HDMI-2") ? second : primary;
+            EXPECT_TRUE(std::filesystem::equivalent(shown, expected))
+                << property.toStdString() << " shows " << shown << " on refresh " << refresh;
+        }
+    }
+    EXPECT_EQ(5, Get(kStyleProperty).toInt());
+}
+
 TEST_F(XfceBackendTest, ChannelWithoutImagesIsReportedNotGuessed) {
     Set(kStyleProperty, 3);
     QDBusMessage reset = QDBusMessage::createMethodCall("org.xfce.Xfconf", "/org/xfce/Xfconf",
