@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -71,6 +72,7 @@ class SwayBackendTest : public ::testing::Test {
         sway_ = std::make_unique<ChildProcess>(
             command, std::map<std::string, std::string>{{"XDG_RUNTIME_DIR", runtime_},
                                                         {"WLR_BACKENDS", "headless"},
+                                                        {"WLR_HEADLESS_OUTPUTS", "2"},
                                                         {"WLR_LIBINPUT_NO_DEVICES", "1"},
                                                         {"WLR_RENDERER", "pixman"},
                                                         {"WAYLAND_DISPLAY", ""},
@@ -107,9 +109,14 @@ class SwayBackendTest : public ::testing::Test {
     // The backend run as the compositor's user, as on a desktop, where both are the same user:
     // the compositor must be able to enter the backend's private runtime folder.
     platform::desktop::BackendOutcome SetWallpaperAsCompositorUser(const std::string& path) {
+        return SetWallpapersAsCompositorUser({{"", 0, 0, path}});
+    }
+
+    platform::desktop::BackendOutcome SetWallpapersAsCompositorUser(
+        const std::vector<platform::MonitorPicture>& pictures) {
         const std::string socket = Socket();
         if (getuid() != 0) {
-            return platform::desktop::SetSwayWallpaper(path, socket);
+            return platform::desktop::SetSwayWallpapers(pictures, socket);
         }
         int ends[2];
         if (pipe(ends) != 0) {
@@ -121,7 +128,7 @@ class SwayBackendTest : public ::testing::Test {
             if (setgid(kUnprivileged) != 0 || setuid(kUnprivileged) != 0) {
                 _exit(2);
             }
-            const auto outcome = platform::desktop::SetSwayWallpaper(path, socket);
+            const auto outcome = platform::desktop::SetSwayWallpapers(pictures, socket);
             const std::string report = (outcome.applied ? "1" : "0") + outcome.reason;
             _exit(write(ends[1], report.data(), report.size()) ==
                           static_cast<ssize_t>(report.size())
@@ -181,6 +188,32 @@ TEST_F(SwayBackendTest, EveryOutputGetsThePictureAgainOnEachRefresh) {
         ASSERT_TRUE(outcome.applied) << outcome.reason;
         EXPECT_EQ(path, NextPicture()) << "refresh " << refresh;
     }
+}
+
+// Two outputs, each its own picture: the background program is started for both, every output
+// first the primary's picture and then each named output its own.
+TEST_F(SwayBackendTest, EachOutputGetsItsOwnPicture) {
+    const std::string first = pictures_ + "tintwall.bmp";
+    const std::string second = pictures_ + "tintwall-2.bmp";
+    WriteWholeFile(first, "BM");
+    WriteWholeFile(second, "BM");
+    const auto outcome = SetWallpapersAsCompositorUser(
+        {{"HEADLESS-1", 0, 0, first}, {"HEADLESS-2", 1920, 0, second}});
+    ASSERT_TRUE(outcome.applied) << outcome.reason;
+    const std::vector<std::string> wanted = {"-o", "HEADLESS-1", "-i", first,  "-m", "fill",
+                                             "-o", "HEADLESS-2", "-i", second, "-m", "fill"};
+    const auto holdsBoth = [&](const std::vector<std::string>& run) {
+        return std::search(run.begin(), run.end(), wanted.begin(), wanted.begin() + 6) !=
+                   run.end() &&
+               std::search(run.begin(), run.end(), wanted.begin() + 6, wanted.end()) != run.end();
+    };
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            const auto runs = Runs();
+            return !runs.empty() && holdsBoth(runs.back());
+        },
+        std::chrono::seconds(5)))
+        << ReadWholeFile(record_);
 }
 
 TEST_F(SwayBackendTest, ShellCharactersInTheNameNeverReachTheCompositor) {
