@@ -1,0 +1,158 @@
+// Two monitors on a real Xvfb server: the canvas spanning them becomes the root pixmap, which
+// covers both, and each monitor's area shows the exposition composed for that monitor.
+#include "app/foundation/product.h"
+#include "child_process.h"
+#include "expo/monitor_expositions.h"
+#include "platform/desktop/backends.h"
+#include "platform/system/random.h"
+#include "temp_home.h"
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+
+namespace {
+
+// Xvfb cannot place screens side by side (its Xinerama heads all start at 0,0), so the server has
+// one root as large as the desktop of the two monitors: 320 x 200 and, right of it, a portrait
+// 160 x 240.
+constexpr int kRootWidth = 480;
+constexpr int kRootHeight = 240;
+
+template <typename Reply>
+using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
+
+class X11MonitorsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const std::string program = FindProgram("Xvfb");
+        if (program.empty()) {
+            GTEST_SKIP() << "Xvfb (package xvfb) is not installed";
+        }
+        static int argc = 1;
+        static char name[] = "x11_monitors_test";
+        static char* argv[] = {name, nullptr};
+        static const QGuiApplication* application = [] {
+            Product.Fill();
+            return new QGuiApplication(argc, argv);
+        }();
+        (void)application;
+        int displayPipe[2];
+        ASSERT_EQ(0, pipe2(displayPipe, O_CLOEXEC));
+        server_ = std::make_unique<ChildProcess>(
+            std::vector<std::string>{
+                program, "-displayfd", std::to_string(displayPipe[1]), "-screen", "0",
+                std::to_string(kRootWidth) + "x" + std::to_string(kRootHeight) + "x24", "+xinerama",
+                "-nolisten", "tcp"},
+            std::map<std::string, std::string>{}, displayPipe[1]);
+        close(displayPipe[1]);
+        const std::string number = ReadLineFrom(displayPipe[0], std::chrono::seconds(15));
+        close(displayPipe[0]);
+        ASSERT_FALSE(number.empty()) << "Xvfb did not come up";
+        display_ = ":" + number;
+        connection_ = xcb_connect(display_.c_str(), nullptr);
+        ASSERT_EQ(0, xcb_connection_has_error(connection_));
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    }
+
+    void TearDown() override {
+        if (connection_ != nullptr) {
+            xcb_disconnect(connection_);
+        }
+    }
+
+    xcb_pixmap_t RootPixmap() {
+        const char* name = "_XROOTPMAP_ID";
+        const ReplyPtr<xcb_intern_atom_reply_t> atom(
+            xcb_intern_atom_reply(
+                connection_, xcb_intern_atom(connection_, 1, std::strlen(name), name), nullptr),
+            &std::free);
+        if (!atom) {
+            return XCB_NONE;
+        }
+        const ReplyPtr<xcb_get_property_reply_t> reply(
+            xcb_get_property_reply(
+                connection_,
+                xcb_get_property(connection_, 0, root_, atom->atom, XCB_ATOM_PIXMAP, 0, 1),
+                nullptr),
+            &std::free);
+        if (!reply || xcb_get_property_value_length(reply.get()) != 4) {
+            return XCB_NONE;
+        }
+        return *static_cast<const xcb_pixmap_t*>(xcb_get_property_value(reply.get()));
+    }
+
+    QImage Pixels(xcb_drawable_t drawable) {
+        const ReplyPtr<xcb_get_image_reply_t> reply(
+            xcb_get_image_reply(connection_,
+                                xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, 0,
+                                              0, kRootWidth, kRootHeight, ~0u),
+                                nullptr),
+            &std::free);
+        if (!reply || xcb_get_image_data_length(reply.get()) != kRootWidth * kRootHeight * 4) {
+            return QImage();
+        }
+        return QImage(xcb_get_image_data(reply.get()), kRootWidth, kRootHeight,
+                      QImage::Format_RGB32)
+            .copy();
+    }
+
+    TempHome home_;
+    std::unique_ptr<ChildProcess> server_;
+    std::string display_;
+    xcb_connection_t* connection_ = nullptr;
+    xcb_window_t root_ = XCB_NONE;
+};
+
+int DifferentPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) {
+        return a.width() * a.height() + 1;
+    }
+    int different = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            different += (a.pixel(x, y) & 0xffffff) != (b.pixel(x, y) & 0xffffff);
+        }
+    }
+    return different;
+}
+
+TEST_F(X11MonitorsTest, RootPixmapCoversBothMonitorsEachWithItsOwnExposition) {
+    using platform::Monitor;
+    const platform::MonitorLayout layout({
+        Monitor{"screen-1", {0, 0, 320, 200}, {0, 0, 320, 176}, 1.0},
+        Monitor{"screen-2", {320, 0, 480, 240}, {320, 0, 480, 240}, 1.0},
+    });
+    platform::SeedRandom(21);
+    std::map<std::size_t, QImage> composed;
+    MonitorComposition composition;
+    composition.pictures = [](std::size_t) { return ExpoPicture{}; };
+    composition.observer = [&](std::size_t index, const TExpo& expo) {
+        composed[index] = expo.bitmap().copy();
+    };
+    const MonitorExpositionFiles files = WriteSpannedExposition(layout, composition);
+    ASSERT_TRUE(files.spanned);
+
+    const auto outcome = platform::desktop::SetX11Wallpaper(files.pictures[0].path, display_);
+    ASSERT_TRUE(outcome.applied) << outcome.reason;
+    const QImage shown = Pixels(RootPixmap());
+    ASSERT_FALSE(shown.isNull());
+    ASSERT_EQ(2u, composed.size());
+    EXPECT_EQ(0, DifferentPixels(composed[0], shown.copy(0, 0, 320, 200)));
+    EXPECT_EQ(0, DifferentPixels(composed[1], shown.copy(320, 0, 160, 240)));
+    EXPECT_NE(0, DifferentPixels(composed[1].copy(0, 0, 160, 200), shown.copy(0, 0, 160, 200)))
+        << "the two monitors show different expositions";
+    EXPECT_EQ(0, DifferentPixels(shown, Pixels(root_))) << "the root window shows the pixmap";
+}
+
+}  // namespace
