@@ -1,8 +1,12 @@
 // Composing for every monitor and handing the results to the desktop.
 #include "expo/monitor_expositions.h"
 
+#include "platform/system/folders.h"
+
 #include <QPainter>
 
+#include <algorithm>
+#include <filesystem>
 #include <utility>
 
 namespace {
@@ -10,6 +14,17 @@ namespace {
 // The file name of monitor `index`'s exposition.
 std::string MonitorFileName(std::size_t index) {
     return index == 0 ? "tintwall.bmp" : "tintwall-" + std::to_string(index + 1) + ".bmp";
+}
+
+// Removes the files of monitors beyond the first `kept` ones, left by a refresh when more
+// monitors were connected; they are numbered without gaps, so the first missing one ends it.
+void RemoveFilesBeyond(std::size_t kept) {
+    for (std::size_t index = std::max<std::size_t>(kept, 1);; ++index) {
+        std::error_code error;
+        if (!std::filesystem::remove(DataFolder() + MonitorFileName(index), error)) {
+            return;
+        }
+    }
 }
 
 // Composes monitor `index`'s exposition and hands it to `use` while it exists.
@@ -39,6 +54,7 @@ MonitorExpositionFiles WriteMonitorExpositions(const platform::MonitorLayout& la
                                          WriteExpositionFile(expo.bitmap(), MonitorFileName(i))});
         });
     }
+    RemoveFilesBeyond(files.pictures.size());
     return files;
 }
 
@@ -62,6 +78,7 @@ MonitorExpositionFiles WriteSpannedExposition(const platform::MonitorLayout& lay
                                               const MonitorComposition& composition) {
     const std::string path =
         WriteExpositionFile(ComposeSpannedCanvas(layout, composition), MonitorFileName(0));
+    RemoveFilesBeyond(1);
     return MonitorExpositionFiles{{platform::MonitorPicture{"", 0, 0, path}}, true};
 }
 

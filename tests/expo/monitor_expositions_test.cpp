@@ -77,7 +77,9 @@ TEST_F(MonitorExpositionsTest, SpannedCanvasHoldsEachExpositionAtItsMonitorsPlac
 }
 
 TEST_F(MonitorExpositionsTest, EachMonitorGetsAFileOfItsOwnSize) {
+    WriteWholeFile(DataFolder() + "tintwall-3.bmp", "BM");  // a third monitor, unplugged since
     const MonitorExpositionFiles files = WriteMonitorExpositions(TwoMonitors(), Composition());
+    EXPECT_FALSE(FileExists(DataFolder() + "tintwall-3.bmp"));
 
     EXPECT_FALSE(files.spanned);
     ASSERT_EQ(2u, files.pictures.size());
@@ -91,8 +93,14 @@ TEST_F(MonitorExpositionsTest, EachMonitorGetsAFileOfItsOwnSize) {
     }
 }
 
-TEST_F(MonitorExpositionsTest, SpannedFileIsTheCanvas) {
+// The files of monitors no longer connected go; the canvas replaces every monitor's file.
+TEST_F(MonitorExpositionsTest, SpannedFileIsTheCanvasAndNoMonitorFileStays) {
+    for (const char* left : {"tintwall-2.bmp", "tintwall-3.bmp"}) {
+        WriteWholeFile(DataFolder() + left, "BM");
+    }
     const MonitorExpositionFiles files = WriteSpannedExposition(TwoMonitors(), Composition());
+    EXPECT_FALSE(FileExists(DataFolder() + "tintwall-2.bmp"));
+    EXPECT_FALSE(FileExists(DataFolder() + "tintwall-3.bmp"));
     EXPECT_TRUE(files.spanned);
     ASSERT_EQ(1u, files.pictures.size());
     EXPECT_EQ(DataFolder() + "tintwall.bmp", files.pictures[0].path);
