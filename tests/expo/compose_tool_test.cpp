@@ -116,6 +116,42 @@ TEST_F(ComposeToolTest, AllMonitorsPrintsABlockPerMonitorAndWritesTheSpanningCan
     EXPECT_EQ(QImage(QString::fromStdString(out("all.png"))).size(), QSize(600, 400));
 }
 
+// --install sets the expositions as the running desktop takes them: GNOME one spanned canvas,
+// stored through the real schema (GIO's keyfile backend); Plasma a file per monitor (no shell
+// runs here, so the desktop itself is not changed, which the tool reports).
+TEST_F(ComposeToolTest, AllMonitorsInstallFollowsTheDesktop) {
+    if (!FileExists("/usr/share/glib-2.0/schemas/org.gnome.desktop.background.gschema.xml")) {
+        GTEST_SKIP() << "gsettings-desktop-schemas is not installed";
+    }
+    const std::string screens = out("screens.json");
+    WriteWholeFile(screens, R"({"screens": [
+        {"name": "DP-1", "x": 0, "y": 0, "width": 400, "height": 300, "dpr": 1},
+        {"name": "HDMI-2", "x": 400, "y": 0, "width": 200, "height": 320, "dpr": 1}]})");
+    const std::string data = home_.dataHome() + "Quillmar/Tintwall/";
+    const struct {
+        const char* desktop;
+        std::vector<std::pair<std::string, QSize>> files;
+    } cases[] = {
+        {"GNOME", {{"tintwall.bmp", {600, 320}}}},
+        {"KDE", {{"tintwall.bmp", {400, 300}}, {"tintwall-2.bmp", {200, 320}}}},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run =
+            RunTool({TINTWALLCTL, "compose", "--all-monitors", "--seed", "2", "--install"},
+                    WithEnvironment({{"QT_QPA_PLATFORM", "offscreen:configfile=" + screens},
+                                     {"XDG_CURRENT_DESKTOP", c.desktop},
+                                     {"GSETTINGS_BACKEND", "keyfile"},
+                                     {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + out("no-bus")}}));
+        ASSERT_EQ(run.status, 0) << c.desktop << ": " << run.err;
+        for (const auto& [name, size] : c.files) {
+            EXPECT_EQ(QImage(QString::fromStdString(data + name)).size(), size)
+                << c.desktop << ": " << name;
+        }
+    }
+    const std::string keyfile = ReadWholeFile(home_.configHome() + "glib-2.0/settings/keyfile");
+    EXPECT_NE(keyfile.find("picture-options='spanned'"), std::string::npos) << keyfile;
+}
+
 TEST_F(ComposeToolTest, AllMonitorsRefusesAScreenOfItsOwn) {
     const ToolRun run = compose({"--all-monitors", "--screen", "320x200", "--out", out("x.bmp")});
     EXPECT_EQ(run.status, 2);
