@@ -528,6 +528,31 @@ TEST_F(PacksPageTest, RemoveAsksAndCancelKeepsThePack) {
     EXPECT_EQ(status(), "  One pack installed");
 }
 
+// Loading a picture lets events run; what they change wins and the picture that was loading is
+// dropped, so the preview never shows a picture that no longer matches the page.
+TEST_F(PacksPageTest, ALoadOvertakenByANewSelectionOrARemoveIsDropped) {
+    open();
+    const QLabel* preview = child<QLabel>("Preview");
+    QListWidget* pv = list();
+    QMetaObject::invokeMethod(
+        pv, [pv] { pv->setCurrentRow(2); }, Qt::QueuedConnection);
+    pv->setCurrentRow(0);
+    EXPECT_EQ(status(), "  Get more art packs from our web-site!");
+    EXPECT_EQ(position(), "");
+    EXPECT_GT(preview->height(), preview->width()) << "the built-in picture, not the pack's";
+
+    dialogs.answerOk = true;
+    QMetaObject::invokeMethod(
+        pv, [this] { trigger("PackRemove"); }, Qt::QueuedConnection);
+    pv->setCurrentRow(0);
+    EXPECT_EQ(dialogs.removeQuestions, 1);
+    EXPECT_EQ(status(), "  One pack installed");
+    EXPECT_EQ(position(), "");
+    fprintf(stderr, "DEBUG %d %d %d\n", preview->pixmap().isNull(), preview->width(), preview->height());
+    EXPECT_TRUE(preview->pixmap().isNull());
+    EXPECT_TRUE(dialogs.problems.empty());
+}
+
 // The count after a reload, in the design's words where they spell it differently.
 TEST_F(PacksPageTest, TheStatusCountsTheInstalledPacks) {
     struct Case {
