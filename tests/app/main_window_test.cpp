@@ -548,7 +548,6 @@ TEST_F(PacksPageTest, ALoadOvertakenByANewSelectionOrARemoveIsDropped) {
     EXPECT_EQ(dialogs.removeQuestions, 1);
     EXPECT_EQ(status(), "  One pack installed");
     EXPECT_EQ(position(), "");
-    fprintf(stderr, "DEBUG %d %d %d\n", preview->pixmap().isNull(), preview->width(), preview->height());
     EXPECT_TRUE(preview->pixmap().isNull());
     EXPECT_TRUE(dialogs.problems.empty());
 }
