@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <csignal>
@@ -489,13 +490,25 @@ TEST_F(PacksPageTest, InstallRefusesWhatIsNoNewPack) {
 
     std::filesystem::copy_file(std::string(TINTWALL_SAMPLER_PACK), home.path() + "pack.txt");
     std::filesystem::create_symlink(packFolder() + "Sampler.zip", home.path() + "Sampler.zip");
+    std::filesystem::create_directories(home.path() + "hard");
+    std::filesystem::create_hard_link(packFolder() + "Second.zip", home.path() + "hard/Second.zip");
+    const auto inode = [](const std::string& path) {
+        struct stat status {};
+        ::stat(path.c_str(), &status);
+        return status.st_ino;
+    };
+    const ino_t installed = inode(packFolder() + "Second.zip");
+    // Not a zip; the pack folder itself; the installed pack through a link, a hard link and a
+    // path through "..".
     for (const std::string& chosen :
-         {home.path() + "pack.txt", packFolder() + "Second.zip", home.path() + "Sampler.zip"}) {
+         {home.path() + "pack.txt", packFolder() + "Second.zip", home.path() + "Sampler.zip",
+          home.path() + "hard/Second.zip", packFolder() + "../packs/Second.zip"}) {
         dialogs.chosen = chosen;
         trigger("PackInstall");
         EXPECT_EQ(dialogs.problems.size(), 1U) << chosen;
         EXPECT_EQ(status(), "  Two packs installed") << chosen;
     }
+    EXPECT_EQ(inode(packFolder() + "Second.zip"), installed) << "nothing was copied over it";
     EXPECT_FALSE(std::filesystem::is_symlink(packFolder() + "Sampler.zip"));
     EXPECT_FALSE(std::filesystem::exists(packFolder() + "pack.txt"));
 }
