@@ -1,4 +1,5 @@
 #include "platform/system/pack_folder.h"
+#include "app/foundation/product.h"
 #include "platform/system/settings_store.h"
 #include "resources/bundled_packs.h"
 #include "temp_home.h"
@@ -48,6 +49,7 @@ void PrintTo(const SeedUpdateCase& row, std::ostream* out) {
 class PackFolderUpdate : public ::testing::TestWithParam<SeedUpdateCase> {
   protected:
     void SetUp() override {
+        Product.Fill();
         platform::UseProcessSettingsFile(home.configHome() + "Quillmar/Tintwall.reg");
         WriteWholeFile(seeds + "v1/Art.zip", "version 1");
         WriteWholeFile(seeds + "v2/Art.zip", "version 2");
@@ -103,6 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, PackFolderUpdate, ::testing::ValuesIn(kSeedUpdat
 // that has its name.
 TEST(PackFolder, APackNewToTheBundleJoinsAFolderSeededBeforeAndSparesTheUsersFile) {
     TempHome home;
+    Product.Fill();
     platform::UseProcessSettingsFile(home.configHome() + "Quillmar/Tintwall.reg");
     const std::string folder = home.path() + "Packs/";
     const std::string seeds = home.path() + "seeds/";
