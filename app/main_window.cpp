@@ -25,9 +25,6 @@
 
 namespace {
 
-// The designed client width; Scale compares the real one with it.
-constexpr double kDesignedClientWidth = 601.0;
-
 // Makes `item` a menu item of `action`: it shows `caption` (the action's text when empty),
 // is shown exactly while the action is visible, and runs the action. (Its enabled state is the
 // busy state's: BeginBusy and EndBusy set it.)
@@ -160,7 +157,6 @@ void TTWMF::SetUp() {
     QCoreApplication::setApplicationName(QString::fromStdString(Product.Name));
     agent_ = std::make_unique<TAgent>(*this, switches_.startup, clock_);
     Agent = agent_.get();
-    Scale = width() / kDesignedClientWidth;
     const int spacing = PackIconSpacing(width());
     ui_->PV->setGridSize(QSize(spacing, spacing));
     PIL = LoadProgramIcons();

@@ -130,7 +130,6 @@ class TTWMF : public QWidget, public TAgentHost {
     TAboutPage* aboutPage_ = nullptr;  // owned by its page
     QMenu* PM = nullptr;
     std::vector<QIcon> PIL;
-    double Scale = 1.0;
 
     StartupSwitches switches_;
     const TAgentClock& clock_;
