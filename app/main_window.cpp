@@ -5,6 +5,7 @@
 #include "agent/agent.h"
 #include "agent/options.h"
 #include "app/foundation/product.h"
+#include "icon_spacing.h"
 #include "options_page.h"
 #include "packs/pack_list.h"
 #include "platform/system/folders.h"
@@ -24,14 +25,14 @@
 
 namespace {
 
-// The designed client width; Scale compares the real one with it.
-constexpr double kDesignedClientWidth = 601.0;
-constexpr int kDesignedIconSpacing = 75;
-
 // Makes `item` a menu item of `action`: it shows `caption` (the action's text when empty),
-// follows the action's enabled state only while idle, and runs the action.
+// is shown exactly while the action is visible, and runs the action. (Its enabled state is the
+// busy state's: BeginBusy and EndBusy set it.)
 void BindItem(QAction* item, QAction* action, const QString& caption = {}) {
     item->setText(caption.isEmpty() ? action->text() : caption);
+    item->setVisible(action->isVisible());
+    QObject::connect(action, &QAction::changed, item,
+                     [item, action] { item->setVisible(action->isVisible()); });
     QObject::connect(item, &QAction::triggered, action, &QAction::trigger);
 }
 
@@ -156,8 +157,7 @@ void TTWMF::SetUp() {
     QCoreApplication::setApplicationName(QString::fromStdString(Product.Name));
     agent_ = std::make_unique<TAgent>(*this, switches_.startup, clock_);
     Agent = agent_.get();
-    Scale = width() / kDesignedClientWidth;
-    const int spacing = static_cast<int>(kDesignedIconSpacing * Scale);
+    const int spacing = PackIconSpacing(width());
     ui_->PV->setGridSize(QSize(spacing, spacing));
     PIL = LoadProgramIcons();
     ui_->PB->hide();

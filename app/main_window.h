@@ -109,7 +109,10 @@ class TTWMF : public QWidget, public TAgentHost {
     // closing item, and sizes the preview to it.
     void ShowPreview();
     // The pack's current picture into the preview; a failure is shown and leaves it empty.
-    void LoadPreview(const TPack& pack);
+    // False when the page changed while the picture loaded (the load lets events run: a new
+    // selection, an install or a remove may have come): the picture is then dropped and the
+    // pack may no longer exist.
+    bool LoadPreview(const TPack& pack);
     void ShowPreviewPicture();
     // The row of the selected pack; -1 when no pack (or the closing item) is selected.
     int SelectedPackRow() const;
@@ -130,7 +133,6 @@ class TTWMF : public QWidget, public TAgentHost {
     TAboutPage* aboutPage_ = nullptr;  // owned by its page
     QMenu* PM = nullptr;
     std::vector<QIcon> PIL;
-    double Scale = 1.0;
 
     StartupSwitches switches_;
     const TAgentClock& clock_;
@@ -140,6 +142,7 @@ class TTWMF : public QWidget, public TAgentHost {
 
     platform::Picture preview_;
     const TPic* previewRecord_ = nullptr;  // the PSB's Tag
+    unsigned previewChanges_ = 0;          // counts what the preview is asked to show
     std::string wallpaperNotice_;
 
     bool shown_ = false;

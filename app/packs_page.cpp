@@ -17,6 +17,8 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -72,6 +74,7 @@ std::vector<int> TTWMF::PictureCounts() const {
 }
 
 void TTWMF::PVChange() {
+    ++previewChanges_;
     preview_ = platform::Picture();
     previewRecord_ = nullptr;
     ui_->PSB->clear();
@@ -99,6 +102,7 @@ void TTWMF::ShowPackState() {
 }
 
 void TTWMF::ShowPreview() {
+    ++previewChanges_;
     const int row = SelectedPackRow();
     if (row >= 0) {
         TPack* pack = TPackList::PackOfItem(ui_->PV->item(row));
@@ -111,7 +115,9 @@ void TTWMF::ShowPreview() {
             ui_->PSB->setText(
                 QString::fromStdString("  " + previewRecord_->Caption(kCaptionWidth)));
             ui_->PSB2->setText(QStringLiteral("%1 of %2  ").arg(pack->No + 1).arg(count));
-            LoadPreview(*pack);
+            if (!LoadPreview(*pack)) {
+                return;
+            }
         }
     } else {
         ui_->PSB->setText(QStringLiteral("  Get more art packs from our web-site!"));
@@ -121,14 +127,26 @@ void TTWMF::ShowPreview() {
     ShowPreviewPicture();
 }
 
-void TTWMF::LoadPreview(const TPack& pack) {
+bool TTWMF::LoadPreview(const TPack& pack) {
+    const unsigned request = previewChanges_;
+    platform::Picture loaded;
+    int code = 0;
+    std::string undecodable;
     try {
-        ShowProblem(pack.LoadPicture(pack.No, preview_));
+        code = pack.LoadPicture(pack.No, loaded);
     } catch (const platform::PictureError& error) {
         // Data that do not decode: the decoder's own text; the preview stays empty.
-        preview_ = platform::Picture();
-        dialogs_.ShowProblem(error.what());
+        undecodable = error.what();
     }
+    if (request != previewChanges_) {
+        return false;
+    }
+    preview_ = std::move(loaded);
+    if (!undecodable.empty()) {
+        dialogs_.ShowProblem(undecodable);
+    }
+    ShowProblem(code);
+    return true;
 }
 
 void TTWMF::ShowPreviewPicture() {

@@ -14,6 +14,32 @@
 namespace {
 
 constexpr std::string_view kValueName = "No";
+// Where a pack keeps its picture when another file name, differing from its own only in letter
+// case, already owns the key of that name: the store compares key names without case.
+constexpr std::string_view kExactNameKey = "\\Packs by exact name";
+
+std::string_view LastKeyName(std::string_view path) {
+    return path.substr(path.rfind('\\') + 1);
+}
+
+// A key name that keeps the letter case of `name` through a comparison without case: every
+// capital is written as "^" and its small letter, and "^" itself as "^^", so no two names share
+// one.
+std::string CaseFreeKeyName(std::string_view name) {
+    std::string written;
+    written.reserve(name.size() * 2);
+    for (const char c : name) {
+        if (c >= 'A' && c <= 'Z') {
+            written += '^';
+            written += static_cast<char>(c - 'A' + 'a');
+        } else if (c == '^') {
+            written += "^^";
+        } else {
+            written += c;
+        }
+    }
+    return written;
+}
 
 bool IsControl(char c) {
     return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
@@ -78,6 +104,20 @@ std::string PackRegistryKeyPath(std::string_view archivePath) {
     return platform::NormalizeKeyPath(Product.RegistryKey + "\\Packs\\" + keyName);
 }
 
+std::string PackKeyPathIn(const platform::RegDocument& document, std::string_view archivePath) {
+    const std::string path = PackRegistryKeyPath(archivePath);
+    if (path.empty()) {
+        return path;
+    }
+    const platform::RegKey* key = document.findKey(path);
+    const std::string_view keyName = LastKeyName(path);
+    if (key == nullptr || LastKeyName(key->path) == keyName) {
+        return path;
+    }
+    return platform::NormalizeKeyPath(Product.RegistryKey + std::string(kExactNameKey) + "\\" +
+                                      CaseFreeKeyName(keyName));
+}
+
 std::optional<std::int32_t> ReadStoredPictureNo(std::string_view archivePath) {
     return PackPositions().read(archivePath);
 }
@@ -91,13 +131,13 @@ void WriteStoredPictureNo(std::string_view archivePath, std::int32_t no) {
 PackPositions::PackPositions() : snapshot_(StoredDocument()) {}
 
 std::optional<std::int32_t> PackPositions::read(std::string_view archivePath) const {
-    const std::string path = PackRegistryKeyPath(archivePath);
+    const std::string path = PackKeyPathIn(snapshot_, archivePath);
     const platform::RegKey* key = path.empty() ? nullptr : snapshot_.findKey(path);
     return key == nullptr ? std::nullopt : IntegerValue(*key);
 }
 
 void PackPositions::write(std::string_view archivePath, std::int32_t no) {
-    std::string path = PackRegistryKeyPath(archivePath);
+    std::string path = PackKeyPathIn(snapshot_, archivePath);
     if (path.empty()) {
         return;
     }

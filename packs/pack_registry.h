@@ -1,6 +1,8 @@
 // Where each pack remembers its current picture between runs: one settings key per archive file
 // name, RegistryKey + "\Packs\" + the file name ("\" in it written as "/"), holding the integer
-// value "No". Only packs have a key: a rejected archive gets none.
+// value "No". Only packs have a key: a rejected archive gets none. The store compares key names
+// without case, so a file name whose key was made by a name differing only in letter case keeps
+// its own key elsewhere (PackKeyPathIn).
 #pragma once
 
 #include "platform/system/reg_document.h"
@@ -14,6 +16,11 @@
 // The key path for an archive path; empty when the file name is empty or holds a control
 // character, which the settings file's line format could not keep.
 std::string PackRegistryKeyPath(std::string_view archivePath);
+// The key path of an archive's picture in `document`: PackRegistryKeyPath when that key is
+// missing or was made by this very file name; else a key of this name alone, below
+// RegistryKey + "\Packs by exact name\", so that "Art.zip" and "art.zip" never share one while
+// the keys stored before such a pair existed keep their place.
+std::string PackKeyPathIn(const platform::RegDocument& document, std::string_view archivePath);
 
 // The stored "No"; nothing when the key, the value or a usable key path is missing, or when the
 // value is not an integer (it is then replaced by the next write). An unreadable settings file

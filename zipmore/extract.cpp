@@ -191,14 +191,13 @@ std::uint32_t zip::extract_to_file(const zip_entry& stored, zip_entry& work, int
     if (code == 0 && !entry_failed() && ::fsync(output.handle) != 0) {
         code = last_system_code();
     }
-    output.close();
-    if (code == 0 && !entry_failed() &&
-        ::renameat(folder, temporary.c_str(), folder, leaf.c_str()) != 0) {
-        code = last_system_code();
-    }
-    if (code != 0 || entry_failed()) {
+    const bool finished = code == 0 && !entry_failed();
+    if (finished) {
+        code = publish_temporary(folder, output.handle, temporary, leaf);
+    } else if (!temporary.empty()) {
         ::unlinkat(folder, temporary.c_str(), 0);
     }
+    output.close();
     return code;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "system_codes.h"
+#include "target_folder.h"
 #include "zipmore/file.h"
 
 namespace zipmore {
@@ -21,18 +22,13 @@ std::uint32_t stat_code(const std::string& path, struct stat& status) {
     return ::stat(path.c_str(), &status) == 0 ? 0 : last_system_code();
 }
 
-// Creates a private temporary file in the target's folder; -1 and the code on failure.
-int make_temporary(const std::string& target, std::string& temporary, std::uint32_t& code) {
-    temporary = target + ".XXXXXX";
-    std::vector<char> name(temporary.begin(), temporary.end());
-    name.push_back('\0');
-    const int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
-    if (descriptor < 0) {
-        code = last_system_code();
-        return -1;
-    }
-    temporary.assign(name.data());
-    return descriptor;
+// The folder of `target` (trusted, links allowed) and the target's name in it.
+std::uint32_t open_folder_of(const std::string& target, descriptor& folder, std::string& leaf) {
+    const std::size_t slash = target.rfind('/');
+    const std::string path = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+    leaf = target.substr(slash == std::string::npos ? 0 : slash + 1);
+    folder.reset(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return folder.valid() ? 0 : last_system_code();
 }
 
 std::uint32_t copy_contents(file& source, int target, copy_progress progress, void* context) {
@@ -110,24 +106,25 @@ std::uint32_t file_copy(const std::string& source, const std::string& target,
     if (input.error) {
         return input.error;
     }
-    std::string temporary;
-    std::uint32_t code = 0;
-    const int output = make_temporary(target, temporary, code);
-    if (output < 0) {
+    descriptor folder;
+    std::string leaf;
+    if (const std::uint32_t code = open_folder_of(target, folder, leaf)) {
         return code;
     }
-    code = copy_contents(input, output, progress, context);
+    descriptor output;
+    std::string temporary;
+    if (const std::uint32_t code = create_temporary(folder.get(), output, temporary)) {
+        return code;
+    }
+    std::uint32_t code = copy_contents(input, output.get(), progress, context);
     if (code == 0) {
-        code = finish_copy(output, source);
+        code = finish_copy(output.get(), source);
     }
-    if (::close(output) != 0 && code == 0) {
-        code = last_system_code();
+    if (code == 0) {
+        return publish_temporary(folder.get(), output.get(), temporary, leaf);
     }
-    if (code == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) {
-        code = last_system_code();
-    }
-    if (code != 0) {
-        ::unlink(temporary.c_str());
+    if (!temporary.empty()) {
+        ::unlinkat(folder.get(), temporary.c_str(), 0);
     }
     return code;
 }

@@ -3,8 +3,10 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <random>
 
 #include "system_codes.h"
@@ -45,6 +47,35 @@ std::uint32_t enter(descriptor& folder, const std::string& name) {
     return error_none;
 }
 
+std::string new_temporary_name() {
+    static thread_local std::mt19937_64 generator{std::random_device{}()};
+    return ".zipmore-" + std::to_string(generator() % 1000000000000ULL);
+}
+
+// The errors of a file system or kernel without unnamed files; anything else is a real failure.
+bool unnamed_files_unsupported(int reason) {
+    return reason == EOPNOTSUPP || reason == EISDIR || reason == EINVAL;
+}
+
+// Gives an unnamed file a temporary name in `folder`, so that it can replace the leaf in one
+// rename (a link cannot replace an existing file). Through /proc, since linking an open file by
+// its descriptor alone needs a privilege.
+std::uint32_t link_unnamed(int folder, int handle, std::string& temporary) {
+    const std::string self = "/proc/self/fd/" + std::to_string(handle);
+    for (int attempt = 0; attempt < temporary_attempts; ++attempt) {
+        temporary = new_temporary_name();
+        if (::linkat(AT_FDCWD, self.c_str(), folder, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            return error_none;
+        }
+        if (errno != EEXIST) {
+            temporary.clear();
+            return last_system_code();
+        }
+    }
+    temporary.clear();
+    return error_file_exists;
+}
+
 }  // namespace
 
 std::uint32_t open_target_folder(const std::string& base, const std::string& relative,
@@ -76,9 +107,17 @@ std::uint32_t open_target_folder(const std::string& base, const std::string& rel
 }
 
 std::uint32_t create_temporary(int folder, descriptor& output, std::string& temporary) {
-    static thread_local std::mt19937_64 generator{std::random_device{}()};
+    temporary.clear();
+    const int unnamed = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (unnamed >= 0) {
+        output.reset(unnamed);
+        return error_none;
+    }
+    if (!unnamed_files_unsupported(errno)) {
+        return last_system_code();
+    }
     for (int attempt = 0; attempt < temporary_attempts; ++attempt) {
-        temporary = ".zipmore-" + std::to_string(generator() % 1000000000000ULL);
+        temporary = new_temporary_name();
         const int handle = ::openat(folder, temporary.c_str(),
                                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (handle >= 0) {
@@ -90,6 +129,21 @@ std::uint32_t create_temporary(int folder, descriptor& output, std::string& temp
         }
     }
     return error_file_exists;
+}
+
+std::uint32_t publish_temporary(int folder, int handle, std::string& temporary,
+                                const std::string& leaf) {
+    if (temporary.empty()) {
+        if (const std::uint32_t code = link_unnamed(folder, handle, temporary)) {
+            return code;
+        }
+    }
+    if (::renameat(folder, temporary.c_str(), folder, leaf.c_str()) != 0) {
+        const std::uint32_t code = last_system_code();
+        ::unlinkat(folder, temporary.c_str(), 0);
+        return code;
+    }
+    return error_none;
 }
 
 std::uint32_t apply_attributes(int handle, std::uint32_t attributes) {

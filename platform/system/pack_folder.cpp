@@ -1,37 +1,159 @@
-// Creating and seeding the pack folder.
+// Creating the pack folder, seeding it and updating its seeded copies.
 #include "platform/system/pack_folder.h"
 
+#include "app/foundation/product.h"
 #include "platform/system/atomic_file.h"
+#include "platform/system/registry_key.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 
+#include <exception>
 #include <filesystem>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
 
-bool CopySeed(const std::string& from, const std::string& folder) {
-    QFile source(QString::fromStdString(from));
-    if (!source.open(QIODevice::ReadOnly)) {
+// One string value per seed's file name: the SHA-256 of the content last copied or met there.
+constexpr std::string_view kSeededKey = "\\Seeded packs";
+
+std::optional<QByteArray> FileBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+std::string ContentHash(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
+}
+
+enum class SeedStep { Keep, Copy, Remember };
+
+// What becomes of one seed. `record` is the remembered content of its copy, `present` the
+// content of the file of its name now (both nothing when missing).
+SeedStep ChooseSeedStep(bool folderCreated, bool folderSeededBefore,
+                        const std::optional<std::string>& record,
+                        const std::optional<std::string>& present, const std::string& seed) {
+    if (folderCreated) {
+        return SeedStep::Copy;
+    }
+    if (!record) {
+        if (present) {
+            // Ours when it equals the seed; else a file of the user's, never to be touched.
+            return SeedStep::Remember;
+        }
+        // A seed new to a folder we seeded is added; in a folder seeded before anything was
+        // remembered, the user may have removed it.
+        return folderSeededBefore ? SeedStep::Copy : SeedStep::Remember;
+    }
+    if (present == seed) {
+        return record == seed ? SeedStep::Keep : SeedStep::Remember;
+    }
+    return present == record ? SeedStep::Copy : SeedStep::Keep;
+}
+
+// The remembered contents, read once and written back together.
+class SeedRecords {
+  public:
+    SeedRecords() : path_(Product.RegistryKey + std::string(kSeededKey)) {
+        try {
+            exists_ = key_.openKeyReadOnly(path_);
+        } catch (const std::exception&) {
+            exists_ = false;
+        }
+    }
+
+    bool exists() const { return exists_; }
+
+    std::optional<std::string> read(const std::string& name) const {
+        try {
+            if (exists_ && key_.valueExists(name)) {
+                return key_.readString(name);
+            }
+        } catch (const std::exception&) {
+            // A value of another type counts as none: it is replaced below.
+        }
+        return std::nullopt;
+    }
+
+    void remember(const std::string& name, const std::string& hash) {
+        changes_.emplace_back(name, hash);
+    }
+
+    // A store that cannot be written leaves the folder as it is; the next start decides again.
+    void store() {
+        if (changes_.empty()) {
+            return;
+        }
+        try {
+            RegistryKey key;
+            if (!key.openKey(path_, true)) {
+                return;
+            }
+            key.beginUpdate();
+            for (const auto& [name, hash] : changes_) {
+                key.writeString(name, hash);
+            }
+            key.endUpdate();
+        } catch (const std::exception&) {
+        }
+    }
+
+  private:
+    std::string path_;
+    bool exists_ = false;
+    RegistryKey key_;
+    std::vector<std::pair<std::string, std::string>> changes_;
+};
+
+bool UpdateSeed(const std::string& seed, const std::string& folder, bool folderCreated,
+                SeedRecords& records) {
+    const std::optional<QByteArray> bytes = FileBytes(QString::fromStdString(seed));
+    if (!bytes) {
         return false;
     }
-    const QByteArray bytes = source.readAll();
-    const std::string name = std::filesystem::path(from).filename().string();
-    return ReplaceFileAtomically(folder + name, std::string_view(bytes.constData(), bytes.size()));
+    const std::string name = std::filesystem::path(seed).filename().string();
+    const std::string target = folder + name;
+    const std::optional<QByteArray> present = FileBytes(QString::fromStdString(target));
+    const std::string seedHash = ContentHash(*bytes);
+    switch (ChooseSeedStep(folderCreated, records.exists(), records.read(name),
+                           present ? std::optional(ContentHash(*present)) : std::nullopt,
+                           seedHash)) {
+        case SeedStep::Keep:
+            return true;
+        case SeedStep::Copy:
+            if (!ReplaceFileAtomically(target,
+                                       std::string_view(bytes->constData(), bytes->size()))) {
+                return false;
+            }
+            break;
+        case SeedStep::Remember:
+            break;
+    }
+    records.remember(name, seedHash);
+    return true;
 }
 
 }  // namespace
 
 bool PreparePackFolder(const std::string& folder, const std::vector<std::string>& seedFiles) {
     std::error_code error;
-    if (std::filesystem::exists(folder, error)) {
-        return true;
+    const bool created = !std::filesystem::exists(folder, error);
+    if (created && !CreateFolders(folder)) {
+        return false;
     }
-    bool seeded = true;
+    SeedRecords records;
+    bool prepared = true;
     for (const std::string& seed : seedFiles) {
-        seeded = CopySeed(seed, folder) && seeded;
+        prepared = UpdateSeed(seed, folder, created, records) && prepared;
     }
-    return CreateFolders(folder) && seeded;
+    records.store();
+    return prepared;
 }
 
 }  // namespace platform

@@ -9,10 +9,12 @@
 #include "platform/desktop/wallpaper.h"
 #include "platform/system/settings_store.h"
 #include "temp_home.h"
+#include "tool_run.h"
 #include "window_fixture.h"
 #include "zipmore/file.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,10 +27,17 @@
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -319,6 +328,28 @@ TEST_F(MainWindowTest, MinimisingHides) {
     EXPECT_FALSE(w.isMinimized()) << "shown again restored";
 }
 
+// Lowers this process's file size limit for its lifetime: a write beyond it fails as on a full
+// disk instead of raising SIGXFSZ.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(long long bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        savedSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit lowered{static_cast<rlim_t>(bytes), saved_.rlim_max};
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &lowered), 0);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, savedSignal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit saved_{};
+    void (*savedSignal_)(int) = nullptr;
+};
+
 // The Packs page.
 
 class PacksPageTest : public MainWindowTest {
@@ -459,13 +490,25 @@ TEST_F(PacksPageTest, InstallRefusesWhatIsNoNewPack) {
 
     std::filesystem::copy_file(std::string(TINTWALL_SAMPLER_PACK), home.path() + "pack.txt");
     std::filesystem::create_symlink(packFolder() + "Sampler.zip", home.path() + "Sampler.zip");
+    std::filesystem::create_directories(home.path() + "hard");
+    std::filesystem::create_hard_link(packFolder() + "Second.zip", home.path() + "hard/Second.zip");
+    const auto inode = [](const std::string& path) {
+        struct stat status {};
+        ::stat(path.c_str(), &status);
+        return status.st_ino;
+    };
+    const ino_t installed = inode(packFolder() + "Second.zip");
+    // Not a zip; the pack folder itself; the installed pack through a link, a hard link and a
+    // path through "..".
     for (const std::string& chosen :
-         {home.path() + "pack.txt", packFolder() + "Second.zip", home.path() + "Sampler.zip"}) {
+         {home.path() + "pack.txt", packFolder() + "Second.zip", home.path() + "Sampler.zip",
+          home.path() + "hard/Second.zip", packFolder() + "../packs/Second.zip"}) {
         dialogs.chosen = chosen;
         trigger("PackInstall");
         EXPECT_EQ(dialogs.problems.size(), 1U) << chosen;
         EXPECT_EQ(status(), "  Two packs installed") << chosen;
     }
+    EXPECT_EQ(inode(packFolder() + "Second.zip"), installed) << "nothing was copied over it";
     EXPECT_FALSE(std::filesystem::is_symlink(packFolder() + "Sampler.zip"));
     EXPECT_FALSE(std::filesystem::exists(packFolder() + "pack.txt"));
 }
@@ -496,6 +539,149 @@ TEST_F(PacksPageTest, RemoveAsksAndCancelKeepsThePack) {
     trigger("PackRemove");
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_EQ(status(), "  One pack installed");
+}
+
+// Loading a picture lets events run; what they change wins and the picture that was loading is
+// dropped, so the preview never shows a picture that no longer matches the page.
+TEST_F(PacksPageTest, ALoadOvertakenByANewSelectionOrARemoveIsDropped) {
+    open();
+    const QLabel* preview = child<QLabel>("Preview");
+    QListWidget* pv = list();
+    QMetaObject::invokeMethod(
+        pv, [pv] { pv->setCurrentRow(2); }, Qt::QueuedConnection);
+    pv->setCurrentRow(0);
+    EXPECT_EQ(status(), "  Get more art packs from our web-site!");
+    EXPECT_EQ(position(), "");
+    EXPECT_GT(preview->height(), preview->width()) << "the built-in picture, not the pack's";
+
+    dialogs.answerOk = true;
+    QMetaObject::invokeMethod(
+        pv, [this] { trigger("PackRemove"); }, Qt::QueuedConnection);
+    pv->setCurrentRow(0);
+    EXPECT_EQ(dialogs.removeQuestions, 1);
+    EXPECT_EQ(status(), "  One pack installed");
+    EXPECT_EQ(position(), "");
+    EXPECT_TRUE(preview->pixmap().isNull());
+    EXPECT_TRUE(dialogs.problems.empty());
+}
+
+// The count after a reload, in the design's words where they spell it differently.
+TEST_F(PacksPageTest, TheStatusCountsTheInstalledPacks) {
+    struct Case {
+        int packs;
+        const char* status;
+    };
+    const Case cases[] = {{0, "  None packs installed"},
+                          {1, "  One pack installed"},
+                          {21, "  Twenty one packs installed"},
+                          {100, "  100 packs installed"}};
+    std::filesystem::remove(packFolder() + "Sampler.zip");
+    std::filesystem::remove(packFolder() + "Second.zip");
+    int installed = 0;
+    for (const Case& c : cases) {
+        for (; installed < c.packs; ++installed) {
+            std::filesystem::copy_file(TestDataPath("packs/good.zip"),
+                                       packFolder() + "pack-" + std::to_string(installed) + ".zip");
+        }
+        window.reset();
+        open();
+        EXPECT_EQ(status(), c.status);
+        ASSERT_EQ(list()->count(), c.packs + 1) << c.packs;
+        EXPECT_EQ(list()->item(c.packs)->text(), "Get more packs!");
+        EXPECT_EQ(list()->currentItem(), nullptr);
+    }
+}
+
+// Grey with white labels, icons 75 pixels apart both ways, and a selection that stays visible
+// when the focus leaves the list.
+TEST_F(PacksPageTest, ThePackListHasTheDesignedColoursAndSpacing) {
+    open();
+    window->show();
+    QListWidget* pv = list();
+    // Each item is centred in its cell and starts at its top.
+    const auto place = [pv](int row) {
+        const QRect rect = pv->visualItemRect(pv->item(row));
+        return QPoint(rect.center().x(), rect.top());
+    };
+    EXPECT_EQ(place(1) - place(0), QPoint(75, 0));
+    EXPECT_EQ(place(2) - place(0), QPoint(0, 75));
+
+    pv->setCurrentRow(0);
+    child<QPushButton>("FrontAction")->setFocus();
+    QApplication::processEvents();
+    const QImage shown = pv->viewport()->grab().toImage();
+    const auto colours = [&](const QRect& area) {
+        std::set<QRgb> found;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                found.insert(shown.pixel(x, y) & 0xFFFFFF);
+            }
+        }
+        return found;
+    };
+    const QRgb grey = 0x808080;
+    const QRgb white = 0xFFFFFF;
+    const QRect empty(pv->visualItemRect(pv->item(2)).topRight() + QPoint(5, 0), QSize(10, 10));
+    EXPECT_EQ(colours(empty), std::set<QRgb>{grey}) << "the list's background";
+    EXPECT_TRUE(colours(pv->visualItemRect(pv->item(1))).contains(white)) << "a label";
+    const std::set<QRgb> selected = colours(pv->visualItemRect(pv->item(0)));
+    EXPECT_TRUE(std::any_of(selected.begin(), selected.end(), [&](QRgb c) {
+        return c != grey && c != white;
+    })) << "the selection shows without the focus";
+}
+
+// A full disk during the copy, made by a file size limit on this process: the problem is shown,
+// the installed pack of that name stays as it was, and nothing else is left in the folder.
+TEST_F(PacksPageTest, AnInstallThatCannotBeWrittenKeepsTheInstalledPack) {
+    const std::string installed = packFolder() + "Sampler.zip";
+    std::filesystem::copy_file(TestDataPath("packs/good.zip"), installed,
+                               std::filesystem::copy_options::overwrite_existing);
+    open();
+    std::filesystem::create_directories(home.path() + "new");
+    dialogs.chosen = home.path() + "new/Sampler.zip";
+    std::filesystem::copy_file(std::string(TINTWALL_SAMPLER_PACK), dialogs.chosen);
+    const long long limit = 16 * 1024;
+    ASSERT_GT(std::filesystem::file_size(dialogs.chosen), static_cast<std::uintmax_t>(limit));
+    {
+        const FileSizeLimit full(limit);
+        trigger("PackInstall");
+    }
+    ASSERT_EQ(dialogs.problems.size(), 1U);
+    EXPECT_FALSE(dialogs.problems[0].empty());
+    EXPECT_EQ(ReadWholeFile(installed), ReadWholeFile(TestDataPath("packs/good.zip")));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(packFolder())) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Sampler.zip", "Second.zip"}));
+    EXPECT_EQ(status(), "  Two packs installed");
+}
+
+// Right-clicking the page, or anything on it that has no menu of its own, opens the page's
+// menu; Remove is offered only while a pack is selected.
+TEST_F(PacksPageTest, ARightClickOnThePageOpensItsMenu) {
+    open();
+    window->show();
+    QMenu* pm = child<QMenu>("PM");
+    const auto rightClick = [&](QWidget* target) {
+        const QPoint at(3, 3);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+        QApplication::sendEvent(target, &event);
+        const bool opened = pm->isVisible();
+        pm->hide();
+        return opened;
+    };
+    for (const char* name : {"PS", "Preview", "PSB", "FrontAction"}) {
+        EXPECT_TRUE(rightClick(child<QWidget>(name))) << name;
+    }
+    EXPECT_TRUE(rightClick(list()->viewport())) << "the pack list";
+    const QAction* remove = child<QAction>("PopupRemove");
+    EXPECT_FALSE(remove->isVisible()) << "no pack selected";
+    list()->setCurrentRow(0);
+    EXPECT_TRUE(remove->isVisible());
+    list()->setCurrentRow(2);
+    EXPECT_FALSE(remove->isVisible()) << "the closing item";
 }
 
 TEST(StartupSwitches, OnlyTheFirstArgumentCountsExactly) {

@@ -2,11 +2,13 @@
 // and restarts, and the list it fills.
 #include "packs/pack_list.h"
 #include "pack_fixture.h"
+#include "platform/system/registry_key.h"
 
 #include <QApplication>
 #include <QListWidget>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -87,6 +89,37 @@ TEST_F(PackListTest, CurrentPictureSurvivesRescanAndRestart) {
     restarted.Load(packFolder);
     EXPECT_EQ(restarted.Packs[1].No, 4);
     EXPECT_EQ(restarted.Packs[0].No, 42);
+}
+
+// The store compares key names without case: the key stored before the other names came stays
+// with the name that made it, and each other name keeps a picture of its own.
+TEST_F(PackListTest, FileNamesDifferingOnlyInLetterCaseKeepPicturesOfTheirOwn) {
+    WriteStoredPictureNo(Install("good.zip", "Good.zip"), 2);
+    Install("good.zip", "good.zip");
+    Install("good.zip", "GOOD.zip");
+    using Numbers = std::map<std::string, std::int32_t>;
+    const auto numbers = [this](const TPackList& list) {
+        Numbers byFile;
+        for (const TPack& pack : list.Packs) {
+            byFile[pack.FileName.substr(packFolder.size())] = pack.No;
+        }
+        return byFile;
+    };
+    const Numbers chosen{{"GOOD.zip", 4}, {"Good.zip", 1}, {"good.zip", 3}};
+    {
+        TPackList list;
+        list.Load(packFolder);
+        EXPECT_EQ(numbers(list), (Numbers{{"GOOD.zip", 0}, {"Good.zip", 2}, {"good.zip", 0}}));
+        for (TPack& pack : list.Packs) {
+            pack.No = chosen.at(pack.FileName.substr(packFolder.size()));
+        }
+    }
+    TPackList restarted;
+    restarted.Load(packFolder);
+    EXPECT_EQ(numbers(restarted), chosen);
+    platform::RegistryKey key;
+    ASSERT_TRUE(key.openKeyReadOnly(Product.RegistryKey + "\\Packs\\Good.zip"));
+    EXPECT_EQ(key.readInteger("No"), 1) << "the key of the name that made it";
 }
 
 QApplication& Application() {

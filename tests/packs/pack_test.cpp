@@ -73,11 +73,14 @@ TEST_F(PackTest, ReleaseStoresTheCurrentPictureForTheNextConstruction) {
     }
     EXPECT_EQ(StoredNo(path), 4);
     EXPECT_EQ(TPack(path).No, 4);
-    // The location depends on the file name only, without regard to the case of letters.
-    const std::string elsewhere = home.path() + "other/STORED.ZIP";
-    std::filesystem::create_directories(home.path() + "other");
-    std::filesystem::copy_file(path, elsewhere);
-    EXPECT_EQ(TPack(elsewhere).No, 4);
+    // The location depends on the file name alone, letter case included: the same name in
+    // another folder finds it, the name in other letters has a key of its own.
+    const std::string elsewhere = home.path() + "other/";
+    std::filesystem::create_directories(elsewhere);
+    std::filesystem::copy_file(path, elsewhere + "Stored.zip");
+    std::filesystem::copy_file(path, elsewhere + "STORED.ZIP");
+    EXPECT_EQ(TPack(elsewhere + "Stored.zip").No, 4);
+    EXPECT_EQ(TPack(elsewhere + "STORED.ZIP").No, 0);
 
     platform::RegistryKey key;
     ASSERT_TRUE(key.openKeyReadOnly(Product.RegistryKey + "\\Packs\\Stored.zip"));

@@ -1,6 +1,6 @@
 // The file action under faults and hostile destinations: the user's files survive every failed
-// entry, a killed run leaves nothing under a final name, and links already in the destination
-// are never followed.
+// entry, a killed run leaves nothing under a final name nor a temporary file, and links already in
+// the destination are never followed.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -103,6 +103,9 @@ TEST(ZipExtractSafety, KilledRunLeavesNoPartialFileUnderTheFinalName) {
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(ReadWholeFile(out + "poem.txt"), "the user's own file");
     EXPECT_EQ(ReadWholeFile(out + "hello.txt"), "Hello, art!\n");
+    for (const std::string& name : Listing(out)) {
+        EXPECT_EQ(name.find(".zipmore-"), std::string::npos) << "temporary left: " << name;
+    }
 }
 
 TEST(ZipExtractSafety, LinksInTheDestinationAreNeverFollowed) {

@@ -1,9 +1,11 @@
 // The file layer and the path helpers.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 
 #include "temp_home.h"
@@ -70,6 +72,34 @@ TEST(ZipFiles, CopyReplacesTheTargetOnlyWhenItSucceeds) {
     EXPECT_EQ(ReadWholeFile(target), "old contents");
     EXPECT_EQ(Listing(home.path()), (std::vector<std::string>{"source.zip", "target.zip"}))
         << "no temporary file is left behind";
+}
+
+// A process killed halfway through a copy leaves the old target and no temporary file: the copy
+// has no name until it is complete.
+TEST(ZipFiles, KilledCopyLeavesNothingBehind) {
+    TempHome home;
+    const std::string source = home.path() + "source.zip";
+    const std::string target = home.path() + "target.zip";
+    WriteWholeFile(source, std::string(1 << 20, 'n'));
+    WriteWholeFile(target, "old contents");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto killHalfway = [](std::int64_t total, std::int64_t copied, void*) {
+            if (copied > 0 && copied < total) {
+                ::raise(SIGKILL);
+            }
+            return true;
+        };
+        zipmore::detect_platform();  // the platform that reports a copy's progress
+        zipmore::file_copy(source, target, killHalfway, nullptr);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(ReadWholeFile(target), "old contents");
+    EXPECT_EQ(Listing(home.path()), (std::vector<std::string>{"source.zip", "target.zip"}));
 }
 
 TEST(ZipFiles, MakeDirectoriesCreatesOnlyWhatIsMissing) {
