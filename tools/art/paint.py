@@ -254,7 +254,7 @@ def picture_arches(rng, width, height):
 
 
 def picture_tiles(rng, width, height):
-    colours = palette("#ece3d2", "#2f4858", "#86bbd8", "#f6ae2d", "#33658a", "#d9c5a0")
+    colours = palette("#ece3d2", "#2f4858", "#9cc5d9", "#e4b45a", "#3f6d8e", "#d9c5a0")
     rgb = canvas(rng, width, height, colours[0])
     columns = 8
     cell = width / (columns + 2)
@@ -384,7 +384,7 @@ def picture_tides(rng, width, height):
     rgb_out = rgb
     for index, colour in enumerate(colours):
         chosen = paths[:, order == index]
-        rgb_out = draw_paths(rgb_out, chosen, [colour], np.full(chosen.shape[1], 2.0), 0.7)
+        rgb_out = draw_paths(rgb_out, chosen, [colour], np.full(chosen.shape[1], 3.0), 0.8)
     return finish(rgb_out, rng, grain=0.03, vignette=0.1)
 
 
