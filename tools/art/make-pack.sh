@@ -26,9 +26,10 @@ export_drawing lanterns wmf "19 - 2026 - Paper Lanterns.wmf"
 
 cd "$work/pack"
 TZ=UTC touch -t 202601010000 ./*
-printf '%s\r\n' '[Pack]' 'Name=Tintwall Sampler' 'Author=Quillmar Studio' 'Icon=0' \
+printf '%s\n' '[Pack]' 'Name=Tintwall Sampler' 'Author=Quillmar Studio' 'Icon=0' \
     'Label=Sixteen paintings and three drawings made for Tintwall' 'PreviewPicture=1' >"$work/comment.txt"
 rm -f "$out"
-# zip reads the comment from standard input; the names are sorted the same way everywhere.
+# zip reads the comment from standard input and ends its lines with CR LF; the names are sorted
+# the same way everywhere.
 LC_ALL=C TZ=UTC zip -q -X -9 -z "$out" ./* <"$work/comment.txt"
 ls -l "$out"

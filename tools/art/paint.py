@@ -31,6 +31,7 @@ def palette(*colours):
 
 
 def mix(a, b, t):
+    """a where t is 0, b where t is 1; a per-pixel t blends whole colours."""
     t = np.asarray(t, dtype=np.float32)
     return a * (1.0 - t[..., None]) + b * t[..., None] if t.ndim else a * (1 - t) + b * t
 
@@ -61,7 +62,7 @@ def fbm(rng, height, width, cells=3, octaves=5, gain=0.5):
 
 
 def ridge_line(rng, length, cells, octaves, gain):
-    # A one-row noise is flat along y, so build it from a row of a square field instead.
+    """A skyline profile in 0..1: the middle row of a thin noise field, away from its edges."""
     field = fbm(rng, 8, length, cells, octaves, gain)
     return field[4]
 
@@ -274,8 +275,9 @@ def picture_tiles(rng, width, height):
             cy = box[1] if corner in (0, 1) else box[3]
             r = cell - 2 * gap
             colour = [2, 3, 4][rng.integers(3)]
+            # A quarter disc around the chosen corner fills the tile's inside up to its radius.
             ImageDraw.Draw(layers[colour]).pieslice(
-                [cx - r, cy - r, cx + r, cy + r], 0, 360, fill=255)
+                [cx - r, cy - r, cx + r, cy + r], 90 * corner, 90 * corner + 90, fill=255)
     # The backgrounds first, then the quarter circles, each cut to its tile.
     tiles = np.zeros((height, width), np.float32)
     for index in (1, 5):
@@ -373,7 +375,7 @@ def picture_tides(rng, width, height):
     count = width // 3
     x = np.linspace(-0.02 * width, 1.02 * width, count, dtype=np.float32)
     swell = fbm(rng, rows, count, cells=3, octaves=4)
-    colours = palette("#264653", "#2a9d8f", "#e9c46a", "#e76f51")
+    colours = palette("#3d5a6c", "#2a9d8f", "#e9c46a", "#e76f51")
     paths = np.empty((count, rows, 2), np.float32)
     for row in range(rows):
         base = height * (0.12 + 0.78 * row / (rows - 1))
@@ -397,7 +399,7 @@ def wash_layer(rng, width, height, coverage, cells):
     body = smoothstep(threshold - 0.01, threshold + 0.03, field)
     rim = np.exp(-((field - threshold - 0.015) ** 2) / 0.00012) * body
     granulation = fbm(rng, height, width, cells=160, octaves=2)
-    return body * (0.75 + 0.25 * granulation), rim
+    return body * (0.9 + 0.1 * granulation), rim
 
 
 def watercolour(rng, width, height, ground, colours, coverage):
@@ -407,7 +409,7 @@ def watercolour(rng, width, height, ground, colours, coverage):
         # Pigment darkens by absorbing light: multiply the paper colour.
         absorb = (1.0 - colour) * (body * 0.55 + rim * 0.35)[..., None]
         rgb = rgb * (1.0 - absorb)
-    return finish(rgb, rng, grain=0.045, vignette=0.08)
+    return finish(rgb, rng, grain=0.03, vignette=0.08)
 
 
 def picture_bloom(rng, width, height):
