@@ -2,6 +2,7 @@
 #include "application.h"
 
 #include "app/foundation/product.h"
+#include "shell_helpers.h"
 
 #include <QMessageBox>
 
@@ -10,6 +11,10 @@
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // The program lives on in the notification area when its window is closed.
     setQuitOnLastWindowClosed(false);
+    // Every window shows the application icon; the launcher's name lets Wayland compositors match
+    // the windows to the installed launcher and its icon.
+    setWindowIcon(LoadApplicationIcon());
+    setDesktopFileName(QStringLiteral("net.quillmar.Tintwall"));
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

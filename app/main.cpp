@@ -10,6 +10,7 @@
 #include "platform/instance/quit_signals.h"
 #include "platform/instance/remote_protocol.h"
 #include "platform/instance/single_instance.h"
+#include "platform/system/documentation_folder.h"
 #include "platform/system/folders.h"
 #include "platform/system/headless_screen.h"
 #include "platform/system/pack_folder.h"
@@ -133,7 +134,7 @@ int RunWindowed(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Product.Fill();
+    Product.Fill(platform::DocumentationFolder());
     if (argc >= 2 && std::strcmp(argv[1], "--help") == 0) {
         std::fputs(kUsage, stdout);
         return 0;

@@ -2,25 +2,58 @@
 #include "shell_helpers.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QUrl>
 
 namespace {
 
 constexpr int kProgramIconCount = 10;
+constexpr int kApplicationIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
 
 }  // namespace
 
+QUrl DocumentAddress(const std::string& target) {
+    const QUrl address = QUrl::fromUserInput(QString::fromStdString(target));
+    if (!address.isLocalFile()) {
+        return address;
+    }
+    // The program's own pages are addressed by folder, as on a web server; the desktop would
+    // open a folder in a file manager, so the folder's index page stands for it.
+    const QString folder = address.toLocalFile();
+    const QString index = QDir(folder).filePath(QStringLiteral("index.html"));
+    if (QFileInfo(folder).isDir() && QFileInfo(index).isFile()) {
+        return QUrl::fromLocalFile(index);
+    }
+    return address;
+}
+
 void OpenDocument(const std::string& target) {
-    QDesktopServices::openUrl(QUrl::fromUserInput(QString::fromStdString(target)));
+    QDesktopServices::openUrl(DocumentAddress(target));
 }
 
 std::vector<QIcon> LoadProgramIcons() {
     std::vector<QIcon> icons;
     for (int index = 0; index < kProgramIconCount; ++index) {
-        const QIcon icon(QStringLiteral(":/icons/program-%1.png").arg(index));
-        if (!icon.isNull()) {
+        const QString name = QStringLiteral(":/icons/program-%1").arg(index);
+        // Both drawings are added by hand: Qt looks for an "@2x" file by itself only when the
+        // screen's pixel ratio is above 1 at the time of loading, and screens may change later.
+        QIcon icon;
+        icon.addFile(name + QStringLiteral(".png"), QSize(32, 32));
+        icon.addFile(name + QStringLiteral("@2x.png"), QSize(64, 64));
+        if (!icon.availableSizes().isEmpty()) {
             icons.push_back(icon);
         }
     }
     return icons;
+}
+
+QIcon LoadApplicationIcon() {
+    QIcon icon;
+    for (int size : kApplicationIconSizes) {
+        icon.addFile(
+            QStringLiteral(":/icons/hicolor/%1x%1/apps/net.quillmar.Tintwall.png").arg(size),
+            QSize(size, size));
+    }
+    return icon;
 }

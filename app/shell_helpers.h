@@ -2,9 +2,14 @@
 #pragma once
 
 #include <QIcon>
+#include <QUrl>
 
 #include <string>
 #include <vector>
+
+// What OpenDocument hands to the desktop for `target`: the address itself, but a local folder
+// holding "index.html" is that page.
+QUrl DocumentAddress(const std::string& target);
 
 // Opens a web address, a "mailto:" address or a file with the desktop's handler; a failure
 // shows nothing.
@@ -12,3 +17,6 @@ void OpenDocument(const std::string& target);
 
 // The program's ten icons in their fixed order: the main icon, then the nine pack icons.
 std::vector<QIcon> LoadProgramIcons();
+
+// The application icon in every size it is drawn in, for the window frame and the task bar.
+QIcon LoadApplicationIcon();

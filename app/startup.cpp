@@ -4,6 +4,7 @@
 #include "agent/options.h"
 #include "app/foundation/product.h"
 #include "packs/pack_list.h"
+#include "platform/system/documentation_folder.h"
 #include "platform/system/process_priority.h"
 #include "platform/system/random.h"
 #include "zipmore/file.h"
@@ -26,7 +27,7 @@ ProcessObjects InitGlobals() {
     platform::LowerToIdlePriority();
     zipmore::detect_platform();
     platform::SeedRandomFromClock();
-    Product.Fill();
+    Product.Fill(platform::DocumentationFolder());
     ProcessObjects objects;
     objects.options = std::make_unique<TOptions>();
     Options = objects.options.get();

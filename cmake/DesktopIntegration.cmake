@@ -44,3 +44,19 @@ foreach(size IN LISTS TINTWALL_ICON_SIZES)
 endforeach()
 install(FILES "${PROJECT_SOURCE_DIR}/packaging/copyright" "${changelog}"
         DESTINATION "${TINTWALL_DOC_DIR}")
+
+# The program's own pages (the product page, the help page and the art page), which its About page,
+# F1 and "Get more packs!" open. They are copied into the build tree's share/doc/tintwall/ too, so
+# that a program run from the build folder finds them the way an installed one does.
+set(TINTWALL_PAGES index.html help.html style.css art/index.html)
+set(TINTWALL_PAGE_SOURCES)
+foreach(page IN LISTS TINTWALL_PAGES)
+    list(APPEND TINTWALL_PAGE_SOURCES "${PROJECT_SOURCE_DIR}/docs/site/${page}")
+endforeach()
+list(APPEND TINTWALL_PAGES art/art-pack.jpg)
+list(APPEND TINTWALL_PAGE_SOURCES "${PROJECT_SOURCE_DIR}/docs/screenshots/art-pack.jpg")
+foreach(page source IN ZIP_LISTS TINTWALL_PAGES TINTWALL_PAGE_SOURCES)
+    configure_file("${source}" "${PROJECT_BINARY_DIR}/${TINTWALL_DOC_DIR}/${page}" COPYONLY)
+    get_filename_component(folder "${TINTWALL_DOC_DIR}/${page}" DIRECTORY)
+    install(FILES "${source}" DESTINATION "${folder}")
+endforeach()

@@ -61,9 +61,14 @@ QString SpacedText(const QString& text, int blanks) {
 }
 
 QString SignatureSuffix() {
-    const QString host = QUrl(QString::fromStdString(Product.Site)).host();
-    const qsizetype dot = host.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? QString() : host.mid(dot);
+    QString domain = QUrl(QString::fromStdString(Product.Site)).host();
+    if (domain.isEmpty()) {
+        // A site on the disk has no host; the mail address still names the product's domain.
+        const QString mail = QString::fromStdString(Product.SupportEmail);
+        domain = mail.mid(mail.lastIndexOf(QLatin1Char('@')) + 1);
+    }
+    const qsizetype dot = domain.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : domain.mid(dot);
 }
 
 QFont ExpoFont(const QString& face, int pixelHeight, bool bold) {

@@ -1,14 +1,15 @@
 #!/bin/sh
 # Installs the Debian packages listed in tools/deps/*.txt that are missing.
 #   install-deps.sh run    what building and running the program and its tools need
-#   install-deps.sh test   that and what the tests, benchmarks and fuzzers need (the default)
+#   install-deps.sh test   that and what the tests, benchmarks and fuzzers need (the default), with
+#                          the art tools (art-*.txt), whose one check runs in the tests
 #   install-deps.sh WHICH --list   prints the packages, one a line, and installs nothing
 # Packages already installed are skipped quietly; apt-get runs through sudo when not root.
 set -eu
 here=$(dirname "$0")
 which=${1:-test}
 case "$which" in
-run) lists=$(ls "$here"/deps/*.txt | grep -v '/test-[^/]*\.txt$') ;;
+run) lists=$(ls "$here"/deps/*.txt | grep -v '/\(test\|art\)-[^/]*\.txt$') ;;
 test) lists=$(ls "$here"/deps/*.txt) ;;
 *)
     echo "usage: $0 [run|test] [--list]" >&2

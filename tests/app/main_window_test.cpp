@@ -72,6 +72,9 @@ class FakeDialogs : public TUserDialogs {
     std::function<void()> whileShown;
 };
 
+// Pictures over all packs of MainWindowTest: two copies of the bundled pack of 19 pictures.
+constexpr int kPictures = 2 * 19;
+
 class MainWindowTest : public WindowFixture<FakeDialogs, FakeClock> {
   protected:
     MainWindowTest()
@@ -115,8 +118,8 @@ TEST_F(MainWindowTest, SetUpBuildsTheDesignedMenusAndLoadsThePacks) {
     ASSERT_NE(pm, nullptr);
     EXPECT_EQ(ItemTexts(pm), (QStringList{"&Install...", "&Remove", "-", "&More packs!.."}));
 
-    EXPECT_EQ(w.PictureCount(), 10);
-    EXPECT_EQ(w.CurrentPicture(), 10) << "nothing selected after loading";
+    EXPECT_EQ(w.PictureCount(), kPictures);
+    EXPECT_EQ(w.CurrentPicture(), kPictures) << "nothing selected after loading";
     ASSERT_NE(w.agent(), nullptr);
     EXPECT_TRUE(w.agent()->IsIconShown()) << "a normal start always adds the icon";
 }
@@ -144,7 +147,8 @@ TEST_F(MainWindowTest, RemoteCommandsMoveOverAllPacksAndCountEachChange) {
         int picture;  // -1: any picture
     };
     const Step steps[] = {
-        {"next", 0}, {"back", 9}, {"back", 8}, {"next", 9}, {"next", 0}, {"refresh", 0},
+        {"next", 0}, {"back", kPictures - 1}, {"back", kPictures - 2}, {"next", kPictures - 1},
+        {"next", 0}, {"refresh", 0},
     };
     int changes = Options->DesktopsChanged;
     for (const Step& step : steps) {
@@ -264,7 +268,7 @@ TEST_F(MainWindowTest, InstallPutsTheInfluenceBackAndOwnDialogsDoNotComposeAgain
     EXPECT_EQ(dialogs.errors.size(), 1u);
     EXPECT_EQ(Options->DesktopsChanged, changes + 1);
     EXPECT_EQ(Options->ColorInfluence, influence);
-    EXPECT_EQ(w.CurrentPicture(), 10) << "picture 50 of 10: nothing selected";
+    EXPECT_EQ(w.CurrentPicture(), kPictures) << "picture 50 of 38: nothing selected";
     TOptions stored;
     EXPECT_EQ(stored.ColorInfluence, influence);
 }

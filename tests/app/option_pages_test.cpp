@@ -10,6 +10,7 @@
 #include "platform/system/autostart.h"
 #include "platform/system/random.h"
 #include "platform/system/settings_store.h"
+#include "shell_helpers.h"
 #include "temp_home.h"
 #include "window_fixture.h"
 
@@ -53,12 +54,12 @@ class UrlCatcher : public QObject {
 
   public:
     UrlCatcher() {
-        for (const char* scheme : {"http", "https", "mailto"}) {
+        for (const char* scheme : {"http", "https", "mailto", "file"}) {
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
         }
     }
     ~UrlCatcher() override {
-        for (const char* scheme : {"http", "https", "mailto"}) {
+        for (const char* scheme : {"http", "https", "mailto", "file"}) {
             QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
         }
     }
@@ -246,7 +247,7 @@ TEST_F(OptionPagesTest, AboutPageShowsTheProductAndOpensItsAddresses) {
               (QStringList{QString::fromStdString("mailto:" + Product.SupportEmail +
                                                   "?subject=A%20message.%20Posted%20from%20" +
                                                   Product.Name + "."),
-                           QString::fromStdString(Product.Site), help, help})
+                           DocumentAddress(Product.Site).toString(QUrl::FullyEncoded), help, help})
                   .join(' ')
                   .toStdString());
 }

@@ -29,4 +29,30 @@ TEST(Product, IsEmptyUntilFilledThenDerivesItsFields) {
     EXPECT_NE(product.SupportEmail.find('@'), std::string::npos);
 }
 
+TEST(Product, TheSiteIsThePagesFolderAsAFileAddress) {
+    TProduct product;
+    product.Fill("/opt/tint wall/share/doc/tintwall/");
+    EXPECT_EQ(product.Site, "file:///opt/tint%20wall/share/doc/tintwall/");
+    EXPECT_EQ(product.ArtPage, "file:///opt/tint%20wall/share/doc/tintwall/art/");
+
+    product.Fill();
+    EXPECT_EQ(product.Site.rfind("file:///", 0), 0u) << "the installed pages without a folder";
+    EXPECT_TRUE(product.Site.ends_with("/share/doc/tintwall/"));
+}
+
+TEST(Product, FileAddressesEscapeEveryByteThatIsNotPlain) {
+    const struct {
+        const char* folder;
+        const char* address;
+    } cases[] = {
+        {"/usr/share/doc/tintwall/", "file:///usr/share/doc/tintwall/"},
+        {"/a b/#1?%/", "file:///a%20b/%231%3F%25/"},
+        {"/Bilder/\xC3\xA9t\xC3\xA9/", "file:///Bilder/%C3%A9t%C3%A9/"},
+        {"/keep-._~/", "file:///keep-._~/"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FileAddress(c.folder), c.address) << c.folder;
+    }
+}
+
 }  // namespace
