@@ -25,7 +25,22 @@ ExpoSettings StoredSettings() {
     return Options != nullptr ? ExpoSettingsFrom(*Options) : ExpoSettings{};
 }
 
+QSize BitmapSize(const platform::ScreenGeometry& screen) {
+    return QSize(std::max(1, screen.width), std::max(1, screen.height));
+}
+
+ExpoRect BackdropRect(QSize bitmap) {
+    const int bw = bitmap.width();
+    const int bh = bitmap.height();
+    return ExpoRect{-(bw / 30), -(bh / 30), bw * 31 / 30, bh * 31 / 30};
+}
+
 }  // namespace
+
+QSize LargestCopySize(const platform::ScreenGeometry& screen) {
+    const ExpoRect backdrop = BackdropRect(BitmapSize(screen));
+    return QSize(backdrop.right - backdrop.left, backdrop.bottom - backdrop.top);
+}
 
 ExpoSettings ExpoSettingsFrom(const TOptionValues& options) {
     return ExpoSettings{options.PictureOrientation, options.PictureSize, options.ColorInfluence,
@@ -50,7 +65,7 @@ TExpo::TExpo(const platform::Picture* picture, const TPic* record, ExpoProgressC
       palette_(
           MakePalette(settings.ColorInfluence, settings.ColorLightness, settings.ColorSaturation)),
       pixelRatio_(screen.pixelRatio > 0 ? screen.pixelRatio : 1.0) {
-    bitmap_ = QImage(std::max(1, screen.width), std::max(1, screen.height), QImage::Format_RGB32);
+    bitmap_ = QImage(BitmapSize(screen), QImage::Format_RGB32);
     rowColors_.reserve(static_cast<std::size_t>(bitmap_.height()));
     for (int y = 0; y < bitmap_.height(); ++y) {
         rowColors_.push_back(ToQRgb(RowColor(y)));
@@ -94,7 +109,7 @@ void TExpo::PlacePicture(int size, int orientation) {
     const int bw = bitmap_.width();
     const int bh = bitmap_.height();
     if (size == 4) {
-        placement_ = ExpoRect{-(bw / 30), -(bh / 30), bw * 31 / 30, bh * 31 / 30};
+        placement_ = BackdropRect(bitmap_.size());
         return;
     }
     // A stored size outside the list would make the divisor below zero or negative.

@@ -11,6 +11,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QSize>
 
 #include <cstdint>
 #include <stdexcept>
@@ -55,6 +56,10 @@ struct ExpoEvent {
     int f = 0;      // frame only: how far the band reaches out
     int inner = 0;  // frame only: how far it reaches in
 };
+
+// The size of the largest copy of a picture an exposition for `screen` draws (the backdrop,
+// which reaches a thirtieth beyond each edge): decoding a picture larger than that gains nothing.
+QSize LargestCopySize(const platform::ScreenGeometry& screen);
 
 class TExpo {
   public:

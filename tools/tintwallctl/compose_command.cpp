@@ -239,12 +239,12 @@ ComposeArguments ParseArguments(const std::vector<std::string>& list) {
 }
 
 // The picture source: an image file (JPEG or metafile, told apart by content).
-platform::Picture LoadPicture(const ComposeArguments& arguments) {
+platform::Picture LoadPicture(const ComposeArguments& arguments, QSize cover) {
     if (arguments.image.empty()) {
         return {};
     }
     try {
-        return platform::LoadPictureFile(arguments.image);
+        return platform::LoadPictureFile(arguments.image, cover);
     } catch (const platform::PictureError& error) {
         throw std::runtime_error("cannot read picture " + arguments.image + ": " + error.what());
     }
@@ -252,7 +252,8 @@ platform::Picture LoadPicture(const ComposeArguments& arguments) {
 
 // Picture `index` of an art pack, loaded as the Packs page loads it; its record becomes the
 // captions.
-platform::Picture LoadPackPicture(const ComposeArguments& arguments, std::optional<TPic>& record) {
+platform::Picture LoadPackPicture(const ComposeArguments& arguments, QSize cover,
+                                  std::optional<TPic>& record) {
     TPack pack(arguments.pack);
     // Releasing a record without an archive path stores nothing: composing leaves the pack's
     // current picture in the settings as it was.
@@ -273,7 +274,7 @@ platform::Picture LoadPackPicture(const ComposeArguments& arguments, std::option
     platform::Picture picture;
     int code = 0;
     try {
-        code = pack.LoadPicture(arguments.index, picture);
+        code = pack.LoadPicture(arguments.index, picture, cover);
     } catch (const platform::PictureError& error) {
         throw std::runtime_error(what + error.what());
     }
@@ -357,17 +358,18 @@ int Compose(const ComposeArguments& arguments) {
     } else {
         platform::SeedRandomFromClock();
     }
+    const platform::ScreenGeometry screen = ChooseScreen(arguments);
+    const QSize cover = LargestCopySize(screen);
     platform::Picture picture;
     std::optional<TPic> record = arguments.record;
     try {
-        picture =
-            arguments.pack.empty() ? LoadPicture(arguments) : LoadPackPicture(arguments, record);
+        picture = arguments.pack.empty() ? LoadPicture(arguments, cover)
+                                         : LoadPackPicture(arguments, cover, record);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tintwallctl compose: %s\n", error.what());
         return 1;
     }
-    TExpo expo(&picture, record ? &*record : nullptr, nullptr, nullptr, arguments.settings,
-               ChooseScreen(arguments));
+    TExpo expo(&picture, record ? &*record : nullptr, nullptr, nullptr, arguments.settings, screen);
     expo.Compose();
     if (arguments.verbose) {
         PrintTrace(expo);
