@@ -4,6 +4,7 @@
 #include "agent/options.h"
 #include "app/foundation/product.h"
 #include "expo/qt_color.h"
+#include "platform/pictures/parallel_rows.h"
 #include "platform/system/random.h"
 
 #include <QPainter>
@@ -95,14 +96,34 @@ Color TExpo::RowColor(int y) const {
                      ChannelBetween(BlueOf(a), BlueOf(b), w));
 }
 
-void TExpo::PaintBackground() {
-    for (int y = 0; y < bitmap_.height(); ++y) {
-        if (y % 50 == 0) {
-            Report(0);
+void TExpo::ForRows(int from, int to, int every, const std::function<std::int32_t(int)>& progress,
+                    const std::function<void(const Rows&, int, int)>& work) {
+    // Progress reports come from this thread only, so the work goes in slices.
+    constexpr int kSlices = 8;
+    const Rows rows{bitmap_.bits(), bitmap_.bytesPerLine()};
+    const int count = to - from;
+    for (int slice = 0; slice < kSlices && count > 0; ++slice) {
+        const int begin = from + count * slice / kSlices;
+        const int end = from + count * (slice + 1) / kSlices;
+        for (int y = begin; y < end; ++y) {
+            if (y % every == 0) {
+                Report(progress(y));
+            }
         }
-        auto* row = reinterpret_cast<QRgb*>(bitmap_.scanLine(y));
-        std::fill(row, row + bitmap_.width(), rowColors_[static_cast<std::size_t>(y)]);
+        platform::ForEachRowBand(std::max(begin, 0), std::min(end, bitmap_.height()),
+                                 [&](int first, int last) { work(rows, first, last); });
     }
+}
+
+void TExpo::PaintBackground() {
+    const int width = bitmap_.width();
+    ForRows(
+        0, bitmap_.height(), 50, [](int) { return 0; },
+        [&](const Rows& rows, int first, int last) {
+            for (int y = first; y < last; ++y) {
+                std::fill(rows[y], rows[y] + width, rowColors_[static_cast<std::size_t>(y)]);
+            }
+        });
 }
 
 void TExpo::PlacePicture(int size, int orientation) {
@@ -149,11 +170,18 @@ void TExpo::DrawPicture() {
 }
 
 void TExpo::Compose() {
-    PaintBackground();
-    if (picture_ != nullptr && picture_->width() > 0 && picture_->height() > 0) {
+    if (picture_ == nullptr || picture_->width() <= 0 || picture_->height() <= 0) {
+        PaintBackground();
+    } else {
         const bool both = orientation_ == 2;
         const bool backdrop = !both || (raster_ && RandomInt(3) != 0);
         const bool tonedMain = both && RandomInt(3) == 0;
+        // A raster backdrop covers every pixel, so a background under it would never show.
+        if (backdrop && raster_) {
+            Report(0);
+        } else {
+            PaintBackground();
+        }
         if (backdrop) {
             PlacePicture(4, 0);
             Record(ExpoEvent::Backdrop);

@@ -14,6 +14,7 @@
 #include <QSize>
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -96,6 +97,17 @@ class TExpo {
     const std::vector<ExpoEvent>& events() const { return events_; }
 
   private:
+    // The bitmap's rows for bands on other threads, taken once so that no thread detaches it.
+    struct Rows {
+        uchar* bits;
+        qsizetype stride;
+        QRgb* operator[](int y) const { return reinterpret_cast<QRgb*>(bits + y * stride); }
+    };
+    // Runs `work(rows, first, last)` over the bitmap rows inside [from, to) on every core, in a
+    // few slices; before each slice, each of its rows that is a multiple of `every` reports
+    // `progress(row)`, as a pass row by row would.
+    void ForRows(int from, int to, int every, const std::function<std::int32_t(int)>& progress,
+                 const std::function<void(const Rows&, int, int)>& work);
     void Report(std::int32_t value) const;
     void Record(ExpoEvent::Kind kind, int f = 0, int inner = 0);
     void SelectFont(const QString& face, int height, Color color, bool bold, int angle);

@@ -11,7 +11,8 @@ std::string TExpo::WriteWallpaperFile() {
     platform::CreateFolders(folder);
     const std::string path = folder + "tintwall.bmp";
     // The file is replaced through a temporary one, so a failure keeps the previous exposition.
-    if (!platform::ReplaceFileAtomically(path, EncodeBmp(bitmap_))) {
+    const auto content = [this](const platform::ByteSink& put) { return WriteBmp(bitmap_, put); };
+    if (!platform::ReplaceFileAtomically(path, content)) {
         throw FileCreateError("Cannot create file " + path);
     }
     Report(100);

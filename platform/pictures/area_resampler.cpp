@@ -1,7 +1,9 @@
 // A separable resampler in fixed point: each output row is first gathered from its source rows
 // (vertical pass over one buffer row), then reduced along the row (horizontal pass). Only one
-// accumulator row is held, so memory stays small whatever the picture's size.
+// accumulator row per core is held, so memory stays small whatever the picture's size.
 #include "platform/pictures/area_resampler.h"
+
+#include "platform/pictures/parallel_rows.h"
 
 // The two passes are plain loops over arrays that the compiler turns into vector code only at its
 // higher optimisation level; the rest of the build stays at the project's level.
@@ -145,17 +147,23 @@ void ReduceRow(const std::vector<std::uint16_t>& sums, const Axis& columns, QRgb
     }
 }
 
+// Output rows are independent, so bands of them go to the cores, each with its own sums.
 template <int Channels>
 void Resample(const QImage& source, const Axis& columns, const Axis& rows, QImage& target,
               QPoint at) {
-    std::vector<std::uint16_t> sums(
-        static_cast<std::size_t>(columns.sourceLast - columns.sourceFirst + 1) * Channels);
-    for (std::size_t y = 0; y < rows.spans.size(); ++y) {
-        const Span& span = rows.spans[y];
-        GatherRows<Channels>(source, columns, span, rows.weights.data() + span.weight, sums);
-        auto* line = reinterpret_cast<QRgb*>(target.scanLine(at.y() + static_cast<int>(y)));
-        ReduceRow<Channels>(sums, columns, line + at.x());
-    }
+    const std::size_t sumsLength =
+        static_cast<std::size_t>(columns.sourceLast - columns.sourceFirst + 1) * Channels;
+    std::uint8_t* const bits = target.bits();
+    const qsizetype stride = target.bytesPerLine();
+    ForEachRowBand(0, static_cast<int>(rows.spans.size()), [&](int first, int last) {
+        std::vector<std::uint16_t> sums(sumsLength);
+        for (int y = first; y < last; ++y) {
+            const Span& span = rows.spans[static_cast<std::size_t>(y)];
+            GatherRows<Channels>(source, columns, span, rows.weights.data() + span.weight, sums);
+            auto* line = reinterpret_cast<QRgb*>(bits + (at.y() + y) * stride);
+            ReduceRow<Channels>(sums, columns, line + at.x());
+        }
+    });
 }
 
 }  // namespace
