@@ -105,10 +105,13 @@ std::vector<std::uint8_t> ExifBlock(std::uint32_t orientation, bool bigEndian,
 // The JPEG fixture with the block as an APP1 marker right after its start marker.
 std::vector<std::uint8_t> WithApp1(const std::vector<std::uint8_t>& jpeg,
                                    const std::vector<std::uint8_t>& block) {
-    std::vector<std::uint8_t> result(jpeg.begin(), jpeg.begin() + 2);
     const std::size_t length = block.size() + 2;
-    result.insert(result.end(), {0xFF, 0xE1, static_cast<std::uint8_t>(length >> 8),
-                                 static_cast<std::uint8_t>(length & 0xFF)});
+    std::vector<std::uint8_t> result = {jpeg[0],
+                                        jpeg[1],
+                                        0xFF,
+                                        0xE1,
+                                        static_cast<std::uint8_t>(length >> 8),
+                                        static_cast<std::uint8_t>(length & 0xFF)};
     result.insert(result.end(), block.begin(), block.end());
     result.insert(result.end(), jpeg.begin() + 2, jpeg.end());
     return result;
@@ -167,6 +170,33 @@ TEST(JpegDecoder, ExifOrientationIsDrawnUpright) {
             EXPECT_GT(qRed(red), 200) << c.orientation;
             EXPECT_LT(qGreen(red), 20) << c.orientation;
         }
+    }
+}
+
+// A cover size picks the smallest of the decoder's scales n/8 whose upright bitmap is at least
+// that large; the picture keeps its full size, by which it is placed.
+TEST(JpegDecoder, ReducedScaleStillCoversTheSizeAskedFor) {
+    const std::vector<std::uint8_t> colour = Fixture("colour.jpg");  // 40 x 30
+    const std::vector<std::uint8_t> turned = WithApp1(colour, ExifBlock(6, false));
+    const struct {
+        const char* name;
+        const std::vector<std::uint8_t>* data;
+        QSize cover;
+        QSize raster;
+        QSize size;
+    } cases[] = {
+        {"no cover: full size", &colour, {}, {40, 30}, {40, 30}},
+        {"an eighth is enough", &colour, {5, 4}, {5, 4}, {40, 30}},
+        {"one column more needs two eighths", &colour, {6, 4}, {10, 8}, {40, 30}},
+        {"the height decides", &colour, {5, 9}, {15, 12}, {40, 30}},
+        {"exactly the full size", &colour, {40, 30}, {40, 30}, {40, 30}},
+        {"never larger than the picture", &colour, {400, 300}, {40, 30}, {40, 30}},
+        {"turned a quarter: the cover turns too", &turned, {4, 6}, {8, 10}, {30, 40}},
+    };
+    for (const auto& c : cases) {
+        const platform::Picture picture = platform::DecodeJpeg(*c.data, c.cover);
+        EXPECT_EQ(picture.raster().size(), c.raster) << c.name;
+        EXPECT_EQ(QSize(picture.width(), picture.height()), c.size) << c.name;
     }
 }
 
