@@ -4,6 +4,7 @@
 #include "agent/options.h"
 #include "app/foundation/product.h"
 #include "expo/qt_color.h"
+#include "platform/pictures/large_image.h"
 #include "platform/pictures/parallel_rows.h"
 #include "platform/system/random.h"
 
@@ -66,7 +67,7 @@ TExpo::TExpo(const platform::Picture* picture, const TPic* record, ExpoProgressC
       palette_(
           MakePalette(settings.ColorInfluence, settings.ColorLightness, settings.ColorSaturation)),
       pixelRatio_(screen.pixelRatio > 0 ? screen.pixelRatio : 1.0) {
-    bitmap_ = QImage(BitmapSize(screen), QImage::Format_RGB32);
+    bitmap_ = platform::LargeImage(BitmapSize(screen), QImage::Format_RGB32);
     rowColors_.reserve(static_cast<std::size_t>(bitmap_.height()));
     for (int y = 0; y < bitmap_.height(); ++y) {
         rowColors_.push_back(ToQRgb(RowColor(y)));

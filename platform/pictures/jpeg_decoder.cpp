@@ -4,6 +4,7 @@
 #include "platform/pictures/jpeg_decoder.h"
 
 #include "platform/pictures/exif_orientation.h"
+#include "platform/pictures/large_image.h"
 
 #include <QImage>
 
@@ -189,8 +190,8 @@ int Decode(Session& session, std::span<const std::uint8_t> data, QSize cover) {
     cinfo.dct_method = JDCT_ISLOW;
     cinfo.do_fancy_upsampling = TRUE;
     jpeg_start_decompress(&cinfo);
-    session.image =
-        QImage(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height), format);
+    session.image = LargeImage(
+        QSize(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height)), format);
     if (session.image.isNull()) {
         return JERR_OUT_OF_MEMORY;
     }
