@@ -242,6 +242,30 @@ TEST(AreaStretch, ShrinkingAveragesByArea) {
     EXPECT_NEAR(qRed(two.pixel(1, 0)), 190, 1);
 }
 
+// Enlarging interpolates between the centres of neighbouring source pixels and keeps the edge
+// pixels beyond the outer centres; a row ramp of 0 and 255 stretched to four rows and five columns.
+TEST(AreaStretch, EnlargingInterpolatesBetweenNeighbours) {
+    QImage grey(2, 2, QImage::Format_Grayscale8);
+    QImage colour(2, 2, QImage::Format_RGB888);
+    for (int x = 0; x < 2; ++x) {
+        grey.scanLine(0)[x] = 0;
+        grey.scanLine(1)[x] = 255;
+        colour.setPixel(x, 0, qRgb(0, 255, 40));
+        colour.setPixel(x, 1, qRgb(255, 0, 40));
+    }
+    // Row centres at -0.25, 0.25, 0.75 and 1.25 source rows: 0, a quarter, three quarters, 255.
+    const int expected[] = {0, 64, 191, 255};
+    const QImage fromGrey = Drawn(platform::Picture(grey), QSize(5, 4), QRect(0, 0, 5, 4));
+    const QImage fromColour = Drawn(platform::Picture(colour), QSize(5, 4), QRect(0, 0, 5, 4));
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            const int v = expected[y];
+            EXPECT_EQ(fromGrey.pixel(x, y), qRgb(v, v, v)) << x << "," << y;
+            EXPECT_EQ(fromColour.pixel(x, y), qRgb(v, 255 - v, 40)) << x << "," << y;
+        }
+    }
+}
+
 TEST(AreaStretch, GreyPicturesDrawAsGrey) {
     QImage grey(2, 2, QImage::Format_Grayscale8);
     grey.fill(77);
