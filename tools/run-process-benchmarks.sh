@@ -50,27 +50,35 @@ PY
     rm "$work/picture.ppm"
 }
 
-# Runs a command once under GNU time; appends "seconds peak_KiB" to the file $1.
+# Runs a command once under GNU time; appends "wall_seconds peak_KiB cpu_seconds" to the file
+# $1. On a machine that other work shares, the processor time (user + system, all threads) is
+# the steadier figure.
 timed() {
     record=$1
     shift
-    /usr/bin/time -f "%e %M" -o "$work/last" "$@" >/dev/null 2>&1
-    cat "$work/last" >>"$record"
+    /usr/bin/time -f "%e %M %U %S" -o "$work/last" "$@" >/dev/null 2>&1
+    awk '{ print $1, $2, $3 + $4 }' "$work/last" >>"$record"
 }
 
-median_seconds() {
-    sort -n "$1" | awk '{ s[NR] = $1 } END { print s[int((NR + 1) / 2)] }'
+# The median of column $2 of the file $1.
+median() {
+    sort -n -k"$2" "$1" | awk -v c="$2" '{ s[NR] = $c } END { print s[int((NR + 1) / 2)] }'
 }
 
 peak_mib() {
     sort -n -k2 "$1" | tail -n 1 | awk '{ printf "%.1f", $2 / 1024 }'
 }
 
+ratio() {
+    echo "$1 $2" | awk '{ printf "%.2f", $1 / $2 }'
+}
+
 report() {
-    printf '%-58s median %6.3f s, peak %6s MiB' "$1" "$(median_seconds "$2")" "$(peak_mib "$2")"
+    printf '%-44s wall %6.3f s, cpu %6.3f s, peak %6s MiB' "$1" "$(median "$2" 1)" \
+        "$(median "$2" 3)" "$(peak_mib "$2")"
     if [ $# -gt 2 ]; then
-        printf ', %.2fx of %s' "$(echo "$(median_seconds "$2") $(median_seconds "$3")" |
-            awk '{ print $1 / $2 }')" "$4"
+        printf '; %sx wall, %sx cpu of %s' "$(ratio "$(median "$2" 1)" "$(median "$3" 1)")" \
+            "$(ratio "$(median "$2" 3)" "$(median "$3" 3)")" "$4"
     fi
     echo
 }
