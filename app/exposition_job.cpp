@@ -45,7 +45,7 @@ ExpositionOutcome ComposeRandomExposition(const TPackList& packs,
     if (!place.isNone()) {
         const TPack& pack = packs.Packs[static_cast<std::size_t>(place.pack)];
         record = &pack.Pictures[static_cast<std::size_t>(place.no)];
-        outcome.loadError = pack.LoadPicture(place.no, picture);
+        outcome.loadError = pack.LoadPicture(place.no, picture, LargestCopySize(screen));
         outcome.packName = pack.Name;
         outcome.caption = record->Title;
     }

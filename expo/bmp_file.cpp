@@ -1,7 +1,9 @@
 // BMP encoding straight from the 32-bit scanlines, without an intermediate image.
 #include "expo/bmp_file.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 namespace {
 
@@ -40,29 +42,58 @@ void PutHeaders(char*& out, std::uint32_t width, std::uint32_t height, std::uint
     Put32(out, 0);  // important colours
 }
 
+// Rows are converted into a buffer of about this size and handed on, so the file never needs a
+// second copy of the whole picture in memory.
+constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
+
+QImage RgbImage(const QImage& source) {
+    return source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32
+               ? source
+               : source.convertToFormat(QImage::Format_RGB32);
+}
+
+void PutRow(const QRgb* row, std::uint32_t width, char* out) {
+    for (std::uint32_t x = 0; x < width; ++x) {
+        *out++ = static_cast<char>(qBlue(row[x]));
+        *out++ = static_cast<char>(qGreen(row[x]));
+        *out++ = static_cast<char>(qRed(row[x]));
+    }
+}
+
 }  // namespace
 
-std::string EncodeBmp(const QImage& source) {
-    const QImage image =
-        source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32
-            ? source
-            : source.convertToFormat(QImage::Format_RGB32);
+bool WriteBmp(const QImage& source, const platform::ByteSink& put) {
+    const QImage image = RgbImage(source);
     const auto width = static_cast<std::uint32_t>(image.width());
     const auto height = static_cast<std::uint32_t>(image.height());
     const std::uint32_t stride = (width * 3 + 3) & ~3u;
-    const std::uint32_t imageSize = stride * height;
-    std::string bytes(kFileHeaderSize + kInfoHeaderSize + imageSize, '\0');
-    char* out = bytes.data();
-    PutHeaders(out, width, height, imageSize);
-    for (int y = image.height() - 1; y >= 0; --y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        char* pixel = out;
-        for (std::uint32_t x = 0; x < width; ++x) {
-            *pixel++ = static_cast<char>(qBlue(row[x]));
-            *pixel++ = static_cast<char>(qGreen(row[x]));
-            *pixel++ = static_cast<char>(qRed(row[x]));
-        }
-        out += stride;
+    char headers[kFileHeaderSize + kInfoHeaderSize];
+    char* out = headers;
+    PutHeaders(out, width, height, stride * height);
+    if (!put(std::string_view(headers, sizeof headers))) {
+        return false;
     }
+    const std::size_t rowsPerPiece = std::max<std::size_t>(1, kPieceBytes / std::max(stride, 1u));
+    // Padding bytes stay zero: every row writes only its pixels.
+    std::string piece(std::min<std::size_t>(rowsPerPiece, height) * stride, '\0');
+    for (int y = image.height() - 1; y >= 0;) {
+        std::size_t rows = 0;
+        for (; rows < rowsPerPiece && y >= 0; ++rows, --y) {
+            PutRow(reinterpret_cast<const QRgb*>(image.constScanLine(y)), width,
+                   piece.data() + rows * stride);
+        }
+        if (!put(std::string_view(piece.data(), rows * stride))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string EncodeBmp(const QImage& image) {
+    std::string bytes;
+    WriteBmp(image, [&bytes](std::string_view piece) {
+        bytes.append(piece);
+        return true;
+    });
     return bytes;
 }

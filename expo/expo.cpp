@@ -4,6 +4,8 @@
 #include "agent/options.h"
 #include "app/foundation/product.h"
 #include "expo/qt_color.h"
+#include "platform/pictures/large_image.h"
+#include "platform/pictures/parallel_rows.h"
 #include "platform/system/random.h"
 
 #include <QPainter>
@@ -25,7 +27,22 @@ ExpoSettings StoredSettings() {
     return Options != nullptr ? ExpoSettingsFrom(*Options) : ExpoSettings{};
 }
 
+QSize BitmapSize(const platform::ScreenGeometry& screen) {
+    return QSize(std::max(1, screen.width), std::max(1, screen.height));
+}
+
+ExpoRect BackdropRect(QSize bitmap) {
+    const int bw = bitmap.width();
+    const int bh = bitmap.height();
+    return ExpoRect{-(bw / 30), -(bh / 30), bw * 31 / 30, bh * 31 / 30};
+}
+
 }  // namespace
+
+QSize LargestCopySize(const platform::ScreenGeometry& screen) {
+    const ExpoRect backdrop = BackdropRect(BitmapSize(screen));
+    return QSize(backdrop.right - backdrop.left, backdrop.bottom - backdrop.top);
+}
 
 ExpoSettings ExpoSettingsFrom(const TOptionValues& options) {
     return ExpoSettings{options.PictureOrientation, options.PictureSize, options.ColorInfluence,
@@ -50,7 +67,7 @@ TExpo::TExpo(const platform::Picture* picture, const TPic* record, ExpoProgressC
       palette_(
           MakePalette(settings.ColorInfluence, settings.ColorLightness, settings.ColorSaturation)),
       pixelRatio_(screen.pixelRatio > 0 ? screen.pixelRatio : 1.0) {
-    bitmap_ = QImage(std::max(1, screen.width), std::max(1, screen.height), QImage::Format_RGB32);
+    bitmap_ = platform::LargeImage(BitmapSize(screen), QImage::Format_RGB32);
     rowColors_.reserve(static_cast<std::size_t>(bitmap_.height()));
     for (int y = 0; y < bitmap_.height(); ++y) {
         rowColors_.push_back(ToQRgb(RowColor(y)));
@@ -80,21 +97,41 @@ Color TExpo::RowColor(int y) const {
                      ChannelBetween(BlueOf(a), BlueOf(b), w));
 }
 
-void TExpo::PaintBackground() {
-    for (int y = 0; y < bitmap_.height(); ++y) {
-        if (y % 50 == 0) {
-            Report(0);
+void TExpo::ForRows(int from, int to, int every, const std::function<std::int32_t(int)>& progress,
+                    const std::function<void(const Rows&, int, int)>& work) {
+    // Progress reports come from this thread only, so the work goes in slices.
+    constexpr int kSlices = 8;
+    const Rows rows{bitmap_.bits(), bitmap_.bytesPerLine()};
+    const int count = to - from;
+    for (int slice = 0; slice < kSlices && count > 0; ++slice) {
+        const int begin = from + count * slice / kSlices;
+        const int end = from + count * (slice + 1) / kSlices;
+        for (int y = begin; y < end; ++y) {
+            if (y % every == 0) {
+                Report(progress(y));
+            }
         }
-        auto* row = reinterpret_cast<QRgb*>(bitmap_.scanLine(y));
-        std::fill(row, row + bitmap_.width(), rowColors_[static_cast<std::size_t>(y)]);
+        platform::ForEachRowBand(std::max(begin, 0), std::min(end, bitmap_.height()),
+                                 [&](int first, int last) { work(rows, first, last); });
     }
+}
+
+void TExpo::PaintBackground() {
+    const int width = bitmap_.width();
+    ForRows(
+        0, bitmap_.height(), 50, [](int) { return 0; },
+        [&](const Rows& rows, int first, int last) {
+            for (int y = first; y < last; ++y) {
+                std::fill(rows[y], rows[y] + width, rowColors_[static_cast<std::size_t>(y)]);
+            }
+        });
 }
 
 void TExpo::PlacePicture(int size, int orientation) {
     const int bw = bitmap_.width();
     const int bh = bitmap_.height();
     if (size == 4) {
-        placement_ = ExpoRect{-(bw / 30), -(bh / 30), bw * 31 / 30, bh * 31 / 30};
+        placement_ = BackdropRect(bitmap_.size());
         return;
     }
     // A stored size outside the list would make the divisor below zero or negative.
@@ -134,11 +171,18 @@ void TExpo::DrawPicture() {
 }
 
 void TExpo::Compose() {
-    PaintBackground();
-    if (picture_ != nullptr && picture_->width() > 0 && picture_->height() > 0) {
+    if (picture_ == nullptr || picture_->width() <= 0 || picture_->height() <= 0) {
+        PaintBackground();
+    } else {
         const bool both = orientation_ == 2;
         const bool backdrop = !both || (raster_ && RandomInt(3) != 0);
         const bool tonedMain = both && RandomInt(3) == 0;
+        // A raster backdrop covers every pixel, so a background under it would never show.
+        if (backdrop && raster_) {
+            Report(0);
+        } else {
+            PaintBackground();
+        }
         if (backdrop) {
             PlacePicture(4, 0);
             Record(ExpoEvent::Backdrop);

@@ -11,8 +11,10 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QSize>
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -60,6 +62,10 @@ struct ExpoEvent {
     int inner = 0;  // frame only: how far it reaches in
 };
 
+// The size of the largest copy of a picture an exposition for `screen` draws (the backdrop,
+// which reaches a thirtieth beyond each edge): decoding a picture larger than that gains nothing.
+QSize LargestCopySize(const platform::ScreenGeometry& screen);
+
 class TExpo {
   public:
     // Reads the stored options (Options) and the primary screen, draws the palette.
@@ -95,6 +101,17 @@ class TExpo {
     const std::vector<ExpoEvent>& events() const { return events_; }
 
   private:
+    // The bitmap's rows for bands on other threads, taken once so that no thread detaches it.
+    struct Rows {
+        uchar* bits;
+        qsizetype stride;
+        QRgb* operator[](int y) const { return reinterpret_cast<QRgb*>(bits + y * stride); }
+    };
+    // Runs `work(rows, first, last)` over the bitmap rows inside [from, to) on every core, in a
+    // few slices; before each slice, each of its rows that is a multiple of `every` reports
+    // `progress(row)`, as a pass row by row would.
+    void ForRows(int from, int to, int every, const std::function<std::int32_t(int)>& progress,
+                 const std::function<void(const Rows&, int, int)>& work);
     void Report(std::int32_t value) const;
     void Record(ExpoEvent::Kind kind, int f = 0, int inner = 0);
     void SelectFont(const QString& face, int height, Color color, bool bold, int angle);

@@ -42,17 +42,16 @@ const LightSaturation& LightSaturationTable() {
     return table;
 }
 
-// The toned colours of one row, filled on first use. A pixel's colour depends only on its two
-// quotients (L - 140) div dl and (S - 140) div ds, so each (largest, smallest) channel pair is
-// mapped once to the slot of its quotients, and the divisions leave the pixel loop.
-class ToneRow {
+// A pixel's toned colour depends only on its two quotients (L - 140) div dl and (S - 140) div ds,
+// so each (largest, smallest) channel pair is mapped once to the slot of its quotients, and the
+// divisions leave the pixel loop.
+class ToneSlots {
   public:
-    ToneRow(int dl, int ds, const LightSaturation& table) : slots_(65536, 0) {
+    ToneSlots(int dl, int ds, const LightSaturation& table) : slots_(65536, 0) {
         lowL_ = (0 - 140) / dl;
         lowS_ = (0 - 140) / ds;
         countS_ = (240 - 140) / ds - lowS_ + 1;
-        const int countL = (240 - 140) / dl - lowL_ + 1;
-        colors_.assign(static_cast<std::size_t>(countL * countS_), kUnset);
+        countL_ = (240 - 140) / dl - lowL_ + 1;
         for (std::size_t key = 0; key < slots_.size(); ++key) {
             const int l = table.L[key];
             const int s = table.S[key];
@@ -60,6 +59,26 @@ class ToneRow {
                                                      (s - 140) / ds - lowS_);
         }
     }
+
+    std::uint16_t slot(std::size_t key) const { return slots_[key]; }
+    int count() const { return countL_ * countS_; }
+    // The quotients of a slot.
+    int lightStep(std::uint16_t slot) const { return slot / countS_ + lowL_; }
+    int saturationStep(std::uint16_t slot) const { return slot % countS_ + lowS_; }
+
+  private:
+    int lowL_ = 0;
+    int lowS_ = 0;
+    int countL_ = 0;
+    int countS_ = 0;
+    std::vector<std::uint16_t> slots_;
+};
+
+// The toned colours of one row, filled on first use; one per band of rows.
+class ToneRow {
+  public:
+    explicit ToneRow(const ToneSlots& quotients)
+        : slots_(quotients), colors_(static_cast<std::size_t>(quotients.count()), kUnset) {}
 
     void setRow(const HLS& row) {
         if (row == row_ && filled_) {
@@ -71,12 +90,12 @@ class ToneRow {
     }
 
     QRgb color(std::size_t key) {
-        const std::uint16_t slot = slots_[key];
+        const std::uint16_t slot = slots_.slot(key);
         QRgb& color = colors_[slot];
         if (color == kUnset) {
             // Sums below zero would wrap round as 16-bit values; they become 0.
-            const int lightness = std::max(0, row_.L + slot / countS_ + lowL_);
-            const int saturation = std::max(0, row_.S + slot % countS_ + lowS_);
+            const int lightness = std::max(0, row_.L + slots_.lightStep(slot));
+            const int saturation = std::max(0, row_.S + slots_.saturationStep(slot));
             color = ToQRgb(ColorHLSToRGB(row_.H, static_cast<std::uint16_t>(lightness),
                                          static_cast<std::uint16_t>(saturation)));
         }
@@ -85,12 +104,9 @@ class ToneRow {
 
   private:
     static constexpr QRgb kUnset = 0;  // toned colours are opaque, so never 0
-    int lowL_ = 0;
-    int lowS_ = 0;
-    int countS_ = 0;
+    const ToneSlots& slots_;
     HLS row_;
     bool filled_ = false;
-    std::vector<std::uint16_t> slots_;
     std::vector<QRgb> colors_;
 };
 
@@ -139,32 +155,30 @@ class FrameShade {
 
 void TExpo::TonePicture(int minL, int minS) {
     const HLS a = ColorRGBToHLS(palette_.A);
-    const int dl = Divisor(minL, a.L);
-    const int ds = Divisor(minS, a.S);
     const LightSaturation& table = LightSaturationTable();
-    ToneRow toned(dl, ds, table);
+    const ToneSlots quotients(Divisor(minL, a.L), Divisor(minS, a.S), table);
     const int left = std::max(0, placement_.left);
     const int right = std::min(bitmap_.width(), placement_.right);
     const int height = placement_.bottom - placement_.top;
-    for (int y = placement_.top; y < placement_.bottom; ++y) {
-        if (y % 10 == 0) {
-            Report((y - placement_.top) * 100 / height);
-        }
-        if (y < 0 || y >= bitmap_.height()) {
-            continue;
-        }
-        const QRgb rowPixel = rowColors_[static_cast<std::size_t>(y)];
-        const HLS row = ColorRGBToHLS(FromQRgb(rowPixel));
-        toned.setRow(row);
-        auto* line = reinterpret_cast<QRgb*>(bitmap_.scanLine(y));
-        for (int x = left; x < right; ++x) {
-            const auto key = static_cast<std::size_t>(MaxMinKey(line[x]));
-            if (!raster_ && IsUntouched(line[x], rowPixel, row, table.L[key], table.S[key])) {
-                continue;
-            }
-            line[x] = toned.color(key);
-        }
-    }
+    const auto progress = [this, height](int y) { return (y - placement_.top) * 100 / height; };
+    ForRows(placement_.top, placement_.bottom, 10, progress,
+            [&](const Rows& rows, int first, int last) {
+                ToneRow toned(quotients);
+                for (int y = first; y < last; ++y) {
+                    const QRgb rowPixel = rowColors_[static_cast<std::size_t>(y)];
+                    const HLS row = ColorRGBToHLS(FromQRgb(rowPixel));
+                    toned.setRow(row);
+                    QRgb* line = rows[y];
+                    for (int x = left; x < right; ++x) {
+                        const auto key = static_cast<std::size_t>(MaxMinKey(line[x]));
+                        if (!raster_ &&
+                            IsUntouched(line[x], rowPixel, row, table.L[key], table.S[key])) {
+                            continue;
+                        }
+                        line[x] = toned.color(key);
+                    }
+                }
+            });
 }
 
 void TExpo::FramePicture(bool wide) {

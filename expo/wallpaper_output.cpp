@@ -11,7 +11,8 @@ std::string WriteExpositionFile(const QImage& bitmap, const std::string& name) {
     platform::CreateFolders(folder);
     const std::string path = folder + name;
     // The file is replaced through a temporary one, so a failure keeps the previous exposition.
-    if (!platform::ReplaceFileAtomically(path, EncodeBmp(bitmap))) {
+    const auto content = [&bitmap](const platform::ByteSink& put) { return WriteBmp(bitmap, put); };
+    if (!platform::ReplaceFileAtomically(path, content)) {
         throw FileCreateError("Cannot create file " + path);
     }
     return path;

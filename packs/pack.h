@@ -4,6 +4,8 @@
 
 #include "packs/pic.h"
 
+#include <QSize>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -64,8 +66,9 @@ class TPack {
     // Extracts picture `index` (0 <= index < Pictures.size()) into memory and decodes it into
     // `picture`: JPEG for ".jpg", a metafile otherwise. Returns 0 or the extraction's error code;
     // the picture is emptied first and stays empty on an error. Data that do not decode raise
-    // platform::PictureError.
-    int LoadPicture(int index, platform::Picture& picture) const;
+    // platform::PictureError. A JPEG is decoded just large enough to cover `cover` (see
+    // platform::DecodeJpeg); an empty size decodes it whole.
+    int LoadPicture(int index, platform::Picture& picture, QSize cover = {}) const;
 
   private:
     PackReading read();

@@ -80,16 +80,17 @@ void WriteChunk(zipmore::task& job, zipmore::zip_entry*, const std::uint8_t* byt
     }
 }
 
-platform::Picture Decode(const std::string& entryName, std::span<const std::uint8_t> data) {
+platform::Picture Decode(const std::string& entryName, std::span<const std::uint8_t> data,
+                         QSize cover) {
     if (zipmore::extension(entryName) == ".jpg") {
-        return platform::DecodeJpeg(data);
+        return platform::DecodeJpeg(data, cover);
     }
     return platform::Picture(platform::Metafile::load(data));
 }
 
 }  // namespace
 
-int TPack::LoadPicture(int index, platform::Picture& picture) const {
+int TPack::LoadPicture(int index, platform::Picture& picture, QSize cover) const {
     ExtractionContext context;
     context.wantedName = Pictures.at(static_cast<std::size_t>(index)).EntryName;
     const std::string archivePath = FileName;
@@ -104,8 +105,9 @@ int TPack::LoadPicture(int index, platform::Picture& picture) const {
     picture = platform::Picture();
     if (result == 0) {
         // Only the bytes that arrived are decoded, never the zero fill of a short entry.
-        picture = Decode(context.wantedName,
-                         std::span<const std::uint8_t>(context.buffer.data(), context.position));
+        picture =
+            Decode(context.wantedName,
+                   std::span<const std::uint8_t>(context.buffer.data(), context.position), cover);
     }
     return static_cast<int>(result);
 }

@@ -1,12 +1,11 @@
 // Turning one central header into a directory entry.
-#include <zlib.h>
-
 #include <algorithm>
 #include <optional>
 
 #include "code_page.h"
 #include "directory.h"
 #include "format.h"
+#include "inflater.h"
 
 namespace zipmore {
 
@@ -38,8 +37,8 @@ std::optional<std::string> unicode_path(cursor field, std::string_view stored) {
     const std::uint8_t version = field.u8();
     const std::uint32_t stored_crc = field.u32();
     const std::string_view name = field.text(field.remaining());
-    const auto crc =
-        crc32(0, reinterpret_cast<const Bytef*>(stored.data()), static_cast<uInt>(stored.size()));
+    const std::uint32_t crc =
+        crc32_update(0, reinterpret_cast<const std::uint8_t*>(stored.data()), stored.size());
     if (!field.complete() || version != unicode_path_version || stored_crc != crc ||
         !is_utf8(name)) {
         return std::nullopt;

@@ -2,8 +2,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstring>
-
 #include "inflater.h"
 #include "system_codes.h"
 #include "target_folder.h"
@@ -78,9 +76,7 @@ void zip::fail_entry(std::uint32_t code) {
 
 void zip::extract_entries(const std::string& prefix) {
     task& job = *running_task;
-    z_stream& stream = inflater->stream;
-    std::memset(&stream, 0, sizeof stream);
-    inflater->started = inflateInit2(&stream, -MAX_WBITS) == Z_OK;
+    inflater->open();
     prefix_ = prefix;
     for (const zip_entry& stored : entries) {
         job.clear_error();
@@ -109,10 +105,7 @@ void zip::extract_entries(const std::string& prefix) {
             job.on_event(event_done, job, &work);
         }
     }
-    if (inflater->started) {
-        inflateEnd(&stream);
-        inflater->started = false;
-    }
+    inflater->close();
 }
 
 void zip::check_entry(const zip_entry& stored, const zip_entry& work) {

@@ -8,43 +8,52 @@ namespace zipmore {
 
 void zip::inflate_data(zip_entry& work, file* output) {
     std::uint64_t remaining = begin_data(work);
-    z_stream& stream = inflater->stream;
-    bool ended = !inflater->started || inflateReset(&stream) != Z_OK;
-    stream.avail_in = 0;
-    stream.next_out = out_buffer.get();
-    stream.avail_out = buffer_size;
+    inflate_result result = inflater->restart() ? inflate_result::more : inflate_result::damaged;
+    std::size_t filled = 0;
     for (;;) {
-        if (!ended && stream.avail_in == 0 && remaining > 0) {
+        if (result == inflate_result::more && inflater->input_used() && remaining > 0) {
             const auto wanted =
                 static_cast<std::int64_t>(std::min<std::uint64_t>(remaining, buffer_size));
             const std::int64_t got = read(in_buffer.get(), wanted);
             if (got < 0) {
                 break;
             }
+            if (got == 0) {
+                remaining = 0;  // the file ends before the entry's data
+            }
             decrypt_chunk(work, in_buffer.get(), static_cast<std::size_t>(got));
-            stream.next_in = in_buffer.get();
-            stream.avail_in = static_cast<uInt>(got);
+            inflater->give_input(in_buffer.get(), static_cast<std::size_t>(got));
             remaining -= static_cast<std::uint64_t>(got);
         }
-        if (!ended && inflate(&stream, Z_NO_FLUSH) != Z_OK) {
-            ended = true;
+        if (result == inflate_result::more) {
+            result = inflater->step(out_buffer.get() + filled, buffer_size - filled, filled);
         }
-        if (stream.avail_out > 0 && !ended) {
+        // Room left and nothing more to read: the stream stops short of its end.
+        const bool starved = result == inflate_result::more && filled < buffer_size &&
+                             inflater->input_used() && remaining == 0;
+        if (starved) {
+            result = inflate_result::damaged;
+        }
+        if (result == inflate_result::more && filled < buffer_size) {
             continue;
         }
-        const std::size_t produced = buffer_size - stream.avail_out;
-        if (!deliver(work, out_buffer.get(), produced)) {
+        if (!deliver(work, out_buffer.get(), filled)) {
             break;
         }
-        if (output && output->write(out_buffer.get(), static_cast<std::int64_t>(produced)) !=
-                          static_cast<std::int64_t>(produced)) {
+        if (output && output->write(out_buffer.get(), static_cast<std::int64_t>(filled)) !=
+                          static_cast<std::int64_t>(filled)) {
             break;
         }
-        if (ended) {
+        if (result != inflate_result::more) {
             break;
         }
-        stream.next_out = out_buffer.get();
-        stream.avail_out = buffer_size;
+        filled = 0;
+    }
+    // Output of the declared size and CRC from a stream that never reached its end (cut short, or
+    // broken after the last byte) is still a damaged entry; other shortfalls the size and CRC
+    // checks report.
+    if (result != inflate_result::finished && running_task->entry_done == work.size) {
+        fail_entry(error_archive_damaged);
     }
     end_data(work);
 }

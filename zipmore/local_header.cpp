@@ -1,6 +1,4 @@
 // Finding an entry's data behind its local header, and the start of each entry's data.
-#include <zlib.h>
-
 #include <cstring>
 
 #include "cursor.h"
@@ -50,7 +48,7 @@ std::uint64_t zip::begin_data(zip_entry& work) {
         overhead = check_aes_header(work);
     }
     // The traditional check needs the directory's CRC, so it runs before the CRC restarts.
-    work.crc = crc32(0, nullptr, 0);
+    work.crc = 0;  // the CRC-32 of no data
     // A packed size smaller than its own encryption overhead leaves nothing to read.
     const std::uint64_t remaining = work.packed_size > overhead ? work.packed_size - overhead : 0;
     const std::int64_t here = seek(0, seek_current);

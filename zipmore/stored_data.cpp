@@ -1,8 +1,7 @@
 // Handing chunks on to the task, and copying stored data.
-#include <zlib.h>
-
 #include <algorithm>
 
+#include "inflater.h"
 #include "zipmore/task.h"
 
 namespace zipmore {
@@ -15,7 +14,7 @@ bool zip::deliver(zip_entry& work, const std::uint8_t* bytes, std::size_t count)
         fail_entry(error_archive_damaged);
         return false;
     }
-    work.crc = crc32(work.crc, bytes, static_cast<uInt>(count));
+    work.crc = crc32_update(work.crc, bytes, count);
     job.entry_done += count;
     if (count == buffer_size && job.on_event) {
         job.on_event(event_progress, job, &work);

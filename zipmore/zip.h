@@ -14,7 +14,7 @@
 namespace zipmore {
 
 class task;
-struct inflate_stream;
+class inflate_stream;
 struct aes_state;
 
 // Kind bits of `entry::flags`.

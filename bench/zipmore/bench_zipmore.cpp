@@ -73,7 +73,8 @@ double CpuSeconds() {
 }
 
 // Both loops in turn over the same archive, timed by process CPU time so that other load on
-// the machine does not tilt the ratio; zlib_over_zipmore >= 0.9 is the goal.
+// the machine does not tilt the ratio. zlib_over_zipmore is how many times faster the library
+// is: 2.5 or more is the goal with ISA-L, about 1 on zlib alone.
 void BM_ExtractDeflatedVersusZlibLoop(benchmark::State& state) {
     const std::string archive = bench::DeflatedArchive(256 * MiB);
     zipmore::zip directory(archive);

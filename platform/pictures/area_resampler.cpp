@@ -1,7 +1,9 @@
 // A separable resampler in fixed point: each output row is first gathered from its source rows
 // (vertical pass over one buffer row), then reduced along the row (horizontal pass). Only one
-// accumulator row is held, so memory stays small whatever the picture's size.
+// accumulator row per core is held, so memory stays small whatever the picture's size.
 #include "platform/pictures/area_resampler.h"
+
+#include "platform/pictures/parallel_rows.h"
 
 // The two passes are plain loops over arrays that the compiler turns into vector code only at its
 // higher optimisation level; the rest of the build stays at the project's level.
@@ -145,17 +147,92 @@ void ReduceRow(const std::vector<std::uint16_t>& sums, const Axis& columns, QRgb
     }
 }
 
+// Output rows are independent, so bands of them go to the cores, each with its own sums.
 template <int Channels>
 void Resample(const QImage& source, const Axis& columns, const Axis& rows, QImage& target,
               QPoint at) {
-    std::vector<std::uint16_t> sums(
-        static_cast<std::size_t>(columns.sourceLast - columns.sourceFirst + 1) * Channels);
-    for (std::size_t y = 0; y < rows.spans.size(); ++y) {
-        const Span& span = rows.spans[y];
-        GatherRows<Channels>(source, columns, span, rows.weights.data() + span.weight, sums);
-        auto* line = reinterpret_cast<QRgb*>(target.scanLine(at.y() + static_cast<int>(y)));
-        ReduceRow<Channels>(sums, columns, line + at.x());
+    const std::size_t sumsLength =
+        static_cast<std::size_t>(columns.sourceLast - columns.sourceFirst + 1) * Channels;
+    std::uint8_t* const bits = target.bits();
+    const qsizetype stride = target.bytesPerLine();
+    ForEachRowBand(0, static_cast<int>(rows.spans.size()), [&](int first, int last) {
+        std::vector<std::uint16_t> sums(sumsLength);
+        for (int y = first; y < last; ++y) {
+            const Span& span = rows.spans[static_cast<std::size_t>(y)];
+            GatherRows<Channels>(source, columns, span, rows.weights.data() + span.weight, sums);
+            auto* line = reinterpret_cast<QRgb*>(bits + (at.y() + y) * stride);
+            ReduceRow<Channels>(sums, columns, line + at.x());
+        }
+    });
+}
+
+// Enlarging vertically, each source row serves several output rows. Reducing a source row along
+// the row once and blending the reduced rows gives exactly the integers of the other order (no
+// rounding happens before the final shift), at a fraction of the work.
+template <int Channels>
+void ReduceSourceRow(const QImage& source, const Axis& columns, int row, std::int32_t* out) {
+    const std::uint8_t* in = source.constScanLine(row);
+    for (const Span& span : columns.spans) {
+        const std::int32_t* w = columns.weights.data() + span.weight;
+        const std::uint8_t* pixel = in + span.first * Channels;
+        std::int32_t acc[Channels] = {};
+        for (int t = 0; t < span.count; ++t, pixel += Channels) {
+            for (int c = 0; c < Channels; ++c) {
+                acc[c] += pixel[c] * w[t];
+            }
+        }
+        for (int c = 0; c < Channels; ++c) {
+            *out++ = acc[c];
+        }
     }
+}
+
+template <int Channels>
+void BlendRows(const std::int32_t* upper, const std::int32_t* lower, std::int32_t upperWeight,
+               std::int32_t lowerWeight, std::size_t width, QRgb* out) {
+    constexpr std::int32_t half = 1 << (kFinalShift - 1);
+    for (std::size_t x = 0; x < width; ++x, upper += Channels, lower += Channels) {
+        int value[Channels];
+        for (int c = 0; c < Channels; ++c) {
+            value[c] = std::min(
+                255, (upper[c] * upperWeight + lower[c] * lowerWeight + half) >> kFinalShift);
+        }
+        out[x] = Channels == 1
+                     ? qRgb(value[0], value[0], value[0])
+                     : qRgb(value[0], value[Channels > 1 ? 1 : 0], value[Channels > 2 ? 2 : 0]);
+    }
+}
+
+// An enlarging span names one source row or two neighbours, so two reduced rows, kept by the
+// parity of their source row, serve every output row.
+template <int Channels>
+void ResampleEnlargingRows(const QImage& source, const Axis& columns, const Axis& rows,
+                           QImage& target, QPoint at) {
+    const std::size_t width = columns.spans.size();
+    std::uint8_t* const bits = target.bits();
+    const qsizetype stride = target.bytesPerLine();
+    ForEachRowBand(0, static_cast<int>(rows.spans.size()), [&](int first, int last) {
+        std::vector<std::int32_t> reduced[2] = {std::vector<std::int32_t>(width * Channels),
+                                                std::vector<std::int32_t>(width * Channels)};
+        int held[2] = {-1, -1};
+        const auto reducedRow = [&](int row) {
+            const int slot = row & 1;
+            if (held[slot] != row) {
+                ReduceSourceRow<Channels>(source, columns, row, reduced[slot].data());
+                held[slot] = row;
+            }
+            return reduced[slot].data();
+        };
+        for (int y = first; y < last; ++y) {
+            const Span& span = rows.spans[static_cast<std::size_t>(y)];
+            const std::int32_t* w = rows.weights.data() + span.weight;
+            const std::int32_t* upper = reducedRow(span.first);
+            const std::int32_t* lower = span.count > 1 ? reducedRow(span.first + 1) : upper;
+            const std::int32_t lowerWeight = span.count > 1 ? w[1] : 0;
+            auto* line = reinterpret_cast<QRgb*>(bits + (at.y() + y) * stride);
+            BlendRows<Channels>(upper, lower, w[0], lowerWeight, width, line + at.x());
+        }
+    });
 }
 
 }  // namespace
@@ -187,10 +264,13 @@ void ResampleAreaInto(const QImage& source, QSize targetSize, QRect visible, QIm
         MakeAxis(input.width(), targetSize.width(), visible.x(), visible.width(), kHorizontalBits);
     const Axis rows =
         MakeAxis(input.height(), targetSize.height(), visible.y(), visible.height(), kVerticalBits);
+    const bool enlargingRows = input.height() < targetSize.height();
     if (grey) {
-        Resample<1>(input, columns, rows, device, at);
+        enlargingRows ? ResampleEnlargingRows<1>(input, columns, rows, device, at)
+                      : Resample<1>(input, columns, rows, device, at);
     } else {
-        Resample<3>(input, columns, rows, device, at);
+        enlargingRows ? ResampleEnlargingRows<3>(input, columns, rows, device, at)
+                      : Resample<3>(input, columns, rows, device, at);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/pictures/jpeg_decoder.h"
 
 #include "platform/pictures/exif_orientation.h"
+#include "platform/pictures/large_image.h"
 
 #include <QImage>
 
@@ -46,6 +47,7 @@ struct Session {
     int orientation = 1;
     bool created = false;
     QImage image;
+    QSize fullSize;
     std::vector<std::uint8_t> cmykRow;
 };
 
@@ -128,8 +130,32 @@ void ReadRows(Session& session) {
     }
 }
 
+// Orientations 5 to 8 turn the picture by a quarter: its stored width is the upright height.
+bool IsTurned(int orientation) {
+    return orientation >= 5;
+}
+
+// The decoder scales by n/8; the output size is the scaled size rounded up.
+constexpr unsigned kScaleDenominator = 8;
+
+unsigned ScaledLength(unsigned length, unsigned numerator) {
+    return static_cast<unsigned>((std::uint64_t{length} * numerator + kScaleDenominator - 1) /
+                                 kScaleDenominator);
+}
+
+// The smallest scale numerator whose output still covers `cover` (in stored orientation).
+unsigned CoveringScale(const jpeg_decompress_struct& cinfo, QSize cover) {
+    for (unsigned numerator = 1; numerator < kScaleDenominator; ++numerator) {
+        if (ScaledLength(cinfo.image_width, numerator) >= static_cast<unsigned>(cover.width()) &&
+            ScaledLength(cinfo.image_height, numerator) >= static_cast<unsigned>(cover.height())) {
+            return numerator;
+        }
+    }
+    return kScaleDenominator;
+}
+
 // Returns 0 on success, else the libjpeg message code of the failure.
-int Decode(Session& session, std::span<const std::uint8_t> data) {
+int Decode(Session& session, std::span<const std::uint8_t> data, QSize cover) {
     jpeg_decompress_struct& cinfo = session.cinfo;
     cinfo.err = jpeg_std_error(&session.error.pub);
     session.error.pub.error_exit = ExitOnError;
@@ -154,13 +180,18 @@ int Decode(Session& session, std::span<const std::uint8_t> data) {
         return JERR_IMAGE_TOO_BIG;
     }
     const QImage::Format format = ChooseOutput(cinfo);
-    cinfo.scale_num = 1;
-    cinfo.scale_denom = 1;
+    const bool turned = IsTurned(session.orientation);
+    session.fullSize =
+        turned ? QSize(static_cast<int>(cinfo.image_height), static_cast<int>(cinfo.image_width))
+               : QSize(static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height));
+    cinfo.scale_num = cover.isEmpty() ? kScaleDenominator
+                                      : CoveringScale(cinfo, turned ? cover.transposed() : cover);
+    cinfo.scale_denom = kScaleDenominator;
     cinfo.dct_method = JDCT_ISLOW;
     cinfo.do_fancy_upsampling = TRUE;
     jpeg_start_decompress(&cinfo);
-    session.image =
-        QImage(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height), format);
+    session.image = LargeImage(
+        QSize(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height)), format);
     if (session.image.isNull()) {
         return JERR_OUT_OF_MEMORY;
     }
@@ -190,20 +221,20 @@ std::string ErrorText(int code, const Session& session) {
 
 }  // namespace
 
-Picture DecodeJpeg(std::span<const std::uint8_t> data) {
+Picture DecodeJpeg(std::span<const std::uint8_t> data, QSize cover) {
     Session session;
     if (data.empty()) {
         throw PictureError("JPEG error #" + std::to_string(JERR_INPUT_EMPTY) +
                            ": Empty input file");
     }
-    const int code = Decode(session, data);
+    const int code = Decode(session, data, cover);
     if (session.created) {
         jpeg_destroy_decompress(&session.cinfo);
     }
     if (code != 0) {
         throw PictureError(ErrorText(code, session));
     }
-    return Picture(std::move(session.image));
+    return Picture(std::move(session.image), session.fullSize);
 }
 
 }  // namespace platform

@@ -28,7 +28,9 @@ QImage* PlainImageDevice(QPainter& painter) {
 
 }  // namespace
 
-Picture::Picture(QImage raster) : raster_(std::move(raster)) {}
+Picture::Picture(QImage raster) : raster_(std::move(raster)), rasterSize_(raster_.size()) {}
+
+Picture::Picture(QImage raster, QSize size) : raster_(std::move(raster)), rasterSize_(size) {}
 
 Picture::Picture(std::shared_ptr<const Metafile> metafile) : metafile_(std::move(metafile)) {}
 
@@ -36,14 +38,14 @@ int Picture::width() const {
     if (metafile_) {
         return metafile_->width();
     }
-    return raster_.width();
+    return raster_.isNull() ? 0 : rasterSize_.width();
 }
 
 int Picture::height() const {
     if (metafile_) {
         return metafile_->height();
     }
-    return raster_.height();
+    return raster_.isNull() ? 0 : rasterSize_.height();
 }
 
 void Picture::draw(QPainter& painter, const QRect& target) const {

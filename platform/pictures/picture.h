@@ -19,6 +19,9 @@ class Picture {
   public:
     Picture() = default;
     explicit Picture(QImage raster);
+    // A raster decoded smaller than the picture's own `size` (a JPEG decoded at a reduced
+    // scale): it is still placed and measured at that size.
+    Picture(QImage raster, QSize size);
     explicit Picture(std::shared_ptr<const Metafile> metafile);
 
     bool isEmpty() const { return width() == 0 || height() == 0; }
@@ -28,7 +31,8 @@ class Picture {
     int width() const;
     int height() const;
 
-    // The bitmap of a raster picture (a null image otherwise).
+    // The bitmap of a raster picture (a null image otherwise); it may be smaller than width() x
+    // height().
     const QImage& raster() const { return raster_; }
     const Metafile* metafile() const { return metafile_.get(); }
 
@@ -38,6 +42,7 @@ class Picture {
 
   private:
     QImage raster_;
+    QSize rasterSize_;
     std::shared_ptr<const Metafile> metafile_;
 };
 

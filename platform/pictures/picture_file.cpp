@@ -90,9 +90,9 @@ std::vector<std::uint8_t> ReadRegularFile(const std::string& path) {
 
 }  // namespace
 
-Picture PictureFromBytes(std::span<const std::uint8_t> data) {
+Picture PictureFromBytes(std::span<const std::uint8_t> data, QSize cover) {
     if (StartsWith(data, kJpegStart)) {
-        return DecodeJpeg(data);
+        return DecodeJpeg(data, cover);
     }
     if (metafile::EmfMetafile::isEnhanced(data) || StartsWith(data, kPlaceableKey)) {
         return Picture(Metafile::load(data));
@@ -100,8 +100,8 @@ Picture PictureFromBytes(std::span<const std::uint8_t> data) {
     throw PictureError("not a JPEG or metafile picture");
 }
 
-Picture LoadPictureFile(const std::string& path) {
-    return PictureFromBytes(ReadRegularFile(path));
+Picture LoadPictureFile(const std::string& path, QSize cover) {
+    return PictureFromBytes(ReadRegularFile(path), cover);
 }
 
 }  // namespace platform

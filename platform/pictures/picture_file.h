@@ -4,6 +4,8 @@
 
 #include "platform/pictures/picture.h"
 
+#include <QSize>
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -12,11 +14,12 @@ namespace platform {
 
 // A JPEG (starting with the start-of-image marker and a further marker), an enhanced metafile or
 // a placeable Windows metafile; anything else raises PictureError("not a JPEG or metafile
-// picture"), and damaged data the decoder's own error.
-Picture PictureFromBytes(std::span<const std::uint8_t> data);
+// picture"), and damaged data the decoder's own error. A JPEG is decoded just large enough to
+// cover `cover` (see DecodeJpeg); an empty size decodes it whole.
+Picture PictureFromBytes(std::span<const std::uint8_t> data, QSize cover = {});
 
 // Reads and decodes the file; raises PictureError whose text names the reason: "is a folder", the
 // system's text for a file that cannot be opened or read, or the decoding error.
-Picture LoadPictureFile(const std::string& path);
+Picture LoadPictureFile(const std::string& path, QSize cover = {});
 
 }  // namespace platform

@@ -119,10 +119,14 @@ void RemoveStaleTemporaries(const std::string& path) {
     }
 }
 
-// A new file in `folder` holding `bytes`, flushed, under the name `temporary` (chosen here).
+ContentWriter WholeContent(std::string_view bytes) {
+    return [bytes](const ByteSink& put) { return put(bytes); };
+}
+
+// A new file in `folder` holding the content, flushed, under the name `temporary` (chosen here).
 // Made unnamed first where the file system allows it, so a kill never leaves it behind.
-bool WriteTemporary(const std::string& folder, const std::string& path, std::string_view bytes,
-                    std::string& temporary, std::string* error) {
+bool WriteTemporary(const std::string& folder, const std::string& path,
+                    const ContentWriter& content, std::string& temporary, std::string* error) {
     int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     const bool unnamed = fd >= 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -138,8 +142,10 @@ bool WriteTemporary(const std::string& folder, const std::string& path, std::str
     if (fd < 0) {
         return Fail(error, std::strerror(errno));
     }
-    bool done = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    int code = errno;
+    errno = 0;
+    bool done =
+        content([fd](std::string_view piece) { return WriteAll(fd, piece); }) && ::fsync(fd) == 0;
+    int code = errno != 0 ? errno : EIO;
     if (done && unnamed) {
         const std::string self = "/proc/self/fd/" + std::to_string(fd);
         for (int attempt = 0; attempt < 100; ++attempt) {
@@ -173,7 +179,11 @@ bool CreateFolders(const std::string& path) {
     return std::filesystem::is_directory(path, ignored);
 }
 
-bool ReplaceFileAtomically(const std::string& requested, std::string_view bytes,
+bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
+    return ReplaceFileAtomically(path, WholeContent(bytes), error);
+}
+
+bool ReplaceFileAtomically(const std::string& requested, const ContentWriter& content,
                            std::string* error) {
     std::string path = requested;
     if (!FollowLinks(path, error)) {
@@ -189,7 +199,7 @@ bool ReplaceFileAtomically(const std::string& requested, std::string_view bytes,
     }
     RemoveStaleTemporaries(path);
     std::string temporary;
-    if (!WriteTemporary(folder, path, bytes, temporary, error)) {
+    if (!WriteTemporary(folder, path, content, temporary, error)) {
         return false;
     }
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
@@ -201,10 +211,15 @@ bool ReplaceFileAtomically(const std::string& requested, std::string_view bytes,
 }
 
 bool WriteOutputFile(const std::string& path, std::string_view bytes, std::string* error) {
+    return WriteOutputFile(path, WholeContent(bytes), error);
+}
+
+bool WriteOutputFile(const std::string& path, const ContentWriter& content, std::string* error) {
     if (path != "-") {
-        return ReplaceFileAtomically(path, bytes, error);
+        return ReplaceFileAtomically(path, content, error);
     }
-    if (!WriteAll(STDOUT_FILENO, bytes)) {
+    errno = 0;
+    if (!content([](std::string_view piece) { return WriteAll(STDOUT_FILENO, piece); })) {
         return Fail(error, std::strerror(errno));
     }
     return true;

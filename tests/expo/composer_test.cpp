@@ -1,12 +1,16 @@
 // The composer: rounding, gradient, placements, toning, frames and the order of the copies.
 #include "expo_test_support.h"
 
+#include "platform/pictures/jpeg_decoder.h"
 #include "platform/system/random.h"
+#include "temp_home.h"
+#include "tool_run.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -315,6 +319,50 @@ TEST_F(ComposerTest, SameSeedSamePicture) {
             first = expo.bitmap();
         } else {
             EXPECT_EQ(expo.bitmap(), first);
+        }
+    }
+}
+
+int LargestChannelDifference(const QImage& a, const QImage& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)),
+                                std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return largest;
+}
+
+// Decoding a JPEG at a reduced scale changes only the pixels of the copies, and only a little:
+// every copy is still shrunk from at least its own size. The picture (320 x 240, hard edges
+// everywhere) is decoded at 3/8 for this screen, whose backdrop is 102 x 76.
+TEST_F(ComposerTest, ReducedDecodeChangesTheCopiesSlightly) {
+    const std::string bytes = ReadWholeFile(TestDataPath("expo/detail.jpg"));
+    const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                             bytes.size());
+    const platform::ScreenGeometry screen = MakeScreen(96, 72);
+    const platform::Picture full = platform::DecodeJpeg(data);
+    const platform::Picture reduced = platform::DecodeJpeg(data, LargestCopySize(screen));
+    ASSERT_EQ(reduced.raster().size(), QSize(120, 90));
+    // The decoder's reduced-size transform against full decoding and area averaging: 20 on this
+    // worst case of hard 5-pixel squares (4 on a photograph), so 24 leaves room for other builds
+    // of the decoder.
+    constexpr int kLargestDifference = 24;
+    for (const int orientation : {0, 1, 2}) {
+        for (const std::uint64_t seed : {1, 2, 3}) {
+            QImage bitmaps[2];
+            for (int which = 0; which < 2; ++which) {
+                platform::SeedRandom(seed);
+                TExpo expo(which == 0 ? &full : &reduced, nullptr, nullptr, nullptr,
+                           Settings(orientation, 1), screen);
+                expo.Compose();
+                bitmaps[which] = expo.bitmap();
+            }
+            const int difference = LargestChannelDifference(bitmaps[0], bitmaps[1]);
+            EXPECT_LE(difference, kLargestDifference) << orientation << " " << seed;
         }
     }
 }

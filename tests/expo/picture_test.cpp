@@ -105,10 +105,13 @@ std::vector<std::uint8_t> ExifBlock(std::uint32_t orientation, bool bigEndian,
 // The JPEG fixture with the block as an APP1 marker right after its start marker.
 std::vector<std::uint8_t> WithApp1(const std::vector<std::uint8_t>& jpeg,
                                    const std::vector<std::uint8_t>& block) {
-    std::vector<std::uint8_t> result(jpeg.begin(), jpeg.begin() + 2);
     const std::size_t length = block.size() + 2;
-    result.insert(result.end(), {0xFF, 0xE1, static_cast<std::uint8_t>(length >> 8),
-                                 static_cast<std::uint8_t>(length & 0xFF)});
+    std::vector<std::uint8_t> result = {jpeg[0],
+                                        jpeg[1],
+                                        0xFF,
+                                        0xE1,
+                                        static_cast<std::uint8_t>(length >> 8),
+                                        static_cast<std::uint8_t>(length & 0xFF)};
     result.insert(result.end(), block.begin(), block.end());
     result.insert(result.end(), jpeg.begin() + 2, jpeg.end());
     return result;
@@ -170,6 +173,33 @@ TEST(JpegDecoder, ExifOrientationIsDrawnUpright) {
     }
 }
 
+// A cover size picks the smallest of the decoder's scales n/8 whose upright bitmap is at least
+// that large; the picture keeps its full size, by which it is placed.
+TEST(JpegDecoder, ReducedScaleStillCoversTheSizeAskedFor) {
+    const std::vector<std::uint8_t> colour = Fixture("colour.jpg");  // 40 x 30
+    const std::vector<std::uint8_t> turned = WithApp1(colour, ExifBlock(6, false));
+    const struct {
+        const char* name;
+        const std::vector<std::uint8_t>* data;
+        QSize cover;
+        QSize raster;
+        QSize size;
+    } cases[] = {
+        {"no cover: full size", &colour, {}, {40, 30}, {40, 30}},
+        {"an eighth is enough", &colour, {5, 4}, {5, 4}, {40, 30}},
+        {"one column more needs two eighths", &colour, {6, 4}, {10, 8}, {40, 30}},
+        {"the height decides", &colour, {5, 9}, {15, 12}, {40, 30}},
+        {"exactly the full size", &colour, {40, 30}, {40, 30}, {40, 30}},
+        {"never larger than the picture", &colour, {400, 300}, {40, 30}, {40, 30}},
+        {"turned a quarter: the cover turns too", &turned, {4, 6}, {8, 10}, {30, 40}},
+    };
+    for (const auto& c : cases) {
+        const platform::Picture picture = platform::DecodeJpeg(*c.data, c.cover);
+        EXPECT_EQ(picture.raster().size(), c.raster) << c.name;
+        EXPECT_EQ(QSize(picture.width(), picture.height()), c.size) << c.name;
+    }
+}
+
 // Draws a picture into a rectangle of an image of one colour.
 QImage Drawn(const platform::Picture& picture, QSize canvas, QRect target) {
     QImage image(canvas, QImage::Format_RGB32);
@@ -210,6 +240,30 @@ TEST(AreaStretch, ShrinkingAveragesByArea) {
     const QImage two = Drawn(platform::Picture(stripes), QSize(2, 1), QRect(0, 0, 2, 1));
     EXPECT_NEAR(qRed(two.pixel(0, 0)), 30, 1);
     EXPECT_NEAR(qRed(two.pixel(1, 0)), 190, 1);
+}
+
+// Enlarging interpolates between the centres of neighbouring source pixels and keeps the edge
+// pixels beyond the outer centres; a row ramp of 0 and 255 stretched to four rows and five columns.
+TEST(AreaStretch, EnlargingInterpolatesBetweenNeighbours) {
+    QImage grey(2, 2, QImage::Format_Grayscale8);
+    QImage colour(2, 2, QImage::Format_RGB888);
+    for (int x = 0; x < 2; ++x) {
+        grey.scanLine(0)[x] = 0;
+        grey.scanLine(1)[x] = 255;
+        colour.setPixel(x, 0, qRgb(0, 255, 40));
+        colour.setPixel(x, 1, qRgb(255, 0, 40));
+    }
+    // Row centres at -0.25, 0.25, 0.75 and 1.25 source rows: 0, a quarter, three quarters, 255.
+    const int expected[] = {0, 64, 191, 255};
+    const QImage fromGrey = Drawn(platform::Picture(grey), QSize(5, 4), QRect(0, 0, 5, 4));
+    const QImage fromColour = Drawn(platform::Picture(colour), QSize(5, 4), QRect(0, 0, 5, 4));
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            const int v = expected[y];
+            EXPECT_EQ(fromGrey.pixel(x, y), qRgb(v, v, v)) << x << "," << y;
+            EXPECT_EQ(fromColour.pixel(x, y), qRgb(v, 255 - v, 40)) << x << "," << y;
+        }
+    }
 }
 
 TEST(AreaStretch, GreyPicturesDrawAsGrey) {

@@ -93,6 +93,10 @@ TEST(ZipExtract, FailuresAreReportedPerEntryAndTheRunGoesOn) {
         // the local header's signature is broken: the offset may point anywhere
         {"bad_local_signature.zip", "poem.txt", zipmore::error_archive_damaged},
         {"deflate_short_input.zip", "poem.txt", zipmore::error_crc},
+        // every byte and the right CRC, but the stream never ends (make_stream_fixtures.py)
+        {"deflate_unfinished.zip", "poem.txt", zipmore::error_archive_damaged},
+        // a finished stream of the declared size with one letter changed
+        {"deflate_other_bytes.zip", "poem.txt", zipmore::error_crc},
         {"7z_deflate64.zip", "poem.txt", zipmore::error_unsupported_type},
         // hello.txt's local header names jello.txt
         {"local_name_differs.zip", "hello.txt", zipmore::error_archive_damaged},

@@ -265,12 +265,12 @@ ComposeArguments ParseArguments(const std::vector<std::string>& list) {
 }
 
 // The picture source: an image file (JPEG or metafile, told apart by content).
-platform::Picture LoadPicture(const ComposeArguments& arguments) {
+platform::Picture LoadPicture(const ComposeArguments& arguments, QSize cover) {
     if (arguments.image.empty()) {
         return {};
     }
     try {
-        return platform::LoadPictureFile(arguments.image);
+        return platform::LoadPictureFile(arguments.image, cover);
     } catch (const platform::PictureError& error) {
         throw std::runtime_error("cannot read picture " + arguments.image + ": " + error.what());
     }
@@ -278,7 +278,7 @@ platform::Picture LoadPicture(const ComposeArguments& arguments) {
 
 // Picture `index` of an art pack, loaded as the Packs page loads it; its record becomes the
 // captions.
-platform::Picture LoadPackPicture(const ComposeArguments& arguments, int index,
+platform::Picture LoadPackPicture(const ComposeArguments& arguments, int index, QSize cover,
                                   std::optional<TPic>& record) {
     TPack pack(arguments.pack);
     // Releasing a record without an archive path stores nothing: composing leaves the pack's
@@ -300,7 +300,7 @@ platform::Picture LoadPackPicture(const ComposeArguments& arguments, int index,
     platform::Picture picture;
     int code = 0;
     try {
-        code = pack.LoadPicture(index, picture);
+        code = pack.LoadPicture(index, picture, cover);
     } catch (const platform::PictureError& error) {
         throw std::runtime_error(what + error.what());
     }
@@ -364,7 +364,7 @@ void PrintTrace(const TExpo& expo) {
 }
 
 // A picture of the pack drawn at random, loaded with its record.
-ExpoPicture DrawnPackPicture(const ComposeArguments& arguments) {
+ExpoPicture DrawnPackPicture(const ComposeArguments& arguments, QSize cover) {
     std::size_t count = 0;
     {
         TPack pack(arguments.pack);
@@ -376,7 +376,8 @@ ExpoPicture DrawnPackPicture(const ComposeArguments& arguments) {
                                  " is not an art pack (see tintwallctl pack info)");
     }
     ExpoPicture drawn;
-    drawn.picture = LoadPackPicture(arguments, RandomInt(static_cast<int>(count)), drawn.record);
+    drawn.picture =
+        LoadPackPicture(arguments, RandomInt(static_cast<int>(count)), cover, drawn.record);
     return drawn;
 }
 
@@ -409,7 +410,7 @@ int ComposeAllMonitors(const ComposeArguments& arguments, const ExpoPicture& giv
     MonitorComposition composition;
     composition.settings = arguments.settings;
     composition.pictures = [&](std::size_t) {
-        return eachDrawn ? DrawnPackPicture(arguments) : given;
+        return eachDrawn ? DrawnPackPicture(arguments, QSize()) : given;
     };
     if (arguments.verbose) {
         composition.observer = [&](std::size_t index, const TExpo& expo) {
@@ -459,15 +460,19 @@ int Compose(const ComposeArguments& arguments) {
     } else {
         platform::SeedRandomFromClock();
     }
+    // One screen's picture is decoded only as large as its copies need; every monitor's whole.
+    const std::optional<platform::ScreenGeometry> screen =
+        arguments.allMonitors ? std::nullopt : std::optional(ChooseScreen(arguments));
+    const QSize cover = screen ? LargestCopySize(*screen) : QSize();
     platform::Picture picture;
     std::optional<TPic> record = arguments.record;
     try {
         if (arguments.pack.empty()) {
-            picture = LoadPicture(arguments);
+            picture = LoadPicture(arguments, cover);
         } else if (arguments.index >= 0) {
-            picture = LoadPackPicture(arguments, arguments.index, record);
+            picture = LoadPackPicture(arguments, arguments.index, cover, record);
         } else if (arguments.stored.MonitorMode != 1) {
-            ExpoPicture drawn = DrawnPackPicture(arguments);
+            ExpoPicture drawn = DrawnPackPicture(arguments, cover);
             picture = drawn.picture;
             record = drawn.record;
         }
@@ -475,11 +480,11 @@ int Compose(const ComposeArguments& arguments) {
         std::fprintf(stderr, "tintwallctl compose: %s\n", error.what());
         return 1;
     }
-    if (arguments.allMonitors) {
+    if (!screen) {
         return ComposeAllMonitors(arguments, ExpoPicture{picture, record});
     }
     TExpo expo(&picture, record ? &*record : nullptr, nullptr, nullptr, arguments.settings,
-               ChooseScreen(arguments));
+               *screen);
     expo.Compose();
     if (arguments.verbose) {
         PrintTrace(expo);

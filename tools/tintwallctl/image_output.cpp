@@ -43,9 +43,6 @@ std::optional<OutputFormat> FormatOf(const std::string& path) {
 }
 
 std::string Encode(const QImage& image, OutputFormat format) {
-    if (format == OutputFormat::Bmp) {
-        return EncodeBmp(image);
-    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -78,7 +75,14 @@ void WriteImageFile(const QImage& image, const std::string& path) {
         throw std::runtime_error(*RefusedOutputExtension(path));
     }
     std::string reason;
-    if (!platform::WriteOutputFile(path, Encode(image, *format), &reason)) {
+    // A BMP goes straight from the image to the file; the other formats are encoded first.
+    const bool written =
+        *format == OutputFormat::Bmp
+            ? platform::WriteOutputFile(
+                  path, [&image](const platform::ByteSink& put) { return WriteBmp(image, put); },
+                  &reason)
+            : platform::WriteOutputFile(path, Encode(image, *format), &reason);
+    if (!written) {
         throw std::runtime_error("cannot write " + path + ": " + reason);
     }
 }

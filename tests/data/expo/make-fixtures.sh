@@ -36,3 +36,17 @@ sof = data.index(b"\xff\xc2")
 data[sof + 5:sof + 9] = (16384).to_bytes(2, "big") + (16384).to_bytes(2, "big")
 open("progressive-huge.jpg", "wb").write(data)
 PY
+# A 320 x 240 picture full of hard edges (coloured squares of 5 pixels, thin diagonal lines), the
+# worst case for decoding at a reduced scale.
+python3 - <<'PY'
+def pixel(x, y):
+    if (x + y) % 17 < 2:
+        return (255, 255, 255)
+    square = (x // 5 + y // 5) % 3
+    return ((x * 7) % 256, (y * 5) % 256, 40) if square == 0 else ((20, 20, 20) if square == 1 else (230, 60, 200))
+with open("detail.ppm", "wb") as f:
+    f.write(b"P6\n320 240\n255\n")
+    f.write(bytes(v for y in range(240) for x in range(320) for v in pixel(x, y)))
+PY
+cjpeg -quality 90 -outfile detail.jpg detail.ppm
+rm detail.ppm
