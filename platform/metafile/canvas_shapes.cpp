@@ -2,6 +2,8 @@
 // bracket.
 #include "platform/metafile/canvas.h"
 
+#include "platform/metafile/limits.h"
+
 #include <QtMath>
 
 #include <cmath>
@@ -416,6 +418,17 @@ void Canvas::fillDeviceArea(const QPainterPath& area, const GdiBrush& brush) {
     QBrush fill = qtBrush(brush);
     fill.setTransform(deviceToTarget_.inverted());
     painter_.fillPath(visiblePart(area, deviceToTarget_, kEdgeMargin, false), fill);
+}
+
+QPainterPath Canvas::regionFrame(const QPainterPath& area, QSizeF stroke) const {
+    // The inside is what stays of the area when it is moved by the stroke in each direction.
+    const double dx = std::min(std::abs(stroke.width() * logicalToDevice_.m11()), kMaxCoordinate);
+    const double dy = std::min(std::abs(stroke.height() * logicalToDevice_.m22()), kMaxCoordinate);
+    QPainterPath inside = area;
+    for (const QPointF shift : {QPointF(dx, 0), QPointF(-dx, 0), QPointF(0, dy), QPointF(0, -dy)}) {
+        inside = inside.intersected(area.translated(shift));
+    }
+    return area.subtracted(inside);
 }
 
 void Canvas::invertDeviceArea(const QPainterPath& area) {

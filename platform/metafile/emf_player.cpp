@@ -53,7 +53,7 @@ bool EmfPlayer::play(std::uint32_t type, std::span<const std::uint8_t> record) {
         &EmfPlayer::playState,    &EmfPlayer::playMapping, &EmfPlayer::playObjects,
         &EmfPlayer::playClipping, &EmfPlayer::playShapes,  &EmfPlayer::playPolys,
         &EmfPlayer::playPaths,    &EmfPlayer::playRegions, &EmfPlayer::playText,
-        &EmfPlayer::playBitmaps,
+        &EmfPlayer::playBitmaps,  &EmfPlayer::playGradients,
     };
     for (Handler handler : kHandlers) {
         ByteCursor in(record);

@@ -87,7 +87,9 @@ enum : std::uint32_t {
     kCreateDibPatternBrushPt = 94,
     kExtCreatePen = 95,
     kCreateColorSpace = 99,
+    kSmallTextOut = 108,
     kAlphaBlend = 114,
+    kGradientFill = 118,
     kCreateColorSpaceW = 122,
 };
 

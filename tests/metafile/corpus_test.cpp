@@ -19,6 +19,7 @@
 // forms of that drawing.
 // The figures of every file are printed, so that a change that brings the player nearer to or
 // further from the reference shows in the log.
+#include "image_compare.h"
 #include "platform/metafile/metafile.h"
 #include "tool_run.h"
 
@@ -34,19 +35,16 @@
 
 namespace {
 
+using metafile_test::ChannelDifference;
+using metafile_test::meanDifference;
+using metafile_test::onWhite;
+using metafile_test::structuralSimilarity;
+
 constexpr double kMaxMeanDifference = 9.0;
 constexpr double kMinSimilarity = 0.84;
 
 std::string dataFolder() {
     return TestDataPath("metafile/");
-}
-
-QImage onWhite(const QImage& image) {
-    QImage result(image.size(), QImage::Format_RGB32);
-    result.fill(Qt::white);
-    QPainter painter(&result);
-    painter.drawImage(0, 0, image);
-    return result;
 }
 
 QImage render(const QByteArray& data, QSize size) {
@@ -60,74 +58,6 @@ QImage render(const QByteArray& data, QSize size) {
     return image;
 }
 
-struct ChannelDifference {
-    double red = 0;
-    double green = 0;
-    double blue = 0;
-    double worst() const { return std::max({red, green, blue}); }
-};
-
-ChannelDifference meanDifference(const QImage& a, const QImage& b) {
-    ChannelDifference sum;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            sum.red += std::abs(qRed(p) - qRed(q));
-            sum.green += std::abs(qGreen(p) - qGreen(q));
-            sum.blue += std::abs(qBlue(p) - qBlue(q));
-        }
-    }
-    const double n = double(a.width()) * a.height();
-    return {sum.red / n, sum.green / n, sum.blue / n};
-}
-
-double luminance(QRgb p) {
-    return 0.299 * qRed(p) + 0.587 * qGreen(p) + 0.114 * qBlue(p);
-}
-
-double windowSimilarity(const QImage& a, const QImage& b, int left, int top, int side) {
-    constexpr double c1 = (0.01 * 255) * (0.01 * 255);
-    constexpr double c2 = (0.03 * 255) * (0.03 * 255);
-    double ma = 0, mb = 0, va = 0, vb = 0, cov = 0;
-    const double n = side * side;
-    for (int y = top; y < top + side; ++y) {
-        for (int x = left; x < left + side; ++x) {
-            ma += luminance(a.pixel(x, y));
-            mb += luminance(b.pixel(x, y));
-        }
-    }
-    ma /= n;
-    mb /= n;
-    for (int y = top; y < top + side; ++y) {
-        for (int x = left; x < left + side; ++x) {
-            const double da = luminance(a.pixel(x, y)) - ma;
-            const double db = luminance(b.pixel(x, y)) - mb;
-            va += da * da;
-            vb += db * db;
-            cov += da * db;
-        }
-    }
-    va /= n - 1;
-    vb /= n - 1;
-    cov /= n - 1;
-    return ((2 * ma * mb + c1) * (2 * cov + c2)) / ((ma * ma + mb * mb + c1) * (va + vb + c2));
-}
-
-double structuralSimilarity(const QImage& a, const QImage& b) {
-    constexpr int kSide = 8;
-    constexpr int kStep = 4;
-    double sum = 0;
-    int windows = 0;
-    for (int y = 0; y + kSide <= a.height(); y += kStep) {
-        for (int x = 0; x + kSide <= a.width(); x += kStep) {
-            sum += windowSimilarity(a, b, x, y, kSide);
-            ++windows;
-        }
-    }
-    return windows == 0 ? 1 : sum / windows;
-}
-
 class CorpusFile : public testing::TestWithParam<std::string> {};
 
 TEST_P(CorpusFile, MatchesReferenceRendering) {
@@ -139,8 +69,8 @@ TEST_P(CorpusFile, MatchesReferenceRendering) {
 
     const QImage expected = onWhite(reference);
     const QImage actual = render(file.readAll(), expected.size());
-    const ChannelDifference difference = meanDifference(actual, expected);
-    const double similarity = structuralSimilarity(actual, expected);
+    const ChannelDifference difference = meanDifference(actual, expected, expected.rect());
+    const double similarity = structuralSimilarity(actual, expected, expected.rect());
     std::printf("%-16s mean difference R %.2f G %.2f B %.2f, similarity %.3f\n", GetParam().c_str(),
                 difference.red, difference.green, difference.blue, similarity);
     EXPECT_LE(difference.worst(), kMaxMeanDifference);
