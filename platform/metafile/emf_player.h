@@ -33,7 +33,7 @@ class EmfPlayer {
     bool createPen(ByteCursor& in);
     bool createExtPen(ByteCursor& in);
     bool createBrush(ByteCursor& in);
-    bool createPatternBrush(ByteCursor& in);
+    bool createPatternBrush(ByteCursor& in, bool monochrome);
     bool createFont(ByteCursor& in);
     bool selectObject(std::uint32_t index);
     bool readPolygon(ByteCursor& in, bool small, QPolygonF& points);

@@ -41,7 +41,61 @@ double windowSimilarity(const QImage& a, const QImage& b, int left, int top, int
     return ((2 * ma * mb + c1) * (2 * cov + c2)) / ((ma * ma + mb * mb + c1) * (va + vb + c2));
 }
 
+// The sum over `area` of each channel's distance from a pixel of `a` to the nearest colour of `b`
+// around it (the smallest sum of the three channels' distances decides which is nearest).
+ChannelDifference nearestDistances(const QImage& a, const QImage& b, const QRect& area,
+                                   int radius) {
+    ChannelDifference sum;
+    const QRect bounds = b.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            int best = 3 * 256;
+            QRgb nearest = p;
+            for (int dy = -radius; dy <= radius; ++dy) {
+                for (int dx = -radius; dx <= radius; ++dx) {
+                    if (!bounds.contains(x + dx, y + dy)) {
+                        continue;
+                    }
+                    const QRgb q = b.pixel(x + dx, y + dy);
+                    const int distance = std::abs(qRed(p) - qRed(q)) +
+                                         std::abs(qGreen(p) - qGreen(q)) +
+                                         std::abs(qBlue(p) - qBlue(q));
+                    if (distance < best) {
+                        best = distance;
+                        nearest = q;
+                    }
+                }
+            }
+            sum.red += std::abs(qRed(p) - qRed(nearest));
+            sum.green += std::abs(qGreen(p) - qGreen(nearest));
+            sum.blue += std::abs(qBlue(p) - qBlue(nearest));
+        }
+    }
+    return sum;
+}
+
 }  // namespace
+
+ChannelDifference shiftTolerantDifference(const QImage& a, const QImage& b, const QRect& area,
+                                          int radius) {
+    const ChannelDifference ab = nearestDistances(a, b, area, radius);
+    const ChannelDifference ba = nearestDistances(b, a, area, radius);
+    const double n = double(area.width()) * area.height();
+    return {std::max(ab.red, ba.red) / n, std::max(ab.green, ba.green) / n,
+            std::max(ab.blue, ba.blue) / n};
+}
+
+int inkedPixels(const QImage& image, const QRect& area) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            count += std::min({qRed(p), qGreen(p), qBlue(p)}) < 192 ? 1 : 0;
+        }
+    }
+    return count;
+}
 
 QImage onWhite(const QImage& image) {
     QImage result(image.size(), QImage::Format_RGB32);

@@ -176,11 +176,21 @@ std::vector<DamageCase> damageCases() {
          },
          false},
         {"unknown_record_type", [](EmfBuilder& e) { e.record(0x7777, Bytes().u32(1)); }, false},
-        {"compressed_bitmap_not_read",
+        // A JPEG-compressed bitmap (compression 4) is skipped; run-length ones are read.
+        {"jpeg_bitmap_not_read",
          [](EmfBuilder& e) {
-             Bytes header =
-                 Bytes().u32(40).i32(2).i32(2).u16(1).u16(8).u32(1).u32(0).u32(0).u32(0).u32(0).u32(
-                     0);
+             Bytes header = Bytes()
+                                .u32(40)
+                                .i32(2)
+                                .i32(2)
+                                .u16(1)
+                                .u16(24)
+                                .u32(4)
+                                .u32(0)
+                                .u32(0)
+                                .u32(0)
+                                .u32(0)
+                                .u32(0);
              e.record(81, stretchDiBits(header, 8));
          },
          false},
