@@ -121,7 +121,8 @@ class Canvas {
     // Fills the rectangle spanned by two vertices with a colour ramp across (or down) it.
     void gradientRectangle(const GradientVertex& from, const GradientVertex& to, bool vertical);
     // Fills a triangle, each pixel's colour interpolated between its corners' colours.
-    void gradientTriangle(const GradientVertex& a, const GradientVertex& b, const GradientVertex& c);
+    void gradientTriangle(const GradientVertex& a, const GradientVertex& b,
+                          const GradientVertex& c);
     // Opacity of the next block transfers (constant alpha of blended ones).
     void setOpacity(double opacity) { painter_.setOpacity(opacity); }
 

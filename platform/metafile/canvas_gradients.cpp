@@ -11,8 +11,10 @@ namespace {
 // Barycentric weights of `p` in the triangle (a, b, c); all three in 0..1 inside it.
 std::array<double, 3> weights(QPointF p, QPointF a, QPointF b, QPointF c) {
     const double area = (b.x() - a.x()) * (c.y() - a.y()) - (c.x() - a.x()) * (b.y() - a.y());
-    const double wa = ((b.x() - p.x()) * (c.y() - p.y()) - (c.x() - p.x()) * (b.y() - p.y())) / area;
-    const double wb = ((c.x() - p.x()) * (a.y() - p.y()) - (a.x() - p.x()) * (c.y() - p.y())) / area;
+    const double wa =
+        ((b.x() - p.x()) * (c.y() - p.y()) - (c.x() - p.x()) * (b.y() - p.y())) / area;
+    const double wb =
+        ((c.x() - p.x()) * (a.y() - p.y()) - (a.x() - p.x()) * (c.y() - p.y())) / area;
     return {wa, wb, 1 - wa - wb};
 }
 
@@ -50,7 +52,8 @@ void Canvas::gradientTriangle(const GradientVertex& a, const GradientVertex& b,
     const QPointF pa = toTarget.map(a.point);
     const QPointF pb = toTarget.map(b.point);
     const QPointF pc = toTarget.map(c.point);
-    const double area = (pb.x() - pa.x()) * (pc.y() - pa.y()) - (pc.x() - pa.x()) * (pb.y() - pa.y());
+    const double area =
+        (pb.x() - pa.x()) * (pc.y() - pa.y()) - (pc.x() - pa.x()) * (pb.y() - pa.y());
     if (!std::isfinite(area) || std::abs(area) < 1e-9) {
         return;
     }
@@ -67,7 +70,8 @@ void Canvas::gradientTriangle(const GradientVertex& a, const GradientVertex& b,
     for (int y = 0; y < shade.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(shade.scanLine(y));
         for (int x = 0; x < shade.width(); ++x) {
-            const auto w = weights(QPointF(bounds.left() + x + 0.5, bounds.top() + y + 0.5), pa, pb, pc);
+            const auto w =
+                weights(QPointF(bounds.left() + x + 0.5, bounds.top() + y + 0.5), pa, pb, pc);
             if (w[0] < 0 || w[1] < 0 || w[2] < 0) {
                 continue;
             }

@@ -160,8 +160,7 @@ DecodedDib decodeDib(std::span<const std::uint8_t> info, std::span<const std::ui
     }
     pixelBudget -= pixels;
     if (runLengths) {
-        QImage image(static_cast<int>(header.width), static_cast<int>(rows),
-                     QImage::Format_ARGB32);
+        QImage image(static_cast<int>(header.width), static_cast<int>(rows), QImage::Format_ARGB32);
         if (image.isNull()) {
             return {};
         }

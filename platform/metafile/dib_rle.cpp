@@ -45,9 +45,11 @@ std::uint8_t nibble(std::uint8_t byte, int i) {
 // An absolute run of `count` pixels, stored in whole 16-bit words.
 void absoluteRun(ByteCursor& in, int count, bool fourBits, RunWriter& out) {
     const int bytes = fourBits ? (count + 1) / 2 : count;
-    const auto data = in.take(static_cast<std::size_t>(std::min<std::size_t>(bytes, in.remaining())));
+    const auto data =
+        in.take(static_cast<std::size_t>(std::min<std::size_t>(bytes, in.remaining())));
     in.skip(bytes % 2 != 0 && in.remaining() > 0 ? 1 : 0);
-    for (int i = 0; i < count && static_cast<std::size_t>(fourBits ? i / 2 : i) < data.size(); ++i) {
+    for (int i = 0; i < count && static_cast<std::size_t>(fourBits ? i / 2 : i) < data.size();
+         ++i) {
         out.put(fourBits ? nibble(data[static_cast<std::size_t>(i / 2)], i)
                          : data[static_cast<std::size_t>(i)]);
     }
