@@ -20,6 +20,7 @@
 // The figures of every file are printed, so that a change that brings the player nearer to or
 // further from the reference shows in the log.
 #include "image_compare.h"
+#include "platform/metafile/emf_metafile.h"
 #include "platform/metafile/metafile.h"
 #include "tool_run.h"
 
@@ -31,6 +32,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -47,14 +49,37 @@ std::string dataFolder() {
     return TestDataPath("metafile/");
 }
 
-QImage render(const QByteArray& data, QSize size) {
+// Where the player must draw for its picture to line up with the reference. The player maps an
+// enhanced file's frame onto the target at the resolution the drawing's own records use (96 dpi
+// for these files); the reference renderer converts the frame with the header's device size in
+// whole millimetres (373 pixels over 98 mm, 0.7% more than 96 dpi), so its picture is that much
+// smaller, and the test draws the player's picture that much smaller before comparing.
+// Windows metafiles are compared as they are.
+QRectF referencePlacement(const QByteArray& data, QSize size) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.constData());
+    if (!platform::metafile::EmfMetafile::isEnhanced(
+            std::span(bytes, static_cast<std::size_t>(data.size())))) {
+        return QRectF(QPointF(0, 0), size);
+    }
+    const auto field = [&](int offset) {
+        std::int32_t value;
+        std::memcpy(&value, bytes + offset, sizeof value);
+        return double(value);
+    };
+    constexpr double kScreenPixelsPerMm = 96 / 25.4;
+    const double shrinkX = kScreenPixelsPerMm * field(80) / field(72);
+    const double shrinkY = kScreenPixelsPerMm * field(84) / field(76);
+    return QRectF(0, 0, size.width() * shrinkX, size.height() * shrinkY);
+}
+
+QImage render(const QByteArray& data, QSize size, const QRectF& target) {
     const auto metafile = platform::Metafile::load(
         std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(data.constData()),
                                       static_cast<std::size_t>(data.size())));
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    metafile->play(painter, QRectF(image.rect()));
+    metafile->play(painter, target);
     return image;
 }
 
@@ -68,7 +93,8 @@ TEST_P(CorpusFile, MatchesReferenceRendering) {
     ASSERT_FALSE(reference.isNull()) << path << ".png";
 
     const QImage expected = onWhite(reference);
-    const QImage actual = render(file.readAll(), expected.size());
+    const QByteArray data = file.readAll();
+    const QImage actual = render(data, expected.size(), referencePlacement(data, expected.size()));
     const ChannelDifference difference = meanDifference(actual, expected, expected.rect());
     const double similarity = structuralSimilarity(actual, expected, expected.rect());
     std::printf("%-16s mean difference R %.2f G %.2f B %.2f, similarity %.3f\n", GetParam().c_str(),
@@ -81,11 +107,38 @@ INSTANTIATE_TEST_SUITE_P(Corpus, CorpusFile,
                          testing::Values("shapes.emf", "shapes.wmf", "curves.emf", "curves.wmf",
                                          "text.emf", "text.wmf", "gradients.emf", "gradients.wmf",
                                          "composition.emf", "composition.wmf", "bitmaps.emf",
-                                         "bitmaps.wmf"),
+                                         "bitmaps.wmf", "edges.emf", "edges.wmf"),
                          [](const auto& info) {
                              std::string name = info.param;
                              name[name.find('.')] = '_';
                              return name;
                          });
+
+// The office suite writes its drawings with a clip rectangle in 0.01 mm units under a 2540 : 96
+// mapping and a page background that reaches a unit past it. The frame must map exactly onto
+// the target and the clip cover it, at any size and aspect: no row or column at the edges may
+// stay uncovered (with the header's rounded millimetres, the last three rows at 300 x 400 did;
+// the reference rendering of this file still shows that strip).
+TEST(OfficeSuiteDrawing, CoversTheTargetToItsEdges) {
+    QFile file(QString::fromStdString(dataFolder() + "edges.emf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray data = file.readAll();
+    const QColor backdrop(0x1e, 0x2a, 0x44);
+    for (const QSize size : {QSize(300, 400), QSize(97, 131), QSize(1920, 1080), QSize(301, 399)}) {
+        const QImage image = render(data, size, QRectF(QPointF(0, 0), size));
+        for (int x = 0; x < size.width(); ++x) {
+            ASSERT_EQ(image.pixelColor(x, 0), backdrop)
+                << size.width() << "x" << size.height() << " top row, column " << x;
+            ASSERT_EQ(image.pixelColor(x, size.height() - 1), backdrop)
+                << size.width() << "x" << size.height() << " bottom row, column " << x;
+        }
+        for (int y = 0; y < size.height(); ++y) {
+            ASSERT_EQ(image.pixelColor(0, y), backdrop)
+                << size.width() << "x" << size.height() << " left column, row " << y;
+            ASSERT_EQ(image.pixelColor(size.width() - 1, y), backdrop)
+                << size.width() << "x" << size.height() << " right column, row " << y;
+        }
+    }
+}
 
 }  // namespace

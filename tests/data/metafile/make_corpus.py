@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Rebuilds the metafile corpus and its reference renderings.
 
-Every drawing in sources/ (plus a generated bitmap drawing) is converted by the office suite
+Every drawing in sources/ (SVG and flat ODF drawings, plus a generated bitmap drawing) is converted by the office suite
 into an enhanced metafile (.emf) and a placeable Windows metafile (.wmf); each metafile is then
 opened again by the same suite and exported as a PNG at its own size in pixels at 96 dpi, which
 is the reference the player's rendering is compared with. Needs the Debian packages
@@ -132,12 +132,13 @@ def main():
         render_references([os.path.abspath(path) for path in sys.argv[1:]])
         return
     write_bitmap_drawing()
-    drawings = sorted(name for name in os.listdir(SOURCES) if name.endswith(".svg"))
+    drawings = sorted(name for name in os.listdir(SOURCES) if name.endswith((".svg", ".fodg")))
     for name in drawings:
         for kind in ("emf", "wmf"):
             convert(os.path.join(SOURCES, name), kind)
     make_coverage.main()
-    render_references([os.path.join(HERE, name[:-4] + "." + kind) for name in drawings for kind in ("emf", "wmf")] +
+    stems = [os.path.splitext(name)[0] for name in drawings]
+    render_references([os.path.join(HERE, stem + "." + kind) for stem in stems for kind in ("emf", "wmf")] +
                       [os.path.join(HERE, "coverage.emf")])
 
 
