@@ -126,27 +126,33 @@ void EmfMetafile::play(QPainter& painter, const QRectF& target) const {
     {
         Canvas canvas(painter, setup);
         EmfPlayer player(canvas);
-        const std::span<const std::uint8_t> data(data_);
-        std::size_t offset = 0;
-        for (std::size_t count = 0;
-             count < kMaxRecords && data.size() - offset >= kRecordHeaderSize; ++count) {
-            ByteCursor header(data.subspan(offset, kRecordHeaderSize));
-            const std::uint32_t type = header.u32();
-            const std::uint32_t size = header.u32();
-            if (size < kRecordHeaderSize || size % 4 != 0 || size > data.size() - offset ||
-                type == emr::kEof) {
-                break;
-            }
-            if (count > 0 && type == emr::kHeader) {
-                break;  // a second header: another metafile glued on, not drawn
-            }
-            if (count > 0 && !player.play(type, data.subspan(offset, size))) {
-                break;
-            }
-            offset += size;
-        }
+        forEachRecord([&player](std::uint32_t type, std::span<const std::uint8_t> record) {
+            return player.play(type, record);
+        });
     }
     painter.restore();
+}
+
+void EmfMetafile::forEachRecord(const RecordVisitor& visit) const {
+    const std::span<const std::uint8_t> data(data_);
+    std::size_t offset = 0;
+    for (std::size_t count = 0; count < kMaxRecords && data.size() - offset >= kRecordHeaderSize;
+         ++count) {
+        ByteCursor header(data.subspan(offset, kRecordHeaderSize));
+        const std::uint32_t type = header.u32();
+        const std::uint32_t size = header.u32();
+        if (size < kRecordHeaderSize || size % 4 != 0 || size > data.size() - offset ||
+            type == emr::kEof) {
+            break;
+        }
+        if (count > 0 && type == emr::kHeader) {
+            break;  // a second header: another metafile glued on, not drawn
+        }
+        if (count > 0 && !visit(type, data.subspan(offset, size))) {
+            break;
+        }
+        offset += size;
+    }
 }
 
 }  // namespace platform::metafile

@@ -63,6 +63,7 @@ enum : std::uint32_t {
     kWidenPath = 66,
     kSelectClipPath = 67,
     kAbortPath = 68,
+    kComment = 70,
     kFillRgn = 71,
     kFrameRgn = 72,
     kInvertRgn = 73,

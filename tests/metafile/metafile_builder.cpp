@@ -62,6 +62,22 @@ EmfBuilder& EmfBuilder::rectangle(int left, int top, int right, int bottom) {
     return record(43, Bytes().longs({left, top, right, bottom}));
 }
 
+EmfBuilder& EmfBuilder::emfPlusRectangle(float left, float top, float width, float height) {
+    Bytes plus;
+    // Header: type, flags, size, data size, version, flags, dpi.
+    plus.u16(0x4001).u16(0).u32(28).u32(16).u32(0xDBC01002).u32(0).u32(96).u32(96);
+    // FillRects with a colour (flag 0x8000) and one rectangle of floats.
+    plus.u16(0x400A).u16(0x8000).u32(36).u32(24).u32(0xFFFF0000).u32(1);
+    plus.f32(left).f32(top).f32(width).f32(height);
+    plus.u16(0x4002).u16(0).u32(12).u32(0);
+    Bytes comment;
+    comment.u32(static_cast<std::uint32_t>(plus.size() + 4)).u32(0x2B464D45);
+    for (std::uint8_t byte : plus.data()) {
+        comment.u8(byte);
+    }
+    return record(70, comment);
+}
+
 std::vector<std::uint8_t> EmfBuilder::finish(bool withEnd) const {
     constexpr std::uint32_t kHeaderSize = 108;
     std::vector<std::uint8_t> body = records_;

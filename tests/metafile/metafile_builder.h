@@ -35,6 +35,9 @@ class EmfBuilder {
     EmfBuilder& solidBrush(std::uint32_t index, std::uint32_t color);
     EmfBuilder& select(std::uint32_t index);
     EmfBuilder& rectangle(int left, int top, int right, int bottom);
+    // A comment record carrying EMF+ records: a header, a red rectangle filled over
+    // (left, top, width, height) and the EMF+ end record.
+    EmfBuilder& emfPlusRectangle(float left, float top, float width, float height);
     // The file with an end record (unless `withEnd` is false) and the header's byte count.
     std::vector<std::uint8_t> finish(bool withEnd = true) const;
 

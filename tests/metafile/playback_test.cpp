@@ -309,4 +309,15 @@ TEST(WmfPlayback, DamagedRecordEndsDrawing) {
     EXPECT_EQ(image.pixelColor(75, 50), QColor(Qt::white));
 }
 
+// EMF+ records are not drawn, as on the system the format comes from when it draws the classic
+// records: a file of EMF+ records only stays empty, and a dual file draws its classic records.
+TEST(EmfPlus, RecordsAreNotDrawn) {
+    const QImage plusOnly = play(EmfBuilder(100, 100).emfPlusRectangle(0, 0, 100, 100).finish());
+    EXPECT_EQ(plusOnly.pixelColor(50, 50), QColor(Qt::white));
+
+    EmfBuilder dual(100, 100);
+    dual.emfPlusRectangle(0, 0, 100, 100).solidBrush(1, kBlue).select(1).rectangle(0, 0, 100, 100);
+    EXPECT_EQ(play(dual.finish()).pixelColor(50, 50), QColor(Qt::blue));
+}
+
 }  // namespace
