@@ -30,7 +30,7 @@ class Metafile {
 
     // What the file holds and what of it is drawn, in a few lines for a person reading them:
     // its kind and size, how many records draw, and what is passed over and why.
-    virtual std::string describe() const = 0;
+    virtual std::string describe() const;
 };
 
 }  // namespace platform

@@ -3,7 +3,6 @@
 #include "tool_run.h"
 
 #include <QFile>
-
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
