@@ -3,6 +3,8 @@
 
 #include <QLinearGradient>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace platform::metafile {

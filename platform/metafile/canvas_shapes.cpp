@@ -488,7 +488,9 @@ QPainterPath Canvas::regionFrame(const QPainterPath& area, QSizeF stroke) const 
 void Canvas::invertDeviceArea(const QPainterPath& area) {
     painter_.setTransform(deviceToTarget_);
     painter_.setCompositionMode(QPainter::RasterOp_NotDestination);
+    painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.fillPath(visiblePart(area, deviceToTarget_, kEdgeMargin, false), Qt::black);
+    painter_.setRenderHint(QPainter::Antialiasing, true);
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
@@ -560,6 +562,9 @@ void Canvas::patternBlt(const QRectF& box, std::uint32_t rop) {
     const QPainterPath area = visiblePart(whole, logicalToTarget(), kEdgeMargin, false);
     painter_.setTransform(logicalToTarget());
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    // Inversions combine whole pixels; smoothed edges would invert them half-way.
+    painter_.setRenderHint(QPainter::Antialiasing,
+                           rop != kRopDestinationInvert && rop != kRopPatternInvert);
     switch (rop) {
         case kRopPatternCopy:
             painter_.fillPath(area, qtBrush(state_.brush));
@@ -581,6 +586,7 @@ void Canvas::patternBlt(const QRectF& box, std::uint32_t rop) {
         default:
             break;
     }
+    painter_.setRenderHint(QPainter::Antialiasing, true);
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 

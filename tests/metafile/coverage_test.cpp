@@ -220,7 +220,7 @@ const std::map<std::string, WrongReference>& wrongReferences() {
          {"does not cut the excluded rectangle out of the clip",
           {solid(54, 49, kWhite), solid(10, 10, kBlue)}}},
         {"ExtSelectClipRgn RGN_AND",
-         {"does not intersect the region with the clip",
+         {"does not intersect the region with the clip (it shows their exclusive-or)",
           {solid(54, 49, kGreen), solid(20, 20, kWhite), solid(80, 80, kWhite)}}},
         {"ExtSelectClipRgn RGN_COPY",
          {"clips to the region's bounds instead of its rectangles",

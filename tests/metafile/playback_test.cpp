@@ -165,6 +165,13 @@ std::vector<DamageCase> damageCases() {
                               .u32(0));
          },
          true},
+        {"gradient_vertices_beyond_record",
+         [](EmfBuilder& e) { e.record(118, bounds().u32(100000).u32(1).u32(2)); }, true},
+        {"small_text_longer_than_record",
+         [](EmfBuilder& e) {
+             e.record(108, Bytes().longs({10, 10}).u32(50).u32(0x300).u32(1).f32(1).f32(1));
+         },
+         true},
         {"region_longer_than_record",
          [](EmfBuilder& e) { e.record(75, Bytes().u32(1000).u32(5).u32(32)); }, true},
         // Records a device would refuse without harm are passed over.
