@@ -327,4 +327,25 @@ TEST(EmfPlus, RecordsAreNotDrawn) {
     EXPECT_EQ(play(dual.finish()).pixelColor(50, 50), QColor(Qt::blue));
 }
 
+// A grid of one-pixel lines every 8 pixels inks 23% of a 400 x 400 drawing. Drawn at a quarter
+// of that size, the lines must keep about that weight (mean level about 196 on white), not turn
+// into whole black pixels on every other row and column (a level near 64).
+TEST(ThinLines, KeepTheirWeightWhenTheDrawingIsMadeSmaller) {
+    EmfBuilder grid(400, 400);
+    for (int at = 4; at < 400; at += 8) {
+        grid.record(27, Bytes().longs({0, at})).record(54, Bytes().longs({400, at}));
+        grid.record(27, Bytes().longs({at, 0})).record(54, Bytes().longs({at, 400}));
+    }
+    const QImage image = play(grid.finish(), QSize(100, 100));
+    double level = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            level += qGray(image.pixel(x, y));
+        }
+    }
+    level /= image.width() * image.height();
+    EXPECT_GT(level, 170);
+    EXPECT_LT(level, 230);
+}
+
 }  // namespace
