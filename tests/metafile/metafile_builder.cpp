@@ -50,6 +50,12 @@ EmfBuilder& EmfBuilder::record(std::uint32_t type, const Bytes& parameters, std:
     return *this;
 }
 
+EmfBuilder& EmfBuilder::device(int pixels, int millimetres) {
+    devicePixels_ = pixels;
+    deviceMillimetres_ = millimetres;
+    return *this;
+}
+
 EmfBuilder& EmfBuilder::solidBrush(std::uint32_t index, std::uint32_t color) {
     return record(39, Bytes().u32(index).u32(0).u32(color).u32(0));
 }
@@ -85,7 +91,6 @@ std::vector<std::uint8_t> EmfBuilder::finish(bool withEnd) const {
         const Bytes end = Bytes().u32(14).u32(20).u32(0).u32(0).u32(20);
         body.insert(body.end(), end.data().begin(), end.data().end());
     }
-    // A 96 dpi reference device: 960 pixels over 254 millimetres.
     Bytes header;
     header.u32(1).u32(kHeaderSize);
     header.longs({0, 0, width_ - 1, height_ - 1});
@@ -94,7 +99,7 @@ std::vector<std::uint8_t> EmfBuilder::finish(bool withEnd) const {
     header.u32(static_cast<std::uint32_t>(kHeaderSize + body.size()));
     header.u32(count_ + (withEnd ? 1 : 0)).u16(handles_).u16(0);
     header.u32(0).u32(0).u32(0);
-    header.longs({960, 960, 254, 254});
+    header.longs({devicePixels_, devicePixels_, deviceMillimetres_, deviceMillimetres_});
     header.u32(0).u32(0).u32(0).u32(0).u32(0);
     std::vector<std::uint8_t> file = header.data();
     file.insert(file.end(), body.begin(), body.end());

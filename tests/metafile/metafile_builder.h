@@ -31,6 +31,9 @@ class EmfBuilder {
     EmfBuilder(int width, int height, std::uint16_t handles = 8);
     // Appends a record; its size field is the parameters' size plus 8 unless `size` is given.
     EmfBuilder& record(std::uint32_t type, const Bytes& parameters, std::uint32_t size = 0);
+    // The reference device: its width and height in pixels and in millimetres (960 pixels over
+    // 254 mm, 96 dpi, unless set).
+    EmfBuilder& device(int pixels, int millimetres);
     // Convenience records.
     EmfBuilder& solidBrush(std::uint32_t index, std::uint32_t color);
     EmfBuilder& select(std::uint32_t index);
@@ -47,6 +50,8 @@ class EmfBuilder {
     int height_;
     std::uint16_t handles_;
     std::uint32_t count_ = 1;
+    int devicePixels_ = 960;
+    int deviceMillimetres_ = 254;
 };
 
 // A placeable Windows metafile with the given bounding box and units per inch.

@@ -348,4 +348,16 @@ TEST(ThinLines, KeepTheirWeightWhenTheDrawingIsMadeSmaller) {
     EXPECT_LT(level, 230);
 }
 
+// The frame (0.01 mm) is converted to device pixels at the reference device's resolution: on a
+// 120 dpi device a 100 x 100 pixel frame is 125 device pixels wide, and a rectangle over the
+// first 62 of them covers half the target. A device that is a 96 dpi screen only after rounding
+// is taken as one (the office suite's drawings, tested on the corpus); this one is not.
+TEST(ReferenceDevice, ItsResolutionMapsTheFrame) {
+    EmfBuilder emf(100, 100);
+    emf.device(1200, 254).solidBrush(1, kRed).select(1).select(0x80000008).rectangle(0, 0, 62, 125);
+    const QImage image = play(emf.finish());
+    EXPECT_EQ(image.pixelColor(40, 50), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(55, 50), QColor(Qt::white));
+}
+
 }  // namespace
