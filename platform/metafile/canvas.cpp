@@ -186,9 +186,10 @@ void Canvas::combineClip(const QPainterPath& area, std::uint32_t mode) {
 void Canvas::applyClip() {
     painter_.restore();
     painter_.save();
-    // Shapes are drawn as whole pixels, as the system that metafiles come from draws them (and
-    // at a fraction of the cost); thin lines and text are anti-aliased where they are drawn.
-    painter_.setRenderHint(QPainter::Antialiasing, false);
+    // A picture on the wallpaper is smoothed like any picture (and as the reference renderer
+    // smooths it), not drawn in whole pixels as the system the format comes from draws it:
+    // scaled down, whole pixels turn thin lines into heavy outlines (docs/metafiles.md).
+    painter_.setRenderHint(QPainter::Antialiasing, true);
     painter_.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
     if (!state_.clip) {
         return;

@@ -44,6 +44,12 @@ inline constexpr std::uint32_t kRopWhiteness = 0x00FF0062;
 inline constexpr std::uint32_t kTextOpaque = 0x0002;
 inline constexpr std::uint32_t kTextClipped = 0x0004;
 
+// A corner of a gradient fill: a logical point and its colour.
+struct GradientVertex {
+    QPointF point;
+    QColor color;
+};
+
 struct TextRun {
     QPointF reference;
     QString text;
@@ -106,10 +112,17 @@ class Canvas {
     // Fills, or frames, an area given in device units with a brush.
     void fillDeviceArea(const QPainterPath& area, const GdiBrush& brush);
     void invertDeviceArea(const QPainterPath& area);
+    // The border of a device area, `stroke` logical units wide and high, inside its edges.
+    QPainterPath regionFrame(const QPainterPath& area, QSizeF stroke) const;
     // A block transfer without a source: the brush, black, white or an inversion.
     void patternBlt(const QRectF& box, std::uint32_t rop);
     // A block transfer of `image`'s `source` rectangle into `box`.
     void drawImage(const QImage& image, const QRectF& source, const QRectF& box, std::uint32_t rop);
+    // Fills the rectangle spanned by two vertices with a colour ramp across (or down) it.
+    void gradientRectangle(const GradientVertex& from, const GradientVertex& to, bool vertical);
+    // Fills a triangle, each pixel's colour interpolated between its corners' colours.
+    void gradientTriangle(const GradientVertex& a, const GradientVertex& b,
+                          const GradientVertex& c);
     // Opacity of the next block transfers (constant alpha of blended ones).
     void setOpacity(double opacity) { painter_.setOpacity(opacity); }
 

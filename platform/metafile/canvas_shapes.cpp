@@ -2,6 +2,8 @@
 // bracket.
 #include "platform/metafile/canvas.h"
 
+#include "platform/metafile/limits.h"
+
 #include <QtMath>
 
 #include <cmath>
@@ -14,6 +16,9 @@ constexpr std::uint8_t kPointClose = 0x01;
 constexpr std::uint8_t kPointLineTo = 0x02;
 constexpr std::uint8_t kPointBezierTo = 0x04;
 constexpr std::uint8_t kPointMoveTo = 0x06;
+
+// The least ink of a line thinner than a pixel, as a share of its colour.
+constexpr double kThinLineInkFloor = 0.25;
 
 double scaleOf(const QTransform& t) {
     return std::sqrt(std::abs(t.determinant()));
@@ -57,6 +62,35 @@ Qt::PenStyle dashOf(std::uint32_t style) {
     }
 }
 
+// Dash and gap lengths in pixels of one-pixel pens; empty for a solid line.
+QList<qreal> thinDashes(std::uint32_t style) {
+    switch (style & kPenStyleMask) {
+        case kPenDash:
+            return {18, 6};
+        case kPenDot:
+            return {3, 3};
+        case kPenAlternate:
+            return {1, 1};
+        case kPenDashDot:
+            return {9, 6, 3, 6};
+        case kPenDashDotDot:
+            return {9, 3, 3, 3, 3, 3};
+        default:
+            return {};
+    }
+}
+
+QImage colouredPattern(const QImage& pattern, QColor zeros, QColor ones) {
+    QImage result = pattern.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < result.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x) {
+            row[x] = qRed(row[x]) == 0 ? zeros.rgb() : ones.rgb();
+        }
+    }
+    return result;
+}
+
 Qt::BrushStyle hatchOf(std::uint32_t hatch) {
     switch (hatch) {
         case 0:
@@ -86,12 +120,21 @@ QPen Canvas::qtPen() const {
                 : state_.rop2 == kRop2White ? QColor(Qt::white)
                                             : pen.color);
     const double scale = scaleOf(logicalToTarget());
-    const double targetWidth = pen.width * scale;
-    // A pen never draws thinner than one pixel of the device it lands on; a width the mapping
-    // makes unmeasurable draws as that pixel too.
+    // A pen of width 0 is one pixel of the device the picture was made for.
+    const double targetWidth = pen.width > 0 ? pen.width * scale : scaleOf(deviceToTarget_);
+    // A pen never draws thinner than one pixel of the target; a width the mapping makes
+    // unmeasurable draws as that pixel too. A pen the mapping makes thinner than a pixel is
+    // drawn one pixel wide with the ink its real width covers, so that the thin outlines of a
+    // picture made smaller stay as light as they look at full size (with a floor that keeps
+    // them visible).
     if (!(targetWidth > 1) || !std::isfinite(targetWidth)) {
         result.setCosmetic(true);
         result.setWidthF(1);
+        if (std::isfinite(targetWidth) && state_.rop2 == kRop2CopyPen) {
+            QColor ink = result.color();
+            ink.setAlphaF(static_cast<float>(std::clamp(targetWidth, kThinLineInkFloor, 1.0)));
+            result.setColor(ink);
+        }
     } else {
         result.setWidthF(std::min(targetWidth, kMaxPenWidth) / scale);
     }
@@ -107,9 +150,15 @@ QPen Canvas::qtPen() const {
             pattern.append(pattern.back());
         }
         result.setDashPattern(pattern);
-    } else if (geometric || targetWidth <= 1) {
-        // Plain pens wider than a pixel draw solid; only thin and extended pens dash.
+    } else if (geometric) {
         result.setStyle(dashOf(pen.style));
+    } else if (targetWidth <= 1) {
+        // Plain pens wider than a pixel draw solid; thin ones dash in the system's own lengths
+        // in pixels, which are longer than the painter's.
+        const QList<qreal> pattern = thinDashes(pen.style);
+        if (!pattern.isEmpty()) {
+            result.setDashPattern(pattern);
+        }
     }
     return result;
 }
@@ -127,6 +176,10 @@ QBrush Canvas::qtBrush(const GdiBrush& brush) const {
             break;
         case BrushKind::Pattern:
             result = QBrush(brush.pattern);
+            break;
+        case BrushKind::MonoPattern:
+            result =
+                QBrush(colouredPattern(brush.pattern, state_.textColor, state_.backgroundColor));
             break;
     }
     if (state_.rop2 == kRop2Black || state_.rop2 == kRop2White) {
@@ -166,6 +219,9 @@ void Canvas::paint(QPainterPath shape, bool fill, bool stroke) {
     }
     painter_.setTransform(logicalToTarget());
     applyRop2();
+    // Raster operations combine whole pixels; smoothed edges would mix them half-way.
+    painter_.setRenderHint(QPainter::Antialiasing,
+                           painter_.compositionMode() == QPainter::CompositionMode_SourceOver);
     shape.setFillRule(state_.fillMode == kWinding ? Qt::WindingFill : Qt::OddEvenFill);
     if (fill && state_.brush.kind != BrushKind::Null) {
         const QPainterPath filled = visiblePart(shape, logicalToTarget(), kEdgeMargin, false);
@@ -179,11 +235,11 @@ void Canvas::paint(QPainterPath shape, bool fill, bool stroke) {
         const double width =
             pen.isCosmetic() ? pen.widthF() : pen.widthF() * scaleOf(logicalToTarget());
         const double margin = std::min(width, kMaxPenMargin) + kEdgeMargin;
-        painter_.setRenderHint(
-            QPainter::Antialiasing,
-            pen.isCosmetic() && painter_.compositionMode() == QPainter::CompositionMode_SourceOver);
-        painter_.strokePath(visiblePart(shape, logicalToTarget(), margin, true), pen);
-        painter_.setRenderHint(QPainter::Antialiasing, false);
+        // A line at a device coordinate runs through the middle of that device pixel.
+        const QTransform toPixelCentres =
+            logicalToDevice_ * QTransform::fromTranslate(0.5, 0.5) * deviceToTarget_;
+        painter_.setTransform(toPixelCentres);
+        painter_.strokePath(visiblePart(shape, toPixelCentres, margin, true), pen);
     }
 }
 
@@ -418,10 +474,23 @@ void Canvas::fillDeviceArea(const QPainterPath& area, const GdiBrush& brush) {
     painter_.fillPath(visiblePart(area, deviceToTarget_, kEdgeMargin, false), fill);
 }
 
+QPainterPath Canvas::regionFrame(const QPainterPath& area, QSizeF stroke) const {
+    // The inside is what stays of the area when it is moved by the stroke in each direction.
+    const double dx = std::min(std::abs(stroke.width() * logicalToDevice_.m11()), kMaxCoordinate);
+    const double dy = std::min(std::abs(stroke.height() * logicalToDevice_.m22()), kMaxCoordinate);
+    QPainterPath inside = area;
+    for (const QPointF shift : {QPointF(dx, 0), QPointF(-dx, 0), QPointF(0, dy), QPointF(0, -dy)}) {
+        inside = inside.intersected(area.translated(shift));
+    }
+    return area.subtracted(inside);
+}
+
 void Canvas::invertDeviceArea(const QPainterPath& area) {
     painter_.setTransform(deviceToTarget_);
     painter_.setCompositionMode(QPainter::RasterOp_NotDestination);
+    painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.fillPath(visiblePart(area, deviceToTarget_, kEdgeMargin, false), Qt::black);
+    painter_.setRenderHint(QPainter::Antialiasing, true);
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
@@ -493,6 +562,9 @@ void Canvas::patternBlt(const QRectF& box, std::uint32_t rop) {
     const QPainterPath area = visiblePart(whole, logicalToTarget(), kEdgeMargin, false);
     painter_.setTransform(logicalToTarget());
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    // Inversions combine whole pixels; smoothed edges would invert them half-way.
+    painter_.setRenderHint(QPainter::Antialiasing,
+                           rop != kRopDestinationInvert && rop != kRopPatternInvert);
     switch (rop) {
         case kRopPatternCopy:
             painter_.fillPath(area, qtBrush(state_.brush));
@@ -514,6 +586,7 @@ void Canvas::patternBlt(const QRectF& box, std::uint32_t rop) {
         default:
             break;
     }
+    painter_.setRenderHint(QPainter::Antialiasing, true);
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 

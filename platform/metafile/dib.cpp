@@ -2,6 +2,7 @@
 #include "platform/metafile/dib.h"
 
 #include "platform/metafile/byte_cursor.h"
+#include "platform/metafile/dib_rle.h"
 #include "platform/metafile/limits.h"
 
 #include <array>
@@ -15,6 +16,8 @@ namespace {
 constexpr std::uint32_t kCoreHeaderSize = 12;
 constexpr std::uint32_t kInfoHeaderSize = 40;
 constexpr std::uint32_t kCompressionRgb = 0;
+constexpr std::uint32_t kCompressionRle8 = 1;
+constexpr std::uint32_t kCompressionRle4 = 2;
 constexpr std::uint32_t kCompressionBitfields = 3;
 
 struct DibHeader {
@@ -113,6 +116,11 @@ QRgb pixelAt(const std::uint8_t* row, std::int64_t x, const DibHeader& header,
                  channel(value, header.masks[2]), value >> 24);
 }
 
+bool isRunLengthEncoded(const DibHeader& header) {
+    return (header.compression == kCompressionRle8 && header.bitCount == 8) ||
+           (header.compression == kCompressionRle4 && header.bitCount == 4);
+}
+
 bool isSupportedDepth(std::uint32_t bitCount) {
     return bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16 || bitCount == 24 ||
            bitCount == 32;
@@ -127,11 +135,14 @@ DecodedDib decodeDib(std::span<const std::uint8_t> info, std::span<const std::ui
     if (!readHeader(cursor, header) || !isSupportedDepth(header.bitCount)) {
         return {};
     }
-    if (header.compression != kCompressionRgb && header.compression != kCompressionBitfields) {
+    const bool runLengths = isRunLengthEncoded(header);
+    if (header.compression != kCompressionRgb && header.compression != kCompressionBitfields &&
+        !runLengths) {
         return {DibResult::Unsupported, {}, true};
     }
     const std::int64_t rows = std::abs(header.height);
-    if (header.width <= 0 || rows == 0) {
+    // Compressed bitmaps are stored bottom-up only.
+    if (header.width <= 0 || rows == 0 || (runLengths && header.height < 0)) {
         return {};
     }
     const std::uint64_t pixels = static_cast<std::uint64_t>(header.width) * rows;
@@ -140,7 +151,7 @@ DecodedDib decodeDib(std::span<const std::uint8_t> info, std::span<const std::ui
     }
     const std::uint64_t stride =
         (static_cast<std::uint64_t>(header.width) * header.bitCount + 31) / 32 * 4;
-    if (stride * rows > bits.size()) {
+    if (!runLengths && stride * rows > bits.size()) {
         return {};
     }
     std::vector<QRgb> palette;
@@ -148,6 +159,15 @@ DecodedDib decodeDib(std::span<const std::uint8_t> info, std::span<const std::ui
         return {};
     }
     pixelBudget -= pixels;
+    if (runLengths) {
+        QImage image(static_cast<int>(header.width), static_cast<int>(rows), QImage::Format_ARGB32);
+        if (image.isNull()) {
+            return {};
+        }
+        decodeRunLengths(bits, header.compression == kCompressionRle4, palette, image);
+        return {DibResult::Decoded, image.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                true};
+    }
     const bool alpha = withAlpha && header.bitCount == 32;
     QImage image(static_cast<int>(header.width), static_cast<int>(rows),
                  alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);

@@ -20,6 +20,30 @@ constexpr std::uint32_t kSignature = 0x464D4520;  // " EMF"
 constexpr std::size_t kHeaderFieldsSize = 88;
 constexpr std::size_t kRecordHeaderSize = 8;
 
+constexpr std::size_t kHeaderWithMicrometresSize = 108;
+constexpr double kScreenPixelsPerMm = 96 / 25.4;
+
+// The reference device's resolution from its size in pixels and in whole millimetres (and in
+// micrometres, when given). A header without a sensible device is read as a 96 dpi screen. So is
+// one whose sizes are that screen's, rounded: writers that draw at 96 dpi round the device's
+// millimetres (LibreOffice writes a 272.5 x 372.5 pixel page as 273 x 373 pixels over 72 x 98 mm,
+// 0.7% off), and the frame, converted with the rounded figures, would no longer meet the
+// drawing's own edges: a strip of the target stayed uncovered.
+double pixelsPerMillimetre(std::int64_t pixels, std::int64_t millimetres,
+                           std::int64_t micrometres) {
+    if (pixels <= 0 || millimetres <= 0) {
+        return kScreenPixelsPerMm;
+    }
+    const double size = micrometres > 0 ? micrometres / 1000.0 : double(millimetres);
+    const double sizeRounding = micrometres > 0 ? 0.0005 : 0.5;
+    // Both figures are rounded: pixels to a half, the size to its unit's half.
+    if (std::abs(double(pixels) - size * kScreenPixelsPerMm) <=
+        0.5 + sizeRounding * kScreenPixelsPerMm) {
+        return kScreenPixelsPerMm;
+    }
+    return double(pixels) / size;
+}
+
 [[noreturn]] void refuse() {
     throw PictureError("Metafile is not valid");
 }
@@ -59,6 +83,11 @@ EmfMetafile::EmfMetafile(std::span<const std::uint8_t> data) {
     const std::int64_t devicePixelsY = in.i32();
     const std::int64_t deviceMmX = in.i32();
     const std::int64_t deviceMmY = in.i32();
+    in.skip(4 + 4 + 4);  // pixel format, OpenGL
+    // The same size in micrometres, in headers long enough to hold it.
+    const bool hasMicrometres = headerSize >= kHeaderWithMicrometresSize;
+    const std::int64_t deviceUmX = hasMicrometres ? in.i32() : 0;
+    const std::int64_t deviceUmY = hasMicrometres ? in.i32() : 0;
     if (!in.ok() || headerSize < kHeaderFieldsSize || headerSize > data.size() ||
         headerSize % 4 != 0 || right < left || bottom < top) {
         refuse();
@@ -70,11 +99,8 @@ EmfMetafile::EmfMetafile(std::span<const std::uint8_t> data) {
     }
     width_ = static_cast<int>(width);
     height_ = static_cast<int>(height);
-    // A header without a sensible reference device is read as a 96 dpi screen.
-    const bool deviceKnown =
-        devicePixelsX > 0 && devicePixelsY > 0 && deviceMmX > 0 && deviceMmY > 0;
-    pixelsPerMmX_ = deviceKnown ? double(devicePixelsX) / double(deviceMmX) : 96 / 25.4;
-    pixelsPerMmY_ = deviceKnown ? double(devicePixelsY) / double(deviceMmY) : 96 / 25.4;
+    pixelsPerMmX_ = pixelsPerMillimetre(devicePixelsX, deviceMmX, deviceUmX);
+    pixelsPerMmY_ = pixelsPerMillimetre(devicePixelsY, deviceMmY, deviceUmY);
     frameInDevice_ = QRectF(QPointF(left * pixelsPerMmX_ / 100, top * pixelsPerMmY_ / 100),
                             QPointF(right * pixelsPerMmX_ / 100, bottom * pixelsPerMmY_ / 100));
     // The header's own byte count may be smaller than the data handed in (trailing bytes of an
@@ -100,27 +126,33 @@ void EmfMetafile::play(QPainter& painter, const QRectF& target) const {
     {
         Canvas canvas(painter, setup);
         EmfPlayer player(canvas);
-        const std::span<const std::uint8_t> data(data_);
-        std::size_t offset = 0;
-        for (std::size_t count = 0;
-             count < kMaxRecords && data.size() - offset >= kRecordHeaderSize; ++count) {
-            ByteCursor header(data.subspan(offset, kRecordHeaderSize));
-            const std::uint32_t type = header.u32();
-            const std::uint32_t size = header.u32();
-            if (size < kRecordHeaderSize || size % 4 != 0 || size > data.size() - offset ||
-                type == emr::kEof) {
-                break;
-            }
-            if (count > 0 && type == emr::kHeader) {
-                break;  // a second header: another metafile glued on, not drawn
-            }
-            if (count > 0 && !player.play(type, data.subspan(offset, size))) {
-                break;
-            }
-            offset += size;
-        }
+        forEachRecord([&player](std::uint32_t type, std::span<const std::uint8_t> record) {
+            return player.play(type, record);
+        });
     }
     painter.restore();
+}
+
+void EmfMetafile::forEachRecord(const RecordVisitor& visit) const {
+    const std::span<const std::uint8_t> data(data_);
+    std::size_t offset = 0;
+    for (std::size_t count = 0; count < kMaxRecords && data.size() - offset >= kRecordHeaderSize;
+         ++count) {
+        ByteCursor header(data.subspan(offset, kRecordHeaderSize));
+        const std::uint32_t type = header.u32();
+        const std::uint32_t size = header.u32();
+        if (size < kRecordHeaderSize || size % 4 != 0 || size > data.size() - offset ||
+            type == emr::kEof) {
+            break;
+        }
+        if (count > 0 && type == emr::kHeader) {
+            break;  // a second header: another metafile glued on, not drawn
+        }
+        if (count > 0 && !visit(type, data.subspan(offset, size))) {
+            break;
+        }
+        offset += size;
+    }
 }
 
 }  // namespace platform::metafile

@@ -32,6 +32,18 @@ std::span<const std::uint8_t> slice(std::span<const std::uint8_t> record, std::u
     return record.subspan(offset, size);
 }
 
+// A monochrome brush's own colour table is not used: its two entries become black and white, so
+// that the pattern's bits can be coloured when it is drawn.
+void blackAndWhitePalette(std::vector<std::uint8_t>& header) {
+    ByteCursor cursor(header);
+    const std::uint32_t headerSize = cursor.u32();
+    if (!cursor.ok() || headerSize > header.size() || header.size() - headerSize < 8) {
+        return;
+    }
+    const std::uint8_t entries[8] = {0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0};
+    std::copy(std::begin(entries), std::end(entries), header.begin() + headerSize);
+}
+
 }  // namespace
 
 bool EmfPlayer::createPen(ByteCursor& in) {
@@ -77,7 +89,7 @@ bool EmfPlayer::createBrush(ByteCursor& in) {
     return in.ok() && canvas_.objects().put(index, brushOf(style, color, hatch));
 }
 
-bool EmfPlayer::createPatternBrush(ByteCursor& in) {
+bool EmfPlayer::createPatternBrush(ByteCursor& in, bool monochrome) {
     const std::uint32_t index = in.u32();
     in.u32();  // colour usage
     const std::uint32_t infoOffset = in.u32();
@@ -90,13 +102,18 @@ bool EmfPlayer::createPatternBrush(ByteCursor& in) {
     if (!ok) {
         return false;
     }
-    DecodedDib dib = decodeDib(info, bits, canvas_.pixelBudget());
+    std::vector<std::uint8_t> header(info.begin(), info.end());
+    if (monochrome) {
+        blackAndWhitePalette(header);
+    }
+    DecodedDib dib = decodeDib(header, bits, canvas_.pixelBudget());
     if (dib.result == DibResult::Damaged) {
         return false;
     }
     GdiBrush brush{BrushKind::Solid, Qt::gray, 0, {}};
     if (dib.result == DibResult::Decoded) {
-        brush = GdiBrush{BrushKind::Pattern, Qt::black, 0, std::move(dib.image)};
+        brush = GdiBrush{monochrome ? BrushKind::MonoPattern : BrushKind::Pattern, Qt::black, 0,
+                         std::move(dib.image)};
     }
     return canvas_.objects().put(index, std::move(brush));
 }

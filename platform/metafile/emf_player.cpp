@@ -50,10 +50,10 @@ QRectF readBox(ByteCursor& in) {
 bool EmfPlayer::play(std::uint32_t type, std::span<const std::uint8_t> record) {
     using Handler = bool (EmfPlayer::*)(std::uint32_t, ByteCursor&, bool&);
     static constexpr Handler kHandlers[] = {
-        &EmfPlayer::playState,    &EmfPlayer::playMapping, &EmfPlayer::playObjects,
-        &EmfPlayer::playClipping, &EmfPlayer::playShapes,  &EmfPlayer::playPolys,
-        &EmfPlayer::playPaths,    &EmfPlayer::playRegions, &EmfPlayer::playText,
-        &EmfPlayer::playBitmaps,
+        &EmfPlayer::playState,    &EmfPlayer::playMapping,   &EmfPlayer::playObjects,
+        &EmfPlayer::playClipping, &EmfPlayer::playShapes,    &EmfPlayer::playPolys,
+        &EmfPlayer::playPaths,    &EmfPlayer::playRegions,   &EmfPlayer::playText,
+        &EmfPlayer::playBitmaps,  &EmfPlayer::playGradients,
     };
     for (Handler handler : kHandlers) {
         ByteCursor in(record);
@@ -208,7 +208,7 @@ bool EmfPlayer::playObjects(std::uint32_t type, ByteCursor& in, bool& handled) {
             return createBrush(in);
         case emr::kCreateMonoBrush:
         case emr::kCreateDibPatternBrushPt:
-            return createPatternBrush(in);
+            return createPatternBrush(in, type == emr::kCreateMonoBrush);
         case emr::kExtCreateFontIndirectW:
             return createFont(in);
         case emr::kCreatePalette:

@@ -28,16 +28,18 @@ class EmfPlayer {
     bool playRegions(std::uint32_t type, ByteCursor& in, bool& handled);
     bool playText(std::uint32_t type, ByteCursor& in, bool& handled);
     bool playBitmaps(std::uint32_t type, ByteCursor& in, bool& handled);
+    bool playGradients(std::uint32_t type, ByteCursor& in, bool& handled);
 
     bool createPen(ByteCursor& in);
     bool createExtPen(ByteCursor& in);
     bool createBrush(ByteCursor& in);
-    bool createPatternBrush(ByteCursor& in);
+    bool createPatternBrush(ByteCursor& in, bool monochrome);
     bool createFont(ByteCursor& in);
     bool selectObject(std::uint32_t index);
     bool readPolygon(ByteCursor& in, bool small, QPolygonF& points);
     bool readPolyPolygon(ByteCursor& in, bool small, std::vector<QPolygonF>& polygons);
     bool textOut(ByteCursor& in, bool wide);
+    bool smallTextOut(ByteCursor& in);
     bool bitBlt(ByteCursor& in, bool stretch);
     bool stretchDiBits(ByteCursor& in);
     bool setDiBitsToDevice(ByteCursor& in);

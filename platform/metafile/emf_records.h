@@ -63,6 +63,7 @@ enum : std::uint32_t {
     kWidenPath = 66,
     kSelectClipPath = 67,
     kAbortPath = 68,
+    kComment = 70,
     kFillRgn = 71,
     kFrameRgn = 72,
     kInvertRgn = 73,
@@ -87,7 +88,9 @@ enum : std::uint32_t {
     kCreateDibPatternBrushPt = 94,
     kExtCreatePen = 95,
     kCreateColorSpace = 99,
+    kSmallTextOut = 108,
     kAlphaBlend = 114,
+    kGradientFill = 118,
     kCreateColorSpaceW = 122,
 };
 

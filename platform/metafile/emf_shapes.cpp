@@ -247,8 +247,10 @@ bool EmfPlayer::playRegions(std::uint32_t type, ByteCursor& in, bool& handled) {
     if (type == emr::kFillRgn || type == emr::kFrameRgn) {
         brushIndex = in.u32();
     }
+    QSizeF frame;
     if (type == emr::kFrameRgn) {
-        in.skip(8);
+        const double width = in.i32();
+        frame = QSizeF(width, in.i32());
     }
     const auto area = readRegionData(in.take(size));
     if (!in.ok() || !area) {
@@ -262,18 +264,15 @@ bool EmfPlayer::playRegions(std::uint32_t type, ByteCursor& in, bool& handled) {
         canvas_.fillDeviceArea(*area, canvas_.state().brush);
         return true;
     }
-    const GdiObject* object = canvas_.objects().get(brushIndex);
-    if ((brushIndex & 0x80000000) != 0) {
-        const GdiObject stock = stockObject(brushIndex & 0x7FFFFFFF);
-        if (const auto* brush = std::get_if<GdiBrush>(&stock)) {
-            canvas_.fillDeviceArea(*area, *brush);
-        }
+    const bool stock = (brushIndex & 0x80000000) != 0;
+    const GdiObject stockBrush = stock ? stockObject(brushIndex & 0x7FFFFFFF) : GdiObject{};
+    const GdiObject* object = stock ? &stockBrush : canvas_.objects().get(brushIndex);
+    const auto* brush = object ? std::get_if<GdiBrush>(object) : nullptr;
+    if (brush == nullptr) {
         return true;
     }
-    const auto* brush = object ? std::get_if<GdiBrush>(object) : nullptr;
-    if (brush != nullptr && type == emr::kFillRgn) {
-        canvas_.fillDeviceArea(*area, *brush);
-    }
+    canvas_.fillDeviceArea(type == emr::kFrameRgn ? canvas_.regionFrame(*area, frame) : *area,
+                           *brush);
     return true;
 }
 

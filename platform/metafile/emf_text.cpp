@@ -8,17 +8,47 @@ namespace {
 
 constexpr std::uint32_t kGlyphIndices = 0x0010;
 constexpr std::uint32_t kPairedAdvances = 0x2000;
+// Small text records leave their rectangle out with the first flag and store 8-bit characters
+// with the second.
+constexpr std::uint32_t kNoRectangle = 0x0100;
+constexpr std::uint32_t kSmallChars = 0x0200;
 // Text records use offsets from the record's start; these are the fixed fields before the text.
 constexpr std::size_t kTextFieldsOffset = 8 + 16 + 12;
 
 }  // namespace
 
 bool EmfPlayer::playText(std::uint32_t type, ByteCursor& in, bool& handled) {
+    if (type == emr::kSmallTextOut) {
+        handled = true;
+        return smallTextOut(in);
+    }
     if (type != emr::kExtTextOutW && type != emr::kExtTextOutA) {
         return true;
     }
     handled = true;
     return textOut(in, type == emr::kExtTextOutW);
+}
+
+bool EmfPlayer::smallTextOut(ByteCursor& in) {
+    TextRun run;
+    run.reference = readPoint(in, false);
+    const std::uint32_t count = in.u32();
+    run.options = in.u32();
+    in.skip(4 + 4 + 4);  // graphics mode and scales, as in the other text records
+    if ((run.options & kNoRectangle) == 0) {
+        run.rectangle = readBox(in);
+    }
+    const bool wide = (run.options & kSmallChars) == 0;
+    const auto text = in.take(std::uint64_t{count} * (wide ? 2 : 1));
+    if (!in.ok()) {
+        return false;
+    }
+    ByteCursor chars(text);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        run.text.append(QChar(wide ? chars.u16() : chars.u8()));
+    }
+    canvas_.text(run);
+    return true;
 }
 
 bool EmfPlayer::textOut(ByteCursor& in, bool wide) {

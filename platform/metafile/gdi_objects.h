@@ -36,7 +36,9 @@ struct GdiPen {
     std::vector<double> dashes;  // logical units, for user styles
 };
 
-enum class BrushKind { Solid, Null, Hatched, Pattern };
+// A monochrome pattern draws its 0 bits in the text colour and its 1 bits in the background
+// colour of the moment it is used; its image holds them as black and white.
+enum class BrushKind { Solid, Null, Hatched, Pattern, MonoPattern };
 
 struct GdiBrush {
     BrushKind kind = BrushKind::Solid;

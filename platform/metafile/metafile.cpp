@@ -13,4 +13,9 @@ std::shared_ptr<const Metafile> Metafile::load(std::span<const std::uint8_t> dat
     return std::make_shared<metafile::WmfMetafile>(data);
 }
 
+std::string Metafile::describe() const {
+    return "metafile, " + std::to_string(width()) + " x " + std::to_string(height()) +
+           " pixels at 96 dpi\n";
+}
+
 }  // namespace platform

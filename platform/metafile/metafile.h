@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 
 class QPainter;
 
@@ -26,6 +27,10 @@ class Metafile {
 
     // Plays the records stretched into `target`; a bad record ends the drawing cleanly.
     virtual void play(QPainter& painter, const QRectF& target) const = 0;
+
+    // What the file holds and what of it is drawn, in a few lines for a person reading them:
+    // its kind and size, how many records draw, and what is passed over and why.
+    virtual std::string describe() const;
 };
 
 }  // namespace platform

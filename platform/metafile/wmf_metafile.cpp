@@ -104,4 +104,9 @@ void WmfMetafile::play(QPainter& painter, const QRectF& target) const {
     painter.restore();
 }
 
+std::string WmfMetafile::describe() const {
+    return "placeable Windows metafile, " + std::to_string(width_) + " x " +
+           std::to_string(height_) + " pixels at 96 dpi\n";
+}
+
 }  // namespace platform::metafile

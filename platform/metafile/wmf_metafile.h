@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace platform::metafile {
@@ -20,6 +21,7 @@ class WmfMetafile : public Metafile {
     int width() const override { return width_; }
     int height() const override { return height_; }
     void play(QPainter& painter, const QRectF& target) const override;
+    std::string describe() const override;
 
   private:
     std::vector<std::uint8_t> records_;  // from the first record to the end of the data

@@ -19,6 +19,8 @@
 // forms of that drawing.
 // The figures of every file are printed, so that a change that brings the player nearer to or
 // further from the reference shows in the log.
+#include "image_compare.h"
+#include "platform/metafile/emf_metafile.h"
 #include "platform/metafile/metafile.h"
 #include "tool_run.h"
 
@@ -30,9 +32,15 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
+
+using metafile_test::ChannelDifference;
+using metafile_test::meanDifference;
+using metafile_test::onWhite;
+using metafile_test::structuralSimilarity;
 
 constexpr double kMaxMeanDifference = 9.0;
 constexpr double kMinSimilarity = 0.84;
@@ -41,91 +49,38 @@ std::string dataFolder() {
     return TestDataPath("metafile/");
 }
 
-QImage onWhite(const QImage& image) {
-    QImage result(image.size(), QImage::Format_RGB32);
-    result.fill(Qt::white);
-    QPainter painter(&result);
-    painter.drawImage(0, 0, image);
-    return result;
+// Where the player must draw for its picture to line up with the reference. The player maps an
+// enhanced file's frame onto the target at the resolution the drawing's own records use (96 dpi
+// for these files); the reference renderer converts the frame with the header's device size in
+// whole millimetres (373 pixels over 98 mm, 0.7% more than 96 dpi), so its picture is that much
+// smaller, and the test draws the player's picture that much smaller before comparing.
+// Windows metafiles are compared as they are.
+QRectF referencePlacement(const QByteArray& data, QSize size) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.constData());
+    if (!platform::metafile::EmfMetafile::isEnhanced(
+            std::span(bytes, static_cast<std::size_t>(data.size())))) {
+        return QRectF(QPointF(0, 0), size);
+    }
+    const auto field = [&](int offset) {
+        std::int32_t value;
+        std::memcpy(&value, bytes + offset, sizeof value);
+        return double(value);
+    };
+    constexpr double kScreenPixelsPerMm = 96 / 25.4;
+    const double shrinkX = kScreenPixelsPerMm * field(80) / field(72);
+    const double shrinkY = kScreenPixelsPerMm * field(84) / field(76);
+    return QRectF(0, 0, size.width() * shrinkX, size.height() * shrinkY);
 }
 
-QImage render(const QByteArray& data, QSize size) {
+QImage render(const QByteArray& data, QSize size, const QRectF& target) {
     const auto metafile = platform::Metafile::load(
         std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(data.constData()),
                                       static_cast<std::size_t>(data.size())));
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    metafile->play(painter, QRectF(image.rect()));
+    metafile->play(painter, target);
     return image;
-}
-
-struct ChannelDifference {
-    double red = 0;
-    double green = 0;
-    double blue = 0;
-    double worst() const { return std::max({red, green, blue}); }
-};
-
-ChannelDifference meanDifference(const QImage& a, const QImage& b) {
-    ChannelDifference sum;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            sum.red += std::abs(qRed(p) - qRed(q));
-            sum.green += std::abs(qGreen(p) - qGreen(q));
-            sum.blue += std::abs(qBlue(p) - qBlue(q));
-        }
-    }
-    const double n = double(a.width()) * a.height();
-    return {sum.red / n, sum.green / n, sum.blue / n};
-}
-
-double luminance(QRgb p) {
-    return 0.299 * qRed(p) + 0.587 * qGreen(p) + 0.114 * qBlue(p);
-}
-
-double windowSimilarity(const QImage& a, const QImage& b, int left, int top, int side) {
-    constexpr double c1 = (0.01 * 255) * (0.01 * 255);
-    constexpr double c2 = (0.03 * 255) * (0.03 * 255);
-    double ma = 0, mb = 0, va = 0, vb = 0, cov = 0;
-    const double n = side * side;
-    for (int y = top; y < top + side; ++y) {
-        for (int x = left; x < left + side; ++x) {
-            ma += luminance(a.pixel(x, y));
-            mb += luminance(b.pixel(x, y));
-        }
-    }
-    ma /= n;
-    mb /= n;
-    for (int y = top; y < top + side; ++y) {
-        for (int x = left; x < left + side; ++x) {
-            const double da = luminance(a.pixel(x, y)) - ma;
-            const double db = luminance(b.pixel(x, y)) - mb;
-            va += da * da;
-            vb += db * db;
-            cov += da * db;
-        }
-    }
-    va /= n - 1;
-    vb /= n - 1;
-    cov /= n - 1;
-    return ((2 * ma * mb + c1) * (2 * cov + c2)) / ((ma * ma + mb * mb + c1) * (va + vb + c2));
-}
-
-double structuralSimilarity(const QImage& a, const QImage& b) {
-    constexpr int kSide = 8;
-    constexpr int kStep = 4;
-    double sum = 0;
-    int windows = 0;
-    for (int y = 0; y + kSide <= a.height(); y += kStep) {
-        for (int x = 0; x + kSide <= a.width(); x += kStep) {
-            sum += windowSimilarity(a, b, x, y, kSide);
-            ++windows;
-        }
-    }
-    return windows == 0 ? 1 : sum / windows;
 }
 
 class CorpusFile : public testing::TestWithParam<std::string> {};
@@ -138,9 +93,10 @@ TEST_P(CorpusFile, MatchesReferenceRendering) {
     ASSERT_FALSE(reference.isNull()) << path << ".png";
 
     const QImage expected = onWhite(reference);
-    const QImage actual = render(file.readAll(), expected.size());
-    const ChannelDifference difference = meanDifference(actual, expected);
-    const double similarity = structuralSimilarity(actual, expected);
+    const QByteArray data = file.readAll();
+    const QImage actual = render(data, expected.size(), referencePlacement(data, expected.size()));
+    const ChannelDifference difference = meanDifference(actual, expected, expected.rect());
+    const double similarity = structuralSimilarity(actual, expected, expected.rect());
     std::printf("%-16s mean difference R %.2f G %.2f B %.2f, similarity %.3f\n", GetParam().c_str(),
                 difference.red, difference.green, difference.blue, similarity);
     EXPECT_LE(difference.worst(), kMaxMeanDifference);
@@ -151,11 +107,38 @@ INSTANTIATE_TEST_SUITE_P(Corpus, CorpusFile,
                          testing::Values("shapes.emf", "shapes.wmf", "curves.emf", "curves.wmf",
                                          "text.emf", "text.wmf", "gradients.emf", "gradients.wmf",
                                          "composition.emf", "composition.wmf", "bitmaps.emf",
-                                         "bitmaps.wmf"),
+                                         "bitmaps.wmf", "edges.emf", "edges.wmf"),
                          [](const auto& info) {
                              std::string name = info.param;
                              name[name.find('.')] = '_';
                              return name;
                          });
+
+// The office suite writes its drawings with a clip rectangle in 0.01 mm units under a 2540 : 96
+// mapping and a page background that reaches a unit past it. The frame must map exactly onto
+// the target and the clip cover it, at any size and aspect: no row or column at the edges may
+// stay uncovered (with the header's rounded millimetres, the last three rows at 300 x 400 did;
+// the reference rendering of this file still shows that strip).
+TEST(OfficeSuiteDrawing, CoversTheTargetToItsEdges) {
+    QFile file(QString::fromStdString(dataFolder() + "edges.emf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray data = file.readAll();
+    const QColor backdrop(0x1e, 0x2a, 0x44);
+    for (const QSize size : {QSize(300, 400), QSize(97, 131), QSize(1920, 1080), QSize(301, 399)}) {
+        const QImage image = render(data, size, QRectF(QPointF(0, 0), size));
+        for (int x = 0; x < size.width(); ++x) {
+            ASSERT_EQ(image.pixelColor(x, 0), backdrop)
+                << size.width() << "x" << size.height() << " top row, column " << x;
+            ASSERT_EQ(image.pixelColor(x, size.height() - 1), backdrop)
+                << size.width() << "x" << size.height() << " bottom row, column " << x;
+        }
+        for (int y = 0; y < size.height(); ++y) {
+            ASSERT_EQ(image.pixelColor(0, y), backdrop)
+                << size.width() << "x" << size.height() << " left column, row " << y;
+            ASSERT_EQ(image.pixelColor(size.width() - 1, y), backdrop)
+                << size.width() << "x" << size.height() << " right column, row " << y;
+        }
+    }
+}
 
 }  // namespace

@@ -50,6 +50,12 @@ EmfBuilder& EmfBuilder::record(std::uint32_t type, const Bytes& parameters, std:
     return *this;
 }
 
+EmfBuilder& EmfBuilder::device(int pixels, int millimetres) {
+    devicePixels_ = pixels;
+    deviceMillimetres_ = millimetres;
+    return *this;
+}
+
 EmfBuilder& EmfBuilder::solidBrush(std::uint32_t index, std::uint32_t color) {
     return record(39, Bytes().u32(index).u32(0).u32(color).u32(0));
 }
@@ -62,6 +68,22 @@ EmfBuilder& EmfBuilder::rectangle(int left, int top, int right, int bottom) {
     return record(43, Bytes().longs({left, top, right, bottom}));
 }
 
+EmfBuilder& EmfBuilder::emfPlusRectangle(float left, float top, float width, float height) {
+    Bytes plus;
+    // Header: type, flags, size, data size, version, flags, dpi.
+    plus.u16(0x4001).u16(0).u32(28).u32(16).u32(0xDBC01002).u32(0).u32(96).u32(96);
+    // FillRects with a colour (flag 0x8000) and one rectangle of floats.
+    plus.u16(0x400A).u16(0x8000).u32(36).u32(24).u32(0xFFFF0000).u32(1);
+    plus.f32(left).f32(top).f32(width).f32(height);
+    plus.u16(0x4002).u16(0).u32(12).u32(0);
+    Bytes comment;
+    comment.u32(static_cast<std::uint32_t>(plus.size() + 4)).u32(0x2B464D45);
+    for (std::uint8_t byte : plus.data()) {
+        comment.u8(byte);
+    }
+    return record(70, comment);
+}
+
 std::vector<std::uint8_t> EmfBuilder::finish(bool withEnd) const {
     constexpr std::uint32_t kHeaderSize = 108;
     std::vector<std::uint8_t> body = records_;
@@ -69,7 +91,6 @@ std::vector<std::uint8_t> EmfBuilder::finish(bool withEnd) const {
         const Bytes end = Bytes().u32(14).u32(20).u32(0).u32(0).u32(20);
         body.insert(body.end(), end.data().begin(), end.data().end());
     }
-    // A 96 dpi reference device: 960 pixels over 254 millimetres.
     Bytes header;
     header.u32(1).u32(kHeaderSize);
     header.longs({0, 0, width_ - 1, height_ - 1});
@@ -78,7 +99,7 @@ std::vector<std::uint8_t> EmfBuilder::finish(bool withEnd) const {
     header.u32(static_cast<std::uint32_t>(kHeaderSize + body.size()));
     header.u32(count_ + (withEnd ? 1 : 0)).u16(handles_).u16(0);
     header.u32(0).u32(0).u32(0);
-    header.longs({960, 960, 254, 254});
+    header.longs({devicePixels_, devicePixels_, deviceMillimetres_, deviceMillimetres_});
     header.u32(0).u32(0).u32(0).u32(0).u32(0);
     std::vector<std::uint8_t> file = header.data();
     file.insert(file.end(), body.begin(), body.end());

@@ -31,10 +31,16 @@ class EmfBuilder {
     EmfBuilder(int width, int height, std::uint16_t handles = 8);
     // Appends a record; its size field is the parameters' size plus 8 unless `size` is given.
     EmfBuilder& record(std::uint32_t type, const Bytes& parameters, std::uint32_t size = 0);
+    // The reference device: its width and height in pixels and in millimetres (960 pixels over
+    // 254 mm, 96 dpi, unless set).
+    EmfBuilder& device(int pixels, int millimetres);
     // Convenience records.
     EmfBuilder& solidBrush(std::uint32_t index, std::uint32_t color);
     EmfBuilder& select(std::uint32_t index);
     EmfBuilder& rectangle(int left, int top, int right, int bottom);
+    // A comment record carrying EMF+ records: a header, a red rectangle filled over
+    // (left, top, width, height) and the EMF+ end record.
+    EmfBuilder& emfPlusRectangle(float left, float top, float width, float height);
     // The file with an end record (unless `withEnd` is false) and the header's byte count.
     std::vector<std::uint8_t> finish(bool withEnd = true) const;
 
@@ -44,6 +50,8 @@ class EmfBuilder {
     int height_;
     std::uint16_t handles_;
     std::uint32_t count_ = 1;
+    int devicePixels_ = 960;
+    int deviceMillimetres_ = 254;
 };
 
 // A placeable Windows metafile with the given bounding box and units per inch.

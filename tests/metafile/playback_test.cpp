@@ -165,6 +165,13 @@ std::vector<DamageCase> damageCases() {
                               .u32(0));
          },
          true},
+        {"gradient_vertices_beyond_record",
+         [](EmfBuilder& e) { e.record(118, bounds().u32(100000).u32(1).u32(2)); }, true},
+        {"small_text_longer_than_record",
+         [](EmfBuilder& e) {
+             e.record(108, Bytes().longs({10, 10}).u32(50).u32(0x300).u32(1).f32(1).f32(1));
+         },
+         true},
         {"region_longer_than_record",
          [](EmfBuilder& e) { e.record(75, Bytes().u32(1000).u32(5).u32(32)); }, true},
         // Records a device would refuse without harm are passed over.
@@ -176,11 +183,21 @@ std::vector<DamageCase> damageCases() {
          },
          false},
         {"unknown_record_type", [](EmfBuilder& e) { e.record(0x7777, Bytes().u32(1)); }, false},
-        {"compressed_bitmap_not_read",
+        // A JPEG-compressed bitmap (compression 4) is skipped; run-length ones are read.
+        {"jpeg_bitmap_not_read",
          [](EmfBuilder& e) {
-             Bytes header =
-                 Bytes().u32(40).i32(2).i32(2).u16(1).u16(8).u32(1).u32(0).u32(0).u32(0).u32(0).u32(
-                     0);
+             Bytes header = Bytes()
+                                .u32(40)
+                                .i32(2)
+                                .i32(2)
+                                .u16(1)
+                                .u16(24)
+                                .u32(4)
+                                .u32(0)
+                                .u32(0)
+                                .u32(0)
+                                .u32(0)
+                                .u32(0);
              e.record(81, stretchDiBits(header, 8));
          },
          false},
@@ -297,6 +314,50 @@ TEST(WmfPlayback, DamagedRecordEndsDrawing) {
     const QImage image = play(wmf.finish());
     EXPECT_EQ(image.pixelColor(25, 50), QColor(Qt::red));
     EXPECT_EQ(image.pixelColor(75, 50), QColor(Qt::white));
+}
+
+// EMF+ records are not drawn, as on the system the format comes from when it draws the classic
+// records: a file of EMF+ records only stays empty, and a dual file draws its classic records.
+TEST(EmfPlus, RecordsAreNotDrawn) {
+    const QImage plusOnly = play(EmfBuilder(100, 100).emfPlusRectangle(0, 0, 100, 100).finish());
+    EXPECT_EQ(plusOnly.pixelColor(50, 50), QColor(Qt::white));
+
+    EmfBuilder dual(100, 100);
+    dual.emfPlusRectangle(0, 0, 100, 100).solidBrush(1, kBlue).select(1).rectangle(0, 0, 100, 100);
+    EXPECT_EQ(play(dual.finish()).pixelColor(50, 50), QColor(Qt::blue));
+}
+
+// A grid of one-pixel lines every 8 pixels inks 23% of a 400 x 400 drawing. Drawn at a quarter
+// of that size, the lines must keep about that weight (mean level about 196 on white), not turn
+// into whole black pixels on every other row and column (a level near 64).
+TEST(ThinLines, KeepTheirWeightWhenTheDrawingIsMadeSmaller) {
+    EmfBuilder grid(400, 400);
+    for (int at = 4; at < 400; at += 8) {
+        grid.record(27, Bytes().longs({0, at})).record(54, Bytes().longs({400, at}));
+        grid.record(27, Bytes().longs({at, 0})).record(54, Bytes().longs({at, 400}));
+    }
+    const QImage image = play(grid.finish(), QSize(100, 100));
+    double level = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            level += qGray(image.pixel(x, y));
+        }
+    }
+    level /= image.width() * image.height();
+    EXPECT_GT(level, 170);
+    EXPECT_LT(level, 230);
+}
+
+// The frame (0.01 mm) is converted to device pixels at the reference device's resolution: on a
+// 120 dpi device a 100 x 100 pixel frame is 125 device pixels wide, and a rectangle over the
+// first 62 of them covers half the target. A device that is a 96 dpi screen only after rounding
+// is taken as one (the office suite's drawings, tested on the corpus); this one is not.
+TEST(ReferenceDevice, ItsResolutionMapsTheFrame) {
+    EmfBuilder emf(100, 100);
+    emf.device(1200, 254).solidBrush(1, kRed).select(1).select(0x80000008).rectangle(0, 0, 62, 125);
+    const QImage image = play(emf.finish());
+    EXPECT_EQ(image.pixelColor(40, 50), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(55, 50), QColor(Qt::white));
 }
 
 }  // namespace

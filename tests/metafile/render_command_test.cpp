@@ -1,6 +1,8 @@
 // `tintwallctl render` draws pictures into PNG files without any display.
+#include "metafile_builder.h"
 #include "tool_run.h"
 
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -66,6 +68,39 @@ TEST(RenderCommand, HelpGoesToStandardOutput) {
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitCode(), 0);
     EXPECT_TRUE(process.readAllStandardOutput().startsWith("usage: tintwallctl render FILE"));
+}
+
+// Runs the tool and returns what it wrote on standard output.
+QByteArray outputOf(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral(TINTWALLCTL), arguments);
+    process.waitForFinished(60000);
+    return process.readAllStandardOutput();
+}
+
+TEST(RenderCommand, VerboseSaysWhatIsDrawnAndWhatIsNot) {
+    QTemporaryDir folder;
+    const QString plusOnly = folder.filePath("plus.emf");
+    QFile file(plusOnly);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const auto bytes =
+        metafile_test::EmfBuilder(100, 100).emfPlusRectangle(0, 0, 100, 100).finish();
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    file.close();
+    const QString out = folder.filePath("out.png");
+
+    const QByteArray plus =
+        outputOf({"render", plusOnly, "--size", "10x10", "--out", out, "--verbose"});
+    EXPECT_TRUE(plus.contains("0 drawing")) << plus.toStdString();
+    EXPECT_TRUE(plus.contains("1 EMF+ (not drawn)")) << plus.toStdString();
+    EXPECT_TRUE(plus.contains("only EMF+ records")) << plus.toStdString();
+
+    const QByteArray shapes =
+        outputOf({"render", dataFile("shapes.emf"), "--size", "10x10", "--out", out, "--verbose"});
+    EXPECT_TRUE(shapes.startsWith("enhanced metafile, 372 x 272 pixels")) << shapes.toStdString();
+    EXPECT_FALSE(shapes.contains("only EMF+")) << shapes.toStdString();
+    EXPECT_TRUE(
+        outputOf({"render", dataFile("shapes.emf"), "--size", "10x10", "--out", out}).isEmpty());
 }
 
 }  // namespace

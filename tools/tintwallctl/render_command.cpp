@@ -17,16 +17,18 @@
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace tintwallctl {
 namespace {
 
-const char* const kUsage = "FILE --size WxH --out FILE";
+const char* const kUsage = "FILE --size WxH --out FILE [--verbose]";
 const char* const kHelp =
     "Draws a picture file stretched to a size, on white.\n"
     "  FILE          a JPEG, an enhanced or a placeable Windows metafile\n"
     "  --size WxH    the drawing's width and height in pixels, each 1 to 16384\n"
-    "  --out FILE    where to write it; .bmp, .png, .jpg or .jpeg names the format\n";
+    "  --out FILE    where to write it; .bmp, .png, .jpg or .jpeg names the format\n"
+    "  --verbose     says what the picture holds and what of it is drawn\n";
 
 // Sizes beyond this are typing mistakes, not pictures.
 constexpr int kMaxSide = 16384;
@@ -40,6 +42,7 @@ struct RenderArguments {
     std::string input;
     QSize size;
     std::string output;
+    bool verbose = false;
 };
 
 QSize ParseSize(const std::string& text) {
@@ -59,6 +62,10 @@ RenderArguments ParseArguments(const std::vector<std::string>& arguments) {
     RenderArguments result;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
+        if (argument == "--verbose") {
+            result.verbose = true;
+            continue;
+        }
         const bool option = argument.rfind("-", 0) == 0;
         if (option && argument != "--size" && argument != "--out") {
             throw UsageError("unknown option '" + argument + "'");
@@ -85,6 +92,14 @@ RenderArguments ParseArguments(const std::vector<std::string>& arguments) {
     return result;
 }
 
+std::string Description(const platform::Picture& picture) {
+    if (const platform::Metafile* metafile = picture.metafile()) {
+        return metafile->describe();
+    }
+    return "bitmap picture, " + std::to_string(picture.width()) + " x " +
+           std::to_string(picture.height()) + " pixels\n";
+}
+
 int RenderPicture(const RenderArguments& arguments) {
     platform::Picture picture;
     try {
@@ -93,6 +108,9 @@ int RenderPicture(const RenderArguments& arguments) {
         std::fprintf(stderr, "tintwallctl render: cannot read %s: %s\n", arguments.input.c_str(),
                      error.what());
         return 1;
+    }
+    if (arguments.verbose) {
+        std::printf("%s", Description(picture).c_str());
     }
     QImage image(arguments.size, QImage::Format_RGB32);
     image.fill(Qt::white);

@@ -1,13 +1,16 @@
 #!/usr/bin/python3
 """Rebuilds the metafile corpus and its reference renderings.
 
-Every drawing in sources/ (plus a generated bitmap drawing) is converted by the office suite
+Every drawing in sources/ (SVG and flat ODF drawings, plus a generated bitmap drawing) is converted by the office suite
 into an enhanced metafile (.emf) and a placeable Windows metafile (.wmf); each metafile is then
 opened again by the same suite and exported as a PNG at its own size in pixels at 96 dpi, which
 is the reference the player's rendering is compared with. Needs the Debian packages
 libreoffice-draw-nogui and python3-uno; run it with the system Python:
 
     /usr/bin/python3 tests/data/metafile/make_corpus.py
+
+With metafile paths as arguments it only renders the references of those files. The
+record-coverage drawing (coverage.emf) is written by make_coverage.py, which main() runs.
 """
 import base64
 import os
@@ -21,6 +24,8 @@ import zlib
 
 import uno
 from com.sun.star.beans import PropertyValue
+
+import make_coverage
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCES = os.path.join(HERE, "sources")
@@ -107,25 +112,34 @@ def render_reference(context, path):
         document.close(True)
 
 
-def main():
-    write_bitmap_drawing()
-    drawings = sorted(name for name in os.listdir(SOURCES) if name.endswith(".svg"))
-    for name in drawings:
-        for kind in ("emf", "wmf"):
-            convert(os.path.join(SOURCES, name), kind)
+def render_references(paths):
     profile = tempfile.mkdtemp()
     pipe = "tintwall_corpus"
     office = subprocess.Popen(["soffice", "--headless", "--invisible", "--norestore",
                                f"-env:UserInstallation=file://{profile}", f"--accept=pipe,name={pipe};urp;"])
     try:
         context = connect(pipe)
-        for name in drawings:
-            for kind in ("emf", "wmf"):
-                render_reference(context, os.path.join(HERE, name[:-4] + "." + kind))
+        for path in paths:
+            render_reference(context, path)
     finally:
         office.terminate()
         office.wait()
         shutil.rmtree(profile, ignore_errors=True)
+
+
+def main():
+    if len(sys.argv) > 1:
+        render_references([os.path.abspath(path) for path in sys.argv[1:]])
+        return
+    write_bitmap_drawing()
+    drawings = sorted(name for name in os.listdir(SOURCES) if name.endswith((".svg", ".fodg")))
+    for name in drawings:
+        for kind in ("emf", "wmf"):
+            convert(os.path.join(SOURCES, name), kind)
+    make_coverage.main()
+    stems = [os.path.splitext(name)[0] for name in drawings]
+    render_references([os.path.join(HERE, stem + "." + kind) for stem in stems for kind in ("emf", "wmf")] +
+                      [os.path.join(HERE, "coverage.emf")])
 
 
 if __name__ == "__main__":
