@@ -9,11 +9,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 
 #include <cstdio>
-#include <filesystem>
 
 namespace {
 
@@ -42,7 +42,6 @@ int main(int argc, char** argv) {
     }
     const QString folder = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/");
     TempHome home;
-    std::filesystem::create_directories(home.path() + "packs");
     home.setEnv("TINTWALL_PACK_FOLDER", home.path() + "packs/");
     Product.Fill();
     platform::UseProcessSettingsFile(platform::DefaultSettingsFilePath());
@@ -50,7 +49,13 @@ int main(int argc, char** argv) {
     NoDialogs dialogs;
     TTWMF window(StartupSwitches{}, clock, dialogs);
     window.show();
-    bool saved = SavePage(window, 1, folder + QStringLiteral("options.png"));
+    // The bundled pack selected, then the closing item after it.
+    auto* packs = window.findChild<QListWidget*>(QStringLiteral("PV"));
+    packs->setCurrentRow(0);
+    bool saved = SavePage(window, 0, folder + QStringLiteral("packs.png"));
+    packs->setCurrentRow(packs->count() - 1);
+    saved = SavePage(window, 0, folder + QStringLiteral("packs-closing-item.png")) && saved;
+    saved = SavePage(window, 1, folder + QStringLiteral("options.png")) && saved;
     window.findChild<QPushButton*>(QStringLiteral("OMB"))->click();
     // The longest item of the icon list, to see that it fits.
     window.findChild<QComboBox*>(QStringLiteral("ACI"))->setCurrentIndex(2);
