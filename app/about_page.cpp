@@ -23,7 +23,7 @@ const char* const kProductInfo =
     "pack and is set on a background whose colours are composed for it: energetic, neutral or "
     "relaxing, darker or brighter, softer or deeper. Let Tintwall change the desktop on its own "
     "every few hours, or step through the pictures yourself from the Packs page or from the "
-    "icon in the notification area. More packs wait on the web site.";
+    "icon in the notification area. The art page tells where more packs come from.";
 
 void MakeHeading(QLabel* label, Qt::Alignment alignment = Qt::AlignLeft) {
     label->setAutoFillBackground(true);
