@@ -207,10 +207,12 @@ TEST_F(SwayBackendTest, EachOutputGetsItsOwnPicture) {
                    run.end() &&
                std::search(run.begin(), run.end(), wanted.begin() + 6, wanted.end()) != run.end();
     };
+    // The compositor starts the background program again after each output command of the
+    // request; those starts race, so the run holding both may not be the last line written.
     EXPECT_TRUE(WaitUntil(
         [&] {
             const auto runs = Runs();
-            return !runs.empty() && holdsBoth(runs.back());
+            return std::any_of(runs.begin(), runs.end(), holdsBoth);
         },
         std::chrono::seconds(5)))
         << ReadWholeFile(record_);
