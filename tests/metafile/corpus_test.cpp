@@ -30,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -49,27 +50,37 @@ std::string dataFolder() {
     return TestDataPath("metafile/");
 }
 
-// Where the player must draw for its picture to line up with the reference. The player maps an
-// enhanced file's frame onto the target at the resolution the drawing's own records use (96 dpi
-// for these files); the reference renderer converts the frame with the header's device size in
-// whole millimetres (373 pixels over 98 mm, 0.7% more than 96 dpi), so its picture is that much
-// smaller, and the test draws the player's picture that much smaller before comparing.
-// Windows metafiles are compared as they are.
+// How much smaller than the player the reference renderer draws along one side of an enhanced
+// file. Both map the header's frame onto the picture (the reference ignores the bounds: moving
+// them moves nothing in its rendering, moving the frame does), but they convert device units
+// differently. The office suite's files are drawn for a 96 dpi screen, which the player takes as
+// exactly that; the reference converts with the header's device size in whole millimetres (373
+// pixels over 98 mm, 0.7% more than 96 dpi), so its picture is that much smaller. A device far
+// from a screen (Inkscape writes 1200 dpi over whole millimetres) is read alike by both.
+double referenceShrink(int devicePixels, int deviceMillimetres) {
+    constexpr double kScreenPixelsPerMm = 96 / 25.4;
+    const double shrink = kScreenPixelsPerMm * deviceMillimetres / devicePixels;
+    return std::abs(shrink - 1) < 0.02 ? shrink : 1.0;
+}
+
+// Where the player must draw for its picture to line up with the reference: an enhanced file's
+// picture is drawn that much smaller before comparing. The reference maps a Windows metafile's
+// window onto one pixel less than the picture in each direction: a polygon over the whole window
+// leaves the picture's last row and column white, at any size, where the system's fill covers
+// them; so the player draws it that much smaller too.
 QRectF referencePlacement(const QByteArray& data, QSize size) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.constData());
     if (!platform::metafile::EmfMetafile::isEnhanced(
             std::span(bytes, static_cast<std::size_t>(data.size())))) {
-        return QRectF(QPointF(0, 0), size);
+        return QRectF(0, 0, size.width() - 1, size.height() - 1);
     }
     const auto field = [&](int offset) {
         std::int32_t value;
         std::memcpy(&value, bytes + offset, sizeof value);
-        return double(value);
+        return value;
     };
-    constexpr double kScreenPixelsPerMm = 96 / 25.4;
-    const double shrinkX = kScreenPixelsPerMm * field(80) / field(72);
-    const double shrinkY = kScreenPixelsPerMm * field(84) / field(76);
-    return QRectF(0, 0, size.width() * shrinkX, size.height() * shrinkY);
+    return QRectF(0, 0, size.width() * referenceShrink(field(72), field(80)),
+                  size.height() * referenceShrink(field(76), field(84)));
 }
 
 QImage render(const QByteArray& data, QSize size, const QRectF& target) {
@@ -107,10 +118,15 @@ INSTANTIATE_TEST_SUITE_P(Corpus, CorpusFile,
                          testing::Values("shapes.emf", "shapes.wmf", "curves.emf", "curves.wmf",
                                          "text.emf", "text.wmf", "gradients.emf", "gradients.wmf",
                                          "composition.emf", "composition.wmf", "bitmaps.emf",
-                                         "bitmaps.wmf", "edges.emf", "edges.wmf"),
+                                         "bitmaps.wmf", "edges.emf", "edges.wmf",
+                                         "badge-inkscape.emf", "badge-outlined-inkscape.emf",
+                                         "harbour-inkscape.emf", "badge-inkscape.wmf",
+                                         "badge-from-wmf.emf", "orchard-from-wmf.emf"),
                          [](const auto& info) {
                              std::string name = info.param;
-                             name[name.find('.')] = '_';
+                             std::replace_if(
+                                 name.begin(), name.end(),
+                                 [](char c) { return c == '.' || c == '-'; }, '_');
                              return name;
                          });
 

@@ -112,19 +112,26 @@ def render_reference(context, path):
         document.close(True)
 
 
-def render_references(paths):
+def with_office(work):
+    """Runs work(context) against a private, hidden office suite, which is closed afterwards."""
     profile = tempfile.mkdtemp()
     pipe = "tintwall_corpus"
     office = subprocess.Popen(["soffice", "--headless", "--invisible", "--norestore",
                                f"-env:UserInstallation=file://{profile}", f"--accept=pipe,name={pipe};urp;"])
     try:
-        context = connect(pipe)
-        for path in paths:
-            render_reference(context, path)
+        work(connect(pipe))
     finally:
         office.terminate()
         office.wait()
         shutil.rmtree(profile, ignore_errors=True)
+
+
+def render_references(paths):
+    def render_all(context):
+        for path in paths:
+            render_reference(context, path)
+
+    with_office(render_all)
 
 
 def main():
