@@ -63,24 +63,26 @@ double referenceShrink(int devicePixels, int deviceMillimetres) {
     return std::abs(shrink - 1) < 0.02 ? shrink : 1.0;
 }
 
-// Where the player must draw for its picture to line up with the reference: an enhanced file's
-// picture is drawn that much smaller before comparing. The reference maps a Windows metafile's
-// window onto one pixel less than the picture in each direction: a polygon over the whole window
-// leaves the picture's last row and column white, at any size, where the system's fill covers
-// them; so the player draws it that much smaller too.
+// Where the player must draw for its picture to line up with the reference. The reference maps a
+// metafile's frame or window onto one pixel less than the picture in each direction: a polygon
+// over a Windows metafile's whole window leaves the last row and column of its rendering white,
+// at any size, where the system's fill covers them (the reference rendering of edges.emf shows
+// the same strip). An enhanced file's picture is also drawn smaller by the shrink above.
 QRectF referencePlacement(const QByteArray& data, QSize size) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.constData());
-    if (!platform::metafile::EmfMetafile::isEnhanced(
+    double width = size.width();
+    double height = size.height();
+    if (platform::metafile::EmfMetafile::isEnhanced(
             std::span(bytes, static_cast<std::size_t>(data.size())))) {
-        return QRectF(0, 0, size.width() - 1, size.height() - 1);
+        const auto field = [&](int offset) {
+            std::int32_t value;
+            std::memcpy(&value, bytes + offset, sizeof value);
+            return value;
+        };
+        width *= referenceShrink(field(72), field(80));
+        height *= referenceShrink(field(76), field(84));
     }
-    const auto field = [&](int offset) {
-        std::int32_t value;
-        std::memcpy(&value, bytes + offset, sizeof value);
-        return value;
-    };
-    return QRectF(0, 0, size.width() * referenceShrink(field(72), field(80)),
-                  size.height() * referenceShrink(field(76), field(84)));
+    return QRectF(0, 0, width - 1, height - 1);
 }
 
 QImage render(const QByteArray& data, QSize size, const QRectF& target) {
@@ -114,21 +116,19 @@ TEST_P(CorpusFile, MatchesReferenceRendering) {
     EXPECT_GE(similarity, kMinSimilarity);
 }
 
-INSTANTIATE_TEST_SUITE_P(Corpus, CorpusFile,
-                         testing::Values("shapes.emf", "shapes.wmf", "curves.emf", "curves.wmf",
-                                         "text.emf", "text.wmf", "gradients.emf", "gradients.wmf",
-                                         "composition.emf", "composition.wmf", "bitmaps.emf",
-                                         "bitmaps.wmf", "edges.emf", "edges.wmf",
-                                         "badge-inkscape.emf", "badge-outlined-inkscape.emf",
-                                         "harbour-inkscape.emf", "badge-inkscape.wmf",
-                                         "badge-from-wmf.emf", "orchard-from-wmf.emf"),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             std::replace_if(
-                                 name.begin(), name.end(),
-                                 [](char c) { return c == '.' || c == '-'; }, '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Corpus, CorpusFile,
+    testing::Values("shapes.emf", "shapes.wmf", "curves.emf", "curves.wmf", "text.emf", "text.wmf",
+                    "gradients.emf", "gradients.wmf", "composition.emf", "composition.wmf",
+                    "bitmaps.emf", "bitmaps.wmf", "edges.emf", "edges.wmf", "badge-inkscape.emf",
+                    "badge-outlined-inkscape.emf", "harbour-inkscape.emf", "badge-inkscape.wmf",
+                    "badge-from-wmf.emf", "orchard-from-wmf.emf"),
+    [](const auto& info) {
+        std::string name = info.param;
+        std::replace_if(
+            name.begin(), name.end(), [](char c) { return c == '.' || c == '-'; }, '_');
+        return name;
+    });
 
 // The office suite writes its drawings with a clip rectangle in 0.01 mm units under a 2540 : 96
 // mapping and a page background that reaches a unit past it. The frame must map exactly onto
