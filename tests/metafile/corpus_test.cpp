@@ -1,4 +1,5 @@
-// The player against reference renderings of real metafiles made by an office suite.
+// The player against reference renderings of real metafiles: drawings written by an office suite,
+// by Inkscape's EMF and WMF export, and drawings converted from WMF to EMF.
 //
 // Each corpus file is drawn at its reference's size onto white and compared with the reference
 // (also laid on white) in two ways:
@@ -6,17 +7,15 @@
 // - the mean structural similarity of the luminance (8 x 8 windows, step 4, the usual
 //   constants), 1 for identical pictures. It catches structure the mean forgives: text in the
 //   wrong size or place, a mirrored arc, a lost stroke.
-// The limits come from what the two renderers do differently on purpose, not from chance:
-// the player draws shapes as whole pixels where the reference smooths their edges, glyph
-// rasterisation and gradient banding differ everywhere, and the reference renderer places a
-// drawing about 1% smaller than the header's frame or bounding box says (up to 4 pixels at the
-// far edge of these 372-pixel pictures), while the player follows the header exactly. The
-// enhanced files reach a mean difference of at most 4.4 and a similarity of at least 0.92, the
-// Windows metafiles (drawn in 0.01 mm units over the whole box) at most 7.9 and 0.85. The
-// limits keep about one unit of headroom over the worst file.
-// A lost shape still fails: the smallest of the corpus, the 60 x 60 rounded square of the
-// shapes drawing, adds about 6 to the blue channel's mean, which passes the limit in both
-// forms of that drawing.
+// The player's picture is first placed where the reference draws it (see referencePlacement).
+// The rest comes from what the two renderers do differently on purpose, not from chance: glyph
+// rasterisation, gradient banding and edge smoothing differ everywhere, and the reference draws
+// user-styled dashes as a solid line (the border of the Inkscape badges). The enhanced files
+// reach a mean difference of at most 6.2 and a similarity of at least 0.93, the Windows
+// metafiles at most 5.6 and 0.90; the limits keep about one unit of headroom over the worst file.
+// A lost shape still fails: the smallest of the corpus, the 60 x 60 rounded square of the shapes
+// drawing, adds about 6 to the blue channel's mean; so do the text of text.emf and a clip path
+// that is not applied (the Inkscape badges).
 // The figures of every file are printed, so that a change that brings the player nearer to or
 // further from the reference shows in the log.
 #include "image_compare.h"
@@ -43,8 +42,8 @@ using metafile_test::meanDifference;
 using metafile_test::onWhite;
 using metafile_test::structuralSimilarity;
 
-constexpr double kMaxMeanDifference = 9.0;
-constexpr double kMinSimilarity = 0.84;
+constexpr double kMaxMeanDifference = 7.0;
+constexpr double kMinSimilarity = 0.89;
 
 std::string dataFolder() {
     return TestDataPath("metafile/");
