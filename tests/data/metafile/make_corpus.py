@@ -10,7 +10,8 @@ libreoffice-draw-nogui and python3-uno; run it with the system Python:
     /usr/bin/python3 tests/data/metafile/make_corpus.py
 
 With metafile paths as arguments it only renders the references of those files. The
-record-coverage drawing (coverage.emf) is written by make_coverage.py, which main() runs.
+record-coverage drawing (coverage.emf) is written by make_coverage.py, which main() runs. The
+clip art of other producers (Inkscape, drawings converted from WMF) is made by make_clipart.py.
 """
 import base64
 import os
