@@ -64,9 +64,9 @@ double referenceShrink(int devicePixels, int deviceMillimetres) {
 
 // Where the player must draw for its picture to line up with the reference. The reference maps a
 // metafile's frame or window onto one pixel less than the picture in each direction: a polygon
-// over a Windows metafile's whole window leaves the last row and column of its rendering white,
-// at any size, where the system's fill covers them (the reference rendering of edges.emf shows
-// the same strip). An enhanced file's picture is also drawn smaller by the shrink above.
+// over the whole frame or window leaves the last row and column of its rendering white, at any
+// size, where the system's fill covers them (the reference rendering of edges.emf shows the same
+// strip). An enhanced file's picture is also drawn smaller by the shrink above.
 QRectF referencePlacement(const QByteArray& data, QSize size) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.constData());
     double width = size.width();
