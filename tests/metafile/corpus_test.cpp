@@ -1,4 +1,5 @@
-// The player against reference renderings of real metafiles made by an office suite.
+// The player against reference renderings of real metafiles: drawings written by an office suite,
+// by Inkscape's EMF and WMF export, and drawings converted from WMF to EMF.
 //
 // Each corpus file is drawn at its reference's size onto white and compared with the reference
 // (also laid on white) in two ways:
@@ -6,17 +7,15 @@
 // - the mean structural similarity of the luminance (8 x 8 windows, step 4, the usual
 //   constants), 1 for identical pictures. It catches structure the mean forgives: text in the
 //   wrong size or place, a mirrored arc, a lost stroke.
-// The limits come from what the two renderers do differently on purpose, not from chance:
-// the player draws shapes as whole pixels where the reference smooths their edges, glyph
-// rasterisation and gradient banding differ everywhere, and the reference renderer places a
-// drawing about 1% smaller than the header's frame or bounding box says (up to 4 pixels at the
-// far edge of these 372-pixel pictures), while the player follows the header exactly. The
-// enhanced files reach a mean difference of at most 4.4 and a similarity of at least 0.92, the
-// Windows metafiles (drawn in 0.01 mm units over the whole box) at most 7.9 and 0.85. The
-// limits keep about one unit of headroom over the worst file.
-// A lost shape still fails: the smallest of the corpus, the 60 x 60 rounded square of the
-// shapes drawing, adds about 6 to the blue channel's mean, which passes the limit in both
-// forms of that drawing.
+// The player's picture is first placed where the reference draws it (see referencePlacement).
+// The rest comes from what the two renderers do differently on purpose, not from chance: glyph
+// rasterisation, gradient banding and edge smoothing differ everywhere, and the reference draws
+// user-styled dashes as a solid line (the border of the Inkscape badges). The enhanced files
+// reach a mean difference of at most 6.2 and a similarity of at least 0.93, the Windows
+// metafiles at most 5.6 and 0.90; the limits keep about one unit of headroom over the worst file.
+// A lost shape still fails: the smallest of the corpus, the 60 x 60 rounded square of the shapes
+// drawing, adds about 6 to the blue channel's mean; so do the text of text.emf and a clip path
+// that is not applied (the Inkscape badges).
 // The figures of every file are printed, so that a change that brings the player nearer to or
 // further from the reference shows in the log.
 #include "image_compare.h"
@@ -30,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -42,34 +42,46 @@ using metafile_test::meanDifference;
 using metafile_test::onWhite;
 using metafile_test::structuralSimilarity;
 
-constexpr double kMaxMeanDifference = 9.0;
-constexpr double kMinSimilarity = 0.84;
+constexpr double kMaxMeanDifference = 7.0;
+constexpr double kMinSimilarity = 0.89;
 
 std::string dataFolder() {
     return TestDataPath("metafile/");
 }
 
-// Where the player must draw for its picture to line up with the reference. The player maps an
-// enhanced file's frame onto the target at the resolution the drawing's own records use (96 dpi
-// for these files); the reference renderer converts the frame with the header's device size in
-// whole millimetres (373 pixels over 98 mm, 0.7% more than 96 dpi), so its picture is that much
-// smaller, and the test draws the player's picture that much smaller before comparing.
-// Windows metafiles are compared as they are.
+// How much smaller than the player the reference renderer draws along one side of an enhanced
+// file. Both map the header's frame onto the picture (the reference ignores the bounds: moving
+// them moves nothing in its rendering, moving the frame does), but they convert device units
+// differently. The office suite's files are drawn for a 96 dpi screen, which the player takes as
+// exactly that; the reference converts with the header's device size in whole millimetres (373
+// pixels over 98 mm, 0.7% more than 96 dpi), so its picture is that much smaller. A device far
+// from a screen (Inkscape writes 1200 dpi over whole millimetres) is read alike by both.
+double referenceShrink(int devicePixels, int deviceMillimetres) {
+    constexpr double kScreenPixelsPerMm = 96 / 25.4;
+    const double shrink = kScreenPixelsPerMm * deviceMillimetres / devicePixels;
+    return std::abs(shrink - 1) < 0.02 ? shrink : 1.0;
+}
+
+// Where the player must draw for its picture to line up with the reference. The reference maps a
+// metafile's frame or window onto one pixel less than the picture in each direction: a polygon
+// over the whole frame or window leaves the last row and column of its rendering white, at any
+// size, where the system's fill covers them (the reference rendering of edges.emf shows the same
+// strip). An enhanced file's picture is also drawn smaller by the shrink above.
 QRectF referencePlacement(const QByteArray& data, QSize size) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.constData());
-    if (!platform::metafile::EmfMetafile::isEnhanced(
+    double width = size.width();
+    double height = size.height();
+    if (platform::metafile::EmfMetafile::isEnhanced(
             std::span(bytes, static_cast<std::size_t>(data.size())))) {
-        return QRectF(QPointF(0, 0), size);
+        const auto field = [&](int offset) {
+            std::int32_t value;
+            std::memcpy(&value, bytes + offset, sizeof value);
+            return value;
+        };
+        width *= referenceShrink(field(72), field(80));
+        height *= referenceShrink(field(76), field(84));
     }
-    const auto field = [&](int offset) {
-        std::int32_t value;
-        std::memcpy(&value, bytes + offset, sizeof value);
-        return double(value);
-    };
-    constexpr double kScreenPixelsPerMm = 96 / 25.4;
-    const double shrinkX = kScreenPixelsPerMm * field(80) / field(72);
-    const double shrinkY = kScreenPixelsPerMm * field(84) / field(76);
-    return QRectF(0, 0, size.width() * shrinkX, size.height() * shrinkY);
+    return QRectF(0, 0, width - 1, height - 1);
 }
 
 QImage render(const QByteArray& data, QSize size, const QRectF& target) {
@@ -103,16 +115,19 @@ TEST_P(CorpusFile, MatchesReferenceRendering) {
     EXPECT_GE(similarity, kMinSimilarity);
 }
 
-INSTANTIATE_TEST_SUITE_P(Corpus, CorpusFile,
-                         testing::Values("shapes.emf", "shapes.wmf", "curves.emf", "curves.wmf",
-                                         "text.emf", "text.wmf", "gradients.emf", "gradients.wmf",
-                                         "composition.emf", "composition.wmf", "bitmaps.emf",
-                                         "bitmaps.wmf", "edges.emf", "edges.wmf"),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             name[name.find('.')] = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Corpus, CorpusFile,
+    testing::Values("shapes.emf", "shapes.wmf", "curves.emf", "curves.wmf", "text.emf", "text.wmf",
+                    "gradients.emf", "gradients.wmf", "composition.emf", "composition.wmf",
+                    "bitmaps.emf", "bitmaps.wmf", "edges.emf", "edges.wmf", "badge-inkscape.emf",
+                    "badge-outlined-inkscape.emf", "harbour-inkscape.emf", "badge-inkscape.wmf",
+                    "badge-from-wmf.emf", "orchard-from-wmf.emf"),
+    [](const auto& info) {
+        std::string name = info.param;
+        std::replace_if(
+            name.begin(), name.end(), [](char c) { return c == '.' || c == '-'; }, '_');
+        return name;
+    });
 
 // The office suite writes its drawings with a clip rectangle in 0.01 mm units under a 2540 : 96
 // mapping and a page background that reaches a unit past it. The frame must map exactly onto

@@ -10,7 +10,8 @@ libreoffice-draw-nogui and python3-uno; run it with the system Python:
     /usr/bin/python3 tests/data/metafile/make_corpus.py
 
 With metafile paths as arguments it only renders the references of those files. The
-record-coverage drawing (coverage.emf) is written by make_coverage.py, which main() runs.
+record-coverage drawing (coverage.emf) is written by make_coverage.py, which main() runs. The
+clip art of other producers (Inkscape, drawings converted from WMF) is made by make_clipart.py.
 """
 import base64
 import os
@@ -112,19 +113,26 @@ def render_reference(context, path):
         document.close(True)
 
 
-def render_references(paths):
+def with_office(work):
+    """Runs work(context) against a private, hidden office suite, which is closed afterwards."""
     profile = tempfile.mkdtemp()
     pipe = "tintwall_corpus"
     office = subprocess.Popen(["soffice", "--headless", "--invisible", "--norestore",
                                f"-env:UserInstallation=file://{profile}", f"--accept=pipe,name={pipe};urp;"])
     try:
-        context = connect(pipe)
-        for path in paths:
-            render_reference(context, path)
+        work(connect(pipe))
     finally:
         office.terminate()
         office.wait()
         shutil.rmtree(profile, ignore_errors=True)
+
+
+def render_references(paths):
+    def render_all(context):
+        for path in paths:
+            render_reference(context, path)
+
+    with_office(render_all)
 
 
 def main():
