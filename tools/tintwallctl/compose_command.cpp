@@ -28,8 +28,10 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <optional>
 #include <stdexcept>
+#include <system_error>
 
 #include "zipmore/file.h"
 
@@ -449,7 +451,23 @@ void ChoosePlatform(const ComposeArguments& arguments) {
     platform::ChooseOffscreenWithoutDisplay();
 }
 
-int Compose(const ComposeArguments& arguments) {
+// A picture file for a screen of given size needs neither the display nor the settings, so it is
+// decoded on a thread of its own while the application starts; without a thread, later as usual.
+std::future<platform::Picture> DecodeAhead(const ComposeArguments& arguments) {
+    if (!arguments.screen || arguments.allMonitors || !arguments.pack.empty() ||
+        arguments.image.empty()) {
+        return {};
+    }
+    const QSize cover = LargestCopySize(ChooseScreen(arguments));
+    try {
+        return std::async(std::launch::async,
+                          [&arguments, cover] { return LoadPicture(arguments, cover); });
+    } catch (const std::system_error&) {
+        return {};
+    }
+}
+
+int Compose(const ComposeArguments& arguments, std::future<platform::Picture>& decoding) {
     if (!arguments.install) {
         // Writing a file changes nothing else: a pack record released here stores nothing.
         platform::UseProcessSettingsFile(platform::DefaultSettingsFilePath(),
@@ -467,7 +485,9 @@ int Compose(const ComposeArguments& arguments) {
     platform::Picture picture;
     std::optional<TPic> record = arguments.record;
     try {
-        if (arguments.pack.empty()) {
+        if (decoding.valid()) {
+            picture = decoding.get();
+        } else if (arguments.pack.empty()) {
             picture = LoadPicture(arguments, cover);
         } else if (arguments.index >= 0) {
             picture = LoadPackPicture(arguments, arguments.index, cover, record);
@@ -517,12 +537,13 @@ int RunCompose(const std::vector<std::string>& list) {
         return 1;
     }
     ChoosePlatform(arguments);
+    std::future<platform::Picture> decoding = DecodeAhead(arguments);
     static int argc = 1;
     static char name[] = "tintwallctl";
     static char* argv[] = {name, nullptr};
     QGuiApplication application(argc, argv);
     try {
-        return Compose(arguments);
+        return Compose(arguments, decoding);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tintwallctl compose: %s\n", error.what());
         return 1;
