@@ -264,15 +264,22 @@ void ReduceSourceRow(const QImage& source, const Axis& columns, int row, std::in
                              });
 }
 
+// The channels of a row are blended as one flat array (a loop the compiler turns into vector
+// code), then packed into pixels.
 template <int Channels>
 void BlendRows(const std::int32_t* upper, const std::int32_t* lower, std::int32_t upperWeight,
-               std::int32_t lowerWeight, std::size_t width, QRgb* out) {
-    for (std::size_t x = 0; x < width; ++x, upper += Channels, lower += Channels) {
-        std::int32_t acc[Channels];
-        for (int c = 0; c < Channels; ++c) {
-            acc[c] = upper[c] * upperWeight + lower[c] * lowerWeight;
-        }
-        out[x] = PackPixel<Channels>(acc);
+               std::int32_t lowerWeight, std::vector<std::uint8_t>& channels, QRgb* out) {
+    constexpr std::int32_t half = 1 << (kFinalShift - 1);
+    const std::size_t count = channels.size();
+    std::uint8_t* __restrict value = channels.data();
+    for (std::size_t k = 0; k < count; ++k) {
+        value[k] = static_cast<std::uint8_t>(
+            std::min(255, (upper[k] * upperWeight + lower[k] * lowerWeight + half) >> kFinalShift));
+    }
+    for (std::size_t x = 0; x < count / Channels; ++x, value += Channels) {
+        out[x] = Channels == 1
+                     ? qRgb(value[0], value[0], value[0])
+                     : qRgb(value[0], value[Channels > 1 ? 1 : 0], value[Channels > 2 ? 2 : 0]);
     }
 }
 
@@ -287,6 +294,7 @@ void ResampleEnlargingRows(const QImage& source, const Axis& columns, const Axis
     ForEachRowBand(0, static_cast<int>(rows.spans.size()), [&](int first, int last) {
         std::vector<std::int32_t> reduced[2] = {std::vector<std::int32_t>(width * Channels),
                                                 std::vector<std::int32_t>(width * Channels)};
+        std::vector<std::uint8_t> channels(width * Channels);
         int held[2] = {-1, -1};
         const auto reducedRow = [&](int row) {
             const int slot = row & 1;
@@ -303,7 +311,7 @@ void ResampleEnlargingRows(const QImage& source, const Axis& columns, const Axis
             const std::int32_t* lower = span.count > 1 ? reducedRow(span.first + 1) : upper;
             const std::int32_t lowerWeight = span.count > 1 ? w[1] : 0;
             auto* line = reinterpret_cast<QRgb*>(bits + (at.y() + y) * stride);
-            BlendRows<Channels>(upper, lower, w[0], lowerWeight, width, line + at.x());
+            BlendRows<Channels>(upper, lower, w[0], lowerWeight, channels, line + at.x());
         }
     });
 }

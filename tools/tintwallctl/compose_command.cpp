@@ -486,6 +486,7 @@ int Compose(const ComposeArguments& arguments, std::future<platform::Picture>& d
     std::optional<TPic> record = arguments.record;
     try {
         if (decoding.valid()) {
+            PrepareExpoFonts();  // while the picture is being decoded
             picture = decoding.get();
         } else if (arguments.pack.empty()) {
             picture = LoadPicture(arguments, cover);
