@@ -87,20 +87,6 @@ QFont ExpoFont(const QString& face, int pixelHeight, bool bold) {
     return font;
 }
 
-void PrepareExpoFonts() {
-    const struct {
-        const QString& face;
-        int height;
-        bool bold;
-    } used[] = {{kImpact, kCaptionHeight, false},
-                {kImpact, kSignatureHeight, false},
-                {kArial, kSignatureHeight, false},
-                {kArial, static_cast<int>(kSignatureHeight * 0.66), true}};
-    for (const auto& font : used) {
-        QFontMetrics(ExpoFont(font.face, font.height, font.bold)).height();
-    }
-}
-
 int TExpo::DesignPixels(int pixels) const {
     return static_cast<int>(std::lround(pixels * pixelRatio_));
 }

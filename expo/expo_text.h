@@ -19,8 +19,3 @@ QString SignatureSuffix();
 // The font for a face of the design at a pixel height (already in device pixels). Where "Impact"
 // is missing a condensed bold face stands in; other faces go through the system's font matching.
 QFont ExpoFont(const QString& face, int pixelHeight, bool bold);
-
-// Loads the fonts the captions and the signature are drawn in at their design sizes, so that the
-// first exposition of a process finds the font set-up done: worth calling while a picture is
-// decoded on another thread. Draws nothing and draws no random number.
-void PrepareExpoFonts();

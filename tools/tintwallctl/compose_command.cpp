@@ -28,10 +28,8 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <future>
 #include <optional>
 #include <stdexcept>
-#include <system_error>
 
 #include "zipmore/file.h"
 
@@ -451,23 +449,7 @@ void ChoosePlatform(const ComposeArguments& arguments) {
     platform::ChooseOffscreenWithoutDisplay();
 }
 
-// A picture file for a screen of given size needs neither the display nor the settings, so it is
-// decoded on a thread of its own while the application starts; without a thread, later as usual.
-std::future<platform::Picture> DecodeAhead(const ComposeArguments& arguments) {
-    if (!arguments.screen || arguments.allMonitors || !arguments.pack.empty() ||
-        arguments.image.empty()) {
-        return {};
-    }
-    const QSize cover = LargestCopySize(ChooseScreen(arguments));
-    try {
-        return std::async(std::launch::async,
-                          [&arguments, cover] { return LoadPicture(arguments, cover); });
-    } catch (const std::system_error&) {
-        return {};
-    }
-}
-
-int Compose(const ComposeArguments& arguments, std::future<platform::Picture>& decoding) {
+int Compose(const ComposeArguments& arguments) {
     if (!arguments.install) {
         // Writing a file changes nothing else: a pack record released here stores nothing.
         platform::UseProcessSettingsFile(platform::DefaultSettingsFilePath(),
@@ -485,10 +467,7 @@ int Compose(const ComposeArguments& arguments, std::future<platform::Picture>& d
     platform::Picture picture;
     std::optional<TPic> record = arguments.record;
     try {
-        if (decoding.valid()) {
-            PrepareExpoFonts();  // while the picture is being decoded
-            picture = decoding.get();
-        } else if (arguments.pack.empty()) {
+        if (arguments.pack.empty()) {
             picture = LoadPicture(arguments, cover);
         } else if (arguments.index >= 0) {
             picture = LoadPackPicture(arguments, arguments.index, cover, record);
@@ -538,13 +517,12 @@ int RunCompose(const std::vector<std::string>& list) {
         return 1;
     }
     ChoosePlatform(arguments);
-    std::future<platform::Picture> decoding = DecodeAhead(arguments);
     static int argc = 1;
     static char name[] = "tintwallctl";
     static char* argv[] = {name, nullptr};
     QGuiApplication application(argc, argv);
     try {
-        return Compose(arguments, decoding);
+        return Compose(arguments);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tintwallctl compose: %s\n", error.what());
         return 1;
