@@ -31,12 +31,19 @@ struct Span {
     std::size_t weight = 0;  // offset of the first weight
 };
 
+// Spans padded with zero weights to one common length, so that the loop over a span's sources has
+// a length known to the compiler; zero weights add nothing, so the sums stay exactly the same.
+constexpr int kMostPaddedTaps = 8;
+
 struct Axis {
     int bits = 0;  // fixed-point bits of the weights
     std::vector<Span> spans;
     std::vector<std::int32_t> weights;
     int sourceFirst = 0;
     int sourceLast = 0;
+    int taps = 0;                      // padded span length; 0 when the spans are not padded
+    std::vector<int> paddedFirst;      // first source index of each padded span
+    std::vector<std::int32_t> padded;  // `taps` weights per span
 };
 
 // Converts real weights to fixed point whose sum is exactly one.
@@ -89,6 +96,27 @@ void AddEnlargeSpan(Axis& axis, int index, double scale, int sourceLength) {
     AddWeights(axis, first, {1.0 - fraction, fraction});
 }
 
+// Every padded span stays inside the source range of the axis: one near its end starts earlier.
+void PadSpans(Axis& axis) {
+    int longest = 0;
+    for (const Span& span : axis.spans) {
+        longest = std::max(longest, span.count);
+    }
+    if (longest > kMostPaddedTaps || axis.sourceLast - axis.sourceFirst + 1 < longest) {
+        return;
+    }
+    axis.taps = longest;
+    axis.padded.assign(axis.spans.size() * static_cast<std::size_t>(longest), 0);
+    axis.paddedFirst.reserve(axis.spans.size());
+    std::int32_t* out = axis.padded.data();
+    for (const Span& span : axis.spans) {
+        const int first = std::min(span.first, axis.sourceLast - longest + 1);
+        axis.paddedFirst.push_back(first);
+        std::copy_n(axis.weights.data() + span.weight, span.count, out + (span.first - first));
+        out += longest;
+    }
+}
+
 Axis MakeAxis(int sourceLength, int targetLength, int visibleFirst, int visibleCount, int bits) {
     Axis axis;
     axis.bits = bits;
@@ -102,6 +130,7 @@ Axis MakeAxis(int sourceLength, int targetLength, int visibleFirst, int visibleC
     }
     axis.sourceFirst = axis.spans.front().first;
     axis.sourceLast = axis.spans.back().first + axis.spans.back().count - 1;
+    PadSpans(axis);
     return axis;
 }
 
@@ -125,26 +154,82 @@ void GatherRows(const QImage& source, const Axis& columns, const Span& rows,
     }
 }
 
+// One pixel from its fixed-point sums of both passes.
+template <int Channels>
+QRgb PackPixel(const std::int32_t (&acc)[Channels]) {
+    constexpr std::int32_t half = 1 << (kFinalShift - 1);
+    int value[Channels];
+    for (int c = 0; c < Channels; ++c) {
+        value[c] = std::min(255, (acc[c] + half) >> kFinalShift);
+    }
+    return Channels == 1 ? qRgb(value[0], value[0], value[0])
+                         : qRgb(value[0], value[Channels > 1 ? 1 : 0], value[Channels > 2 ? 2 : 0]);
+}
+
+// Weighted sums along the row of `in` (indexed by source column): one per span, `Channels` each.
+// `Take` receives the sums of each span in turn.
+template <int Channels, typename Sample, typename Take>
+void ReduceSpans(const Sample* in, const Axis& columns, Take take) {
+    for (const Span& span : columns.spans) {
+        const std::int32_t* w = columns.weights.data() + span.weight;
+        const Sample* pixel = in + span.first * Channels;
+        std::int32_t acc[Channels] = {};
+        for (int t = 0; t < span.count; ++t, pixel += Channels) {
+            for (int c = 0; c < Channels; ++c) {
+                acc[c] += pixel[c] * w[t];
+            }
+        }
+        take(acc);
+    }
+}
+
+template <int Channels, int Taps, typename Sample, typename Take>
+void ReducePaddedSpans(const Sample* in, const Axis& columns, Take take) {
+    const std::int32_t* w = columns.padded.data();
+    for (const int first : columns.paddedFirst) {
+        const Sample* pixel = in + first * Channels;
+        std::int32_t acc[Channels] = {};
+        for (int t = 0; t < Taps; ++t) {
+            for (int c = 0; c < Channels; ++c) {
+                acc[c] += pixel[t * Channels + c] * w[t];
+            }
+        }
+        w += Taps;
+        take(acc);
+    }
+}
+
+// The reduction for the padded length of the axis when it has one, else span by span.
+template <int Channels, typename Sample, typename Take>
+void ReduceAlongRow(const Sample* in, const Axis& columns, Take take) {
+    switch (columns.taps) {
+        case 1:
+            return ReducePaddedSpans<Channels, 1>(in, columns, take);
+        case 2:
+            return ReducePaddedSpans<Channels, 2>(in, columns, take);
+        case 3:
+            return ReducePaddedSpans<Channels, 3>(in, columns, take);
+        case 4:
+            return ReducePaddedSpans<Channels, 4>(in, columns, take);
+        case 5:
+            return ReducePaddedSpans<Channels, 5>(in, columns, take);
+        case 6:
+            return ReducePaddedSpans<Channels, 6>(in, columns, take);
+        case 7:
+            return ReducePaddedSpans<Channels, 7>(in, columns, take);
+        case 8:
+            return ReducePaddedSpans<Channels, 8>(in, columns, take);
+        default:
+            return ReduceSpans<Channels>(in, columns, take);
+    }
+}
+
 template <int Channels>
 void ReduceRow(const std::vector<std::uint16_t>& sums, const Axis& columns, QRgb* out) {
     const std::uint16_t* base = sums.data() - columns.sourceFirst * Channels;
-    for (const Span& span : columns.spans) {
-        const std::int32_t* w = columns.weights.data() + span.weight;
-        const std::uint16_t* in = base + span.first * Channels;
-        std::int32_t acc[Channels] = {};
-        for (int t = 0; t < span.count; ++t, in += Channels) {
-            for (int c = 0; c < Channels; ++c) {
-                acc[c] += in[c] * w[t];
-            }
-        }
-        int value[Channels];
-        for (int c = 0; c < Channels; ++c) {
-            value[c] = std::min(255, (acc[c] + (1 << (kFinalShift - 1))) >> kFinalShift);
-        }
-        *out++ = Channels == 1
-                     ? qRgb(value[0], value[0], value[0])
-                     : qRgb(value[0], value[Channels > 1 ? 1 : 0], value[Channels > 2 ? 2 : 0]);
-    }
+    ReduceAlongRow<Channels>(base, columns, [&out](const std::int32_t(&acc)[Channels]) {
+        *out++ = PackPixel<Channels>(acc);
+    });
 }
 
 // Output rows are independent, so bands of them go to the cores, each with its own sums.
@@ -171,32 +256,27 @@ void Resample(const QImage& source, const Axis& columns, const Axis& rows, QImag
 // rounding happens before the final shift), at a fraction of the work.
 template <int Channels>
 void ReduceSourceRow(const QImage& source, const Axis& columns, int row, std::int32_t* out) {
-    const std::uint8_t* in = source.constScanLine(row);
-    for (const Span& span : columns.spans) {
-        const std::int32_t* w = columns.weights.data() + span.weight;
-        const std::uint8_t* pixel = in + span.first * Channels;
-        std::int32_t acc[Channels] = {};
-        for (int t = 0; t < span.count; ++t, pixel += Channels) {
-            for (int c = 0; c < Channels; ++c) {
-                acc[c] += pixel[c] * w[t];
-            }
-        }
-        for (int c = 0; c < Channels; ++c) {
-            *out++ = acc[c];
-        }
-    }
+    ReduceAlongRow<Channels>(source.constScanLine(row), columns,
+                             [&out](const std::int32_t(&acc)[Channels]) {
+                                 for (int c = 0; c < Channels; ++c) {
+                                     *out++ = acc[c];
+                                 }
+                             });
 }
 
+// The channels of a row are blended as one flat array (a loop the compiler turns into vector
+// code), then packed into pixels.
 template <int Channels>
 void BlendRows(const std::int32_t* upper, const std::int32_t* lower, std::int32_t upperWeight,
-               std::int32_t lowerWeight, std::size_t width, QRgb* out) {
+               std::int32_t lowerWeight, std::vector<std::uint8_t>& channels, QRgb* out) {
     constexpr std::int32_t half = 1 << (kFinalShift - 1);
-    for (std::size_t x = 0; x < width; ++x, upper += Channels, lower += Channels) {
-        int value[Channels];
-        for (int c = 0; c < Channels; ++c) {
-            value[c] = std::min(
-                255, (upper[c] * upperWeight + lower[c] * lowerWeight + half) >> kFinalShift);
-        }
+    const std::size_t count = channels.size();
+    std::uint8_t* __restrict value = channels.data();
+    for (std::size_t k = 0; k < count; ++k) {
+        value[k] = static_cast<std::uint8_t>(
+            std::min(255, (upper[k] * upperWeight + lower[k] * lowerWeight + half) >> kFinalShift));
+    }
+    for (std::size_t x = 0; x < count / Channels; ++x, value += Channels) {
         out[x] = Channels == 1
                      ? qRgb(value[0], value[0], value[0])
                      : qRgb(value[0], value[Channels > 1 ? 1 : 0], value[Channels > 2 ? 2 : 0]);
@@ -214,6 +294,7 @@ void ResampleEnlargingRows(const QImage& source, const Axis& columns, const Axis
     ForEachRowBand(0, static_cast<int>(rows.spans.size()), [&](int first, int last) {
         std::vector<std::int32_t> reduced[2] = {std::vector<std::int32_t>(width * Channels),
                                                 std::vector<std::int32_t>(width * Channels)};
+        std::vector<std::uint8_t> channels(width * Channels);
         int held[2] = {-1, -1};
         const auto reducedRow = [&](int row) {
             const int slot = row & 1;
@@ -230,7 +311,7 @@ void ResampleEnlargingRows(const QImage& source, const Axis& columns, const Axis
             const std::int32_t* lower = span.count > 1 ? reducedRow(span.first + 1) : upper;
             const std::int32_t lowerWeight = span.count > 1 ? w[1] : 0;
             auto* line = reinterpret_cast<QRgb*>(bits + (at.y() + y) * stride);
-            BlendRows<Channels>(upper, lower, w[0], lowerWeight, width, line + at.x());
+            BlendRows<Channels>(upper, lower, w[0], lowerWeight, channels, line + at.x());
         }
     });
 }

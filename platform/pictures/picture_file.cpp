@@ -12,7 +12,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <vector>
+#include <memory>
 
 namespace platform {
 namespace {
@@ -50,7 +50,15 @@ class FileDescriptor {
     int fd_;
 };
 
-std::vector<std::uint8_t> ReadRegularFile(const std::string& path) {
+// The bytes of a file, in memory that is not cleared first: the read overwrites all of it.
+struct FileBytes {
+    std::unique_ptr<std::uint8_t[]> data;
+    std::size_t size = 0;
+
+    std::span<const std::uint8_t> bytes() const { return {data.get(), size}; }
+};
+
+FileBytes ReadRegularFile(const std::string& path) {
     // Non-blocking, so that a FIFO given by mistake is refused instead of waiting for a writer.
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.get() < 0) {
@@ -69,10 +77,12 @@ std::vector<std::uint8_t> ReadRegularFile(const std::string& path) {
     if (status.st_size > kMaxPictureFileSize) {
         throw PictureError("is larger than 1 GB, more than any picture");
     }
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(status.st_size));
+    FileBytes contents;
+    contents.size = static_cast<std::size_t>(status.st_size);
+    contents.data = std::make_unique_for_overwrite<std::uint8_t[]>(contents.size);
     std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t count = ::read(file.get(), bytes.data() + done, bytes.size() - done);
+    while (done < contents.size) {
+        const ssize_t count = ::read(file.get(), contents.data.get() + done, contents.size - done);
         if (count < 0 && errno == EINTR) {
             continue;
         }
@@ -80,12 +90,12 @@ std::vector<std::uint8_t> ReadRegularFile(const std::string& path) {
             RefuseWithErrno();
         }
         if (count == 0) {
-            bytes.resize(done);  // the file shrank while being read
+            contents.size = done;  // the file shrank while being read
             break;
         }
         done += static_cast<std::size_t>(count);
     }
-    return bytes;
+    return contents;
 }
 
 }  // namespace
@@ -101,7 +111,7 @@ Picture PictureFromBytes(std::span<const std::uint8_t> data, QSize cover) {
 }
 
 Picture LoadPictureFile(const std::string& path, QSize cover) {
-    return PictureFromBytes(ReadRegularFile(path), cover);
+    return PictureFromBytes(ReadRegularFile(path).bytes(), cover);
 }
 
 }  // namespace platform

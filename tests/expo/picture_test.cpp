@@ -10,6 +10,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdlib>
 #include <regex>
 #include <vector>
@@ -262,6 +263,63 @@ TEST(AreaStretch, EnlargingInterpolatesBetweenNeighbours) {
             const int v = expected[y];
             EXPECT_EQ(fromGrey.pixel(x, y), qRgb(v, v, v)) << x << "," << y;
             EXPECT_EQ(fromColour.pixel(x, y), qRgb(v, 255 - v, 40)) << x << "," << y;
+        }
+    }
+}
+
+// The exact area average of the source pixels under target pixel (x, y), channel `c`.
+double AreaAverage(const QImage& source, QSize target, int x, int y, int c) {
+    const double sx = static_cast<double>(source.width()) / target.width();
+    const double sy = static_cast<double>(source.height()) / target.height();
+    double sum = 0;
+    for (int j = 0; j < source.height(); ++j) {
+        const double hy = std::min((y + 1) * sy, j + 1.0) - std::max(y * sy, double(j));
+        for (int i = 0; hy > 0 && i < source.width(); ++i) {
+            const double hx = std::min((x + 1) * sx, i + 1.0) - std::max(x * sx, double(i));
+            if (hx > 0) {
+                const QRgb p = source.pixel(i, j);
+                sum += hx * hy * (c == 0 ? qRed(p) : c == 1 ? qGreen(p) : qBlue(p));
+            }
+        }
+    }
+    return sum / (sx * sy);
+}
+
+// Every pixel of a shrunk picture is the average of the source area under it, whatever the number
+// of source pixels a target pixel spans (one to a dozen) and wherever the drawn rectangle is cut
+// by the canvas's edges.
+TEST(AreaStretch, ShrinkingMatchesTheAreaAverageEverywhere) {
+    QImage source(37, 23, QImage::Format_RGB888);
+    for (int y = 0; y < source.height(); ++y) {
+        for (int x = 0; x < source.width(); ++x) {
+            source.setPixel(
+                x, y, qRgb((x * 41 + y * 7) % 256, (x * x + y * 13) % 256, ((x ^ y) * 29) % 256));
+        }
+    }
+    const platform::Picture picture(source);
+    const struct {
+        QSize size;
+        QPoint at;
+    } cases[] = {{{36, 22}, {0, 0}},   {{25, 17}, {0, 0}},   {{12, 9}, {-5, -2}},
+                 {{9, 23}, {0, 0}},    {{5, 4}, {-1, 0}},    {{3, 2}, {0, 0}},
+                 {{37, 5}, {-20, -1}}, {{30, 20}, {-17, -9}}};
+    for (const auto& c : cases) {
+        const QSize canvas(std::min(c.size.width(), 14), c.size.height());
+        const QImage image = Drawn(picture, canvas, QRect(c.at, c.size));
+        for (int y = 0; y < canvas.height(); ++y) {
+            for (int x = 0; x < canvas.width(); ++x) {
+                const QPoint inside = QPoint(x, y) - c.at;
+                if (inside.x() >= c.size.width() || inside.y() >= c.size.height()) {
+                    continue;  // beyond the drawn rectangle
+                }
+                for (int channel = 0; channel < 3; ++channel) {
+                    const QRgb p = image.pixel(x, y);
+                    const int drawn = channel == 0 ? qRed(p) : channel == 1 ? qGreen(p) : qBlue(p);
+                    ASSERT_NEAR(drawn, AreaAverage(source, c.size, inside.x(), inside.y(), channel),
+                                1.5)
+                        << c.size.width() << "x" << c.size.height() << " at " << x << "," << y;
+                }
+            }
         }
     }
 }
