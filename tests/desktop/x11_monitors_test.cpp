@@ -6,6 +6,7 @@
 #include "platform/desktop/backends.h"
 #include "platform/system/random.h"
 #include "temp_home.h"
+#include "x_server_readback.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -28,9 +29,6 @@ namespace {
 // 160 x 240.
 constexpr int kRootWidth = 480;
 constexpr int kRootHeight = 240;
-
-template <typename Reply>
-using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
 
 class X11MonitorsTest : public ::testing::Test {
   protected:
@@ -71,40 +69,10 @@ class X11MonitorsTest : public ::testing::Test {
         }
     }
 
-    xcb_pixmap_t RootPixmap() {
-        const char* name = "_XROOTPMAP_ID";
-        const ReplyPtr<xcb_intern_atom_reply_t> atom(
-            xcb_intern_atom_reply(
-                connection_, xcb_intern_atom(connection_, 1, std::strlen(name), name), nullptr),
-            &std::free);
-        if (!atom) {
-            return XCB_NONE;
-        }
-        const ReplyPtr<xcb_get_property_reply_t> reply(
-            xcb_get_property_reply(
-                connection_,
-                xcb_get_property(connection_, 0, root_, atom->atom, XCB_ATOM_PIXMAP, 0, 1),
-                nullptr),
-            &std::free);
-        if (!reply || xcb_get_property_value_length(reply.get()) != 4) {
-            return XCB_NONE;
-        }
-        return *static_cast<const xcb_pixmap_t*>(xcb_get_property_value(reply.get()));
-    }
+    xcb_pixmap_t RootPixmap() { return RootPixmapProperty(connection_, root_, "_XROOTPMAP_ID"); }
 
     QImage Pixels(xcb_drawable_t drawable) {
-        const ReplyPtr<xcb_get_image_reply_t> reply(
-            xcb_get_image_reply(connection_,
-                                xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, 0,
-                                              0, kRootWidth, kRootHeight, ~0u),
-                                nullptr),
-            &std::free);
-        if (!reply || xcb_get_image_data_length(reply.get()) != kRootWidth * kRootHeight * 4) {
-            return QImage();
-        }
-        return QImage(xcb_get_image_data(reply.get()), kRootWidth, kRootHeight,
-                      QImage::Format_RGB32)
-            .copy();
+        return DrawablePixels(connection_, drawable, kRootWidth, kRootHeight);
     }
 
     TempHome home_;

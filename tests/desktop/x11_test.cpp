@@ -2,6 +2,7 @@
 #include "child_process.h"
 #include "platform/desktop/backends.h"
 #include "temp_home.h"
+#include "x_server_readback.h"
 
 #include <QtGui/QImage>
 
@@ -19,9 +20,6 @@ namespace {
 
 constexpr int kRootWidth = 320;
 constexpr int kRootHeight = 200;
-
-template <typename Reply>
-using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
 
 class X11BackendTest : public ::testing::Test {
   protected:
@@ -55,39 +53,12 @@ class X11BackendTest : public ::testing::Test {
     }
 
     xcb_pixmap_t PixmapProperty(const char* name) {
-        const ReplyPtr<xcb_intern_atom_reply_t> atom(
-            xcb_intern_atom_reply(
-                connection_, xcb_intern_atom(connection_, 1, std::strlen(name), name), nullptr),
-            &std::free);
-        if (!atom || atom->atom == XCB_ATOM_NONE) {
-            return XCB_NONE;
-        }
-        const ReplyPtr<xcb_get_property_reply_t> reply(
-            xcb_get_property_reply(
-                connection_,
-                xcb_get_property(connection_, 0, root_, atom->atom, XCB_ATOM_PIXMAP, 0, 1),
-                nullptr),
-            &std::free);
-        if (!reply || xcb_get_property_value_length(reply.get()) != 4) {
-            return XCB_NONE;
-        }
-        return *static_cast<const xcb_pixmap_t*>(xcb_get_property_value(reply.get()));
+        return RootPixmapProperty(connection_, root_, name);
     }
 
     // The drawable's pixels as an image, read back from the server.
     QImage Pixels(xcb_drawable_t drawable) {
-        const ReplyPtr<xcb_get_image_reply_t> reply(
-            xcb_get_image_reply(connection_,
-                                xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, 0,
-                                              0, kRootWidth, kRootHeight, ~0u),
-                                nullptr),
-            &std::free);
-        if (!reply || xcb_get_image_data_length(reply.get()) != kRootWidth * kRootHeight * 4) {
-            return QImage();
-        }
-        return QImage(xcb_get_image_data(reply.get()), kRootWidth, kRootHeight,
-                      QImage::Format_RGB32)
-            .copy();
+        return DrawablePixels(connection_, drawable, kRootWidth, kRootHeight);
     }
 
     // A picture of the screen's size, every pixel different, saved as the BMP file.
