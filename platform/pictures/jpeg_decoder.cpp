@@ -5,6 +5,7 @@
 
 #include "platform/pictures/exif_orientation.h"
 #include "platform/pictures/large_image.h"
+#include "platform/pictures/three_quarter_rows.h"
 
 #include <QImage>
 
@@ -112,21 +113,57 @@ int RecordedOrientation(const jpeg_decompress_struct& cinfo) {
     return 1;
 }
 
-void ReadRows(Session& session) {
+// Reads the next row into `target` (CMYK through the session's row). False when the decoder
+// gives no more rows.
+bool ReadRow(Session& session, std::uint8_t* target) {
     jpeg_decompress_struct& cinfo = session.cinfo;
     const bool cmyk = cinfo.out_color_space == JCS_CMYK;
-    if (cmyk) {
-        session.cmykRow.resize(std::size_t{cinfo.output_width} * 4);
+    JSAMPROW row = cmyk ? session.cmykRow.data() : target;
+    if (jpeg_read_scanlines(&cinfo, &row, 1) != 1) {
+        return false;
     }
-    while (cinfo.output_scanline < cinfo.output_height) {
-        std::uint8_t* target = session.image.scanLine(static_cast<int>(cinfo.output_scanline));
-        JSAMPROW row = cmyk ? session.cmykRow.data() : target;
-        if (jpeg_read_scanlines(&cinfo, &row, 1) != 1) {
+    if (cmyk) {
+        CmykRowToRgb(session.cmykRow.data(), target, cinfo.output_width);
+    }
+    return true;
+}
+
+void ReadRows(Session& session) {
+    jpeg_decompress_struct& cinfo = session.cinfo;
+    while (cinfo.output_scanline < cinfo.output_height &&
+           ReadRow(session, session.image.scanLine(static_cast<int>(cinfo.output_scanline)))) {
+    }
+}
+
+// Reads the rows four at a time and keeps three quarters of each group.
+void ReadShrunkRows(Session& session) {
+    jpeg_decompress_struct& cinfo = session.cinfo;
+    const int channels = session.image.format() == QImage::Format_Grayscale8 ? 1 : 3;
+    const std::size_t rowBytes = std::size_t{cinfo.output_width} * channels;
+    std::vector<std::uint8_t> group(4 * rowBytes);
+    ThreeQuarterRows shrinker(static_cast<int>(cinfo.output_width), channels);
+    int shrunkRow = 0;
+    bool more = true;
+    while (more && cinfo.output_scanline < cinfo.output_height) {
+        std::uint8_t* rows[4];
+        int count = 0;
+        while (count < 4 && cinfo.output_scanline < cinfo.output_height) {
+            rows[count] = group.data() + count * rowBytes;
+            more = ReadRow(session, rows[count]);
+            if (!more) {
+                break;
+            }
+            ++count;
+        }
+        if (count == 0) {
             break;
         }
-        if (cmyk) {
-            CmykRowToRgb(session.cmykRow.data(), target, cinfo.output_width);
+        std::uint8_t* shrunk[3];
+        for (int i = 0; i < ThreeQuarterLength(count); ++i) {
+            shrunk[i] = session.image.scanLine(shrunkRow + i);
         }
+        shrinker.Shrink(rows, count, shrunk);
+        shrunkRow += ThreeQuarterLength(count);
     }
 }
 
@@ -152,6 +189,29 @@ unsigned CoveringScale(const jpeg_decompress_struct& cinfo, QSize cover) {
         }
     }
     return kScaleDenominator;
+}
+
+// A scale of the decoder, perhaps followed by shrinking to three quarters.
+struct Scale {
+    unsigned numerator;
+    bool threeQuarters;
+};
+
+// The decoder has fast transforms for 1/8, 2/8, 4/8 and 8/8 only; at 3/8 and 6/8 it works longer
+// than at 4/8 and 8/8. So 3/8 is decoded at 4/8, 5/8 and 6/8 at 8/8, each then shrunk to three
+// quarters (3/8 and 6/8, never less than needed), and 7/8 at full size.
+Scale FastScale(unsigned needed) {
+    switch (needed) {
+        case 3:
+            return {4, true};
+        case 5:
+        case 6:
+            return {8, true};
+        case 7:
+            return {8, false};
+        default:
+            return {needed, false};
+    }
 }
 
 // Returns 0 on success, else the libjpeg message code of the failure.
@@ -184,18 +244,31 @@ int Decode(Session& session, std::span<const std::uint8_t> data, QSize cover) {
     session.fullSize =
         turned ? QSize(static_cast<int>(cinfo.image_height), static_cast<int>(cinfo.image_width))
                : QSize(static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height));
-    cinfo.scale_num = cover.isEmpty() ? kScaleDenominator
-                                      : CoveringScale(cinfo, turned ? cover.transposed() : cover);
+    const Scale scale =
+        FastScale(cover.isEmpty() ? kScaleDenominator
+                                  : CoveringScale(cinfo, turned ? cover.transposed() : cover));
+    cinfo.scale_num = scale.numerator;
     cinfo.scale_denom = kScaleDenominator;
     cinfo.dct_method = JDCT_ISLOW;
     cinfo.do_fancy_upsampling = TRUE;
     jpeg_start_decompress(&cinfo);
-    session.image = LargeImage(
-        QSize(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height)), format);
+    const QSize decoded(static_cast<int>(cinfo.output_width),
+                        static_cast<int>(cinfo.output_height));
+    session.image = LargeImage(scale.threeQuarters ? QSize(ThreeQuarterLength(decoded.width()),
+                                                           ThreeQuarterLength(decoded.height()))
+                                                   : decoded,
+                               format);
     if (session.image.isNull()) {
         return JERR_OUT_OF_MEMORY;
     }
-    ReadRows(session);
+    if (cinfo.out_color_space == JCS_CMYK) {
+        session.cmykRow.resize(std::size_t{cinfo.output_width} * 4);
+    }
+    if (scale.threeQuarters) {
+        ReadShrunkRows(session);
+    } else {
+        ReadRows(session);
+    }
     jpeg_finish_decompress(&cinfo);
     session.image = Upright(session.image, session.orientation);
     return 0;

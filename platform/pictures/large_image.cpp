@@ -1,7 +1,7 @@
-// Large bitmaps in anonymous mappings aligned to, and advised for, the system's large pages.
+// Large bitmaps in memory advised for the system's large pages.
 #include "platform/pictures/large_image.h"
 
-#include <sys/mman.h>
+#include "platform/pictures/large_memory.h"
 
 #include <cstdint>
 #include <limits>
@@ -9,35 +9,8 @@
 namespace platform {
 namespace {
 
-constexpr std::size_t kLargePage = std::size_t{2} << 20;
-
-struct Mapping {
-    void* start;
-    std::size_t length;
-};
-
 void Release(void* info) {
-    auto* mapping = static_cast<Mapping*>(info);
-    ::munmap(mapping->start, mapping->length);
-    delete mapping;
-}
-
-// `length` bytes starting at a large-page boundary; the unaligned head and tail are given back.
-void* MapAligned(std::size_t length) {
-    const std::size_t padded = length + kLargePage;
-    void* raw = ::mmap(nullptr, padded, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (raw == MAP_FAILED) {
-        return nullptr;
-    }
-    const auto address = reinterpret_cast<std::uintptr_t>(raw);
-    const std::uintptr_t aligned = (address + kLargePage - 1) & ~(kLargePage - 1);
-    const std::size_t head = aligned - address;
-    if (head > 0) {
-        ::munmap(raw, head);
-    }
-    ::munmap(reinterpret_cast<void*>(aligned + length), padded - head - length);
-    ::madvise(reinterpret_cast<void*>(aligned), length, MADV_HUGEPAGE);
-    return reinterpret_cast<void*>(aligned);
+    delete static_cast<LargeMemory*>(info);
 }
 
 }  // namespace
@@ -54,20 +27,17 @@ QImage LargeImage(QSize size, QImage::Format format) {
         32 * 4;
     const std::uint64_t length = stride * static_cast<unsigned>(size.height());
     if (stride > static_cast<std::uint64_t>(std::numeric_limits<qsizetype>::max()) ||
-        length > std::numeric_limits<std::size_t>::max() - kLargePage) {
+        length > std::numeric_limits<std::size_t>::max() / 2) {
         return {};
     }
-    // A bitmap smaller than one large page gains nothing from a mapping of its own.
-    if (length < kLargePage) {
-        return QImage(size, format);
-    }
-    void* pixels = MapAligned(static_cast<std::size_t>(length));
-    if (pixels == nullptr) {
+    auto memory =
+        std::make_unique<LargeMemory>(AllocateLargeMemory(static_cast<std::size_t>(length)));
+    if (*memory == nullptr) {
         return {};
     }
-    auto* mapping = new Mapping{pixels, static_cast<std::size_t>(length)};
-    return QImage(static_cast<uchar*>(pixels), size.width(), size.height(),
-                  static_cast<qsizetype>(stride), format, Release, mapping);
+    uchar* pixels = memory->get();
+    return QImage(pixels, size.width(), size.height(), static_cast<qsizetype>(stride), format,
+                  Release, memory.release());
 }
 
 }  // namespace platform

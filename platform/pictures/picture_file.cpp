@@ -4,6 +4,7 @@
 #include "platform/metafile/emf_metafile.h"
 #include "platform/metafile/metafile.h"
 #include "platform/pictures/jpeg_decoder.h"
+#include "platform/pictures/large_memory.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -50,9 +51,10 @@ class FileDescriptor {
     int fd_;
 };
 
-// The bytes of a file, in memory that is not cleared first: the read overwrites all of it.
+// The bytes of a file, in memory that is not cleared first (the read overwrites all of it) and
+// that large pages may back.
 struct FileBytes {
-    std::unique_ptr<std::uint8_t[]> data;
+    LargeMemory data;
     std::size_t size = 0;
 
     std::span<const std::uint8_t> bytes() const { return {data.get(), size}; }
@@ -79,7 +81,10 @@ FileBytes ReadRegularFile(const std::string& path) {
     }
     FileBytes contents;
     contents.size = static_cast<std::size_t>(status.st_size);
-    contents.data = std::make_unique_for_overwrite<std::uint8_t[]>(contents.size);
+    contents.data = AllocateLargeMemory(contents.size);
+    if (contents.data == nullptr) {
+        throw PictureError("is larger than the memory left for it");
+    }
     std::size_t done = 0;
     while (done < contents.size) {
         const ssize_t count = ::read(file.get(), contents.data.get() + done, contents.size - done);

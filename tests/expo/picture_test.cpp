@@ -4,6 +4,7 @@
 
 #include "platform/pictures/exif_orientation.h"
 #include "platform/pictures/jpeg_decoder.h"
+#include "platform/pictures/three_quarter_rows.h"
 #include "temp_home.h"
 
 #include <gtest/gtest.h>
@@ -193,11 +194,86 @@ TEST(JpegDecoder, ReducedScaleStillCoversTheSizeAskedFor) {
         {"exactly the full size", &colour, {40, 30}, {40, 30}, {40, 30}},
         {"never larger than the picture", &colour, {400, 300}, {40, 30}, {40, 30}},
         {"turned a quarter: the cover turns too", &turned, {4, 6}, {8, 10}, {30, 40}},
+        // The scales without fast transforms come from a faster one shrunk to three quarters.
+        {"six eighths: full size shrunk", &colour, {30, 22}, {30, 23}, {40, 30}},
+        {"five eighths are decoded as six", &colour, {25, 18}, {30, 23}, {40, 30}},
+        {"seven eighths: full size", &colour, {35, 26}, {40, 30}, {40, 30}},
     };
     for (const auto& c : cases) {
         const platform::Picture picture = platform::DecodeJpeg(*c.data, c.cover);
         EXPECT_EQ(picture.raster().size(), c.raster) << c.name;
         EXPECT_EQ(QSize(picture.width(), picture.height()), c.size) << c.name;
+    }
+}
+
+// The exact area average of the source pixels under output pixel `index` along one axis of
+// `length` source pixels: each output pixel spans four thirds of a source pixel, the last one
+// only what is left of the source. Weights in thirds of a pixel.
+std::vector<int> ThreeQuarterWeights(int length, int index) {
+    std::vector<int> weights(static_cast<std::size_t>(length), 0);
+    for (int source = 0; source < length; ++source) {
+        const int from = std::max(4 * index, 3 * source);
+        const int to = std::min(4 * index + 4, 3 * source + 3);
+        weights[static_cast<std::size_t>(source)] = std::max(0, to - from);
+    }
+    return weights;
+}
+
+TEST(ThreeQuarterRows, EveryPixelIsTheRoundedAreaAverage) {
+    std::srand(7);
+    for (const int channels : {1, 3}) {
+        for (int width = 1; width <= 9; ++width) {
+            for (int height = 1; height <= 9; ++height) {
+                const std::size_t rowBytes = static_cast<std::size_t>(width * channels);
+                std::vector<std::uint8_t> source(rowBytes * static_cast<std::size_t>(height));
+                for (std::uint8_t& value : source) {
+                    value = static_cast<std::uint8_t>(std::rand() % 256);
+                }
+                const int shrunkWidth = platform::ThreeQuarterLength(width);
+                const int shrunkHeight = platform::ThreeQuarterLength(height);
+                std::vector<std::uint8_t> shrunk(static_cast<std::size_t>(shrunkWidth * channels) *
+                                                 static_cast<std::size_t>(shrunkHeight));
+                platform::ThreeQuarterRows shrinker(width, channels);
+                for (int first = 0; first < height; first += 4) {
+                    const std::uint8_t* rows[4];
+                    std::uint8_t* out[3];
+                    const int count = std::min(4, height - first);
+                    for (int i = 0; i < count; ++i) {
+                        rows[i] = source.data() + rowBytes * static_cast<std::size_t>(first + i);
+                    }
+                    for (int i = 0; i < platform::ThreeQuarterLength(count); ++i) {
+                        out[i] = shrunk.data() + static_cast<std::size_t>(shrunkWidth * channels) *
+                                                     static_cast<std::size_t>(first / 4 * 3 + i);
+                    }
+                    shrinker.Shrink(rows, count, out);
+                }
+                for (int y = 0; y < shrunkHeight; ++y) {
+                    const std::vector<int> wy = ThreeQuarterWeights(height, y);
+                    for (int x = 0; x < shrunkWidth; ++x) {
+                        const std::vector<int> wx = ThreeQuarterWeights(width, x);
+                        for (int c = 0; c < channels; ++c) {
+                            long sum = 0;
+                            long total = 0;
+                            for (int sy = 0; sy < height; ++sy) {
+                                for (int sx = 0; sx < width; ++sx) {
+                                    const long w = wx[static_cast<std::size_t>(sx)] *
+                                                   wy[static_cast<std::size_t>(sy)];
+                                    sum += w * source[rowBytes * static_cast<std::size_t>(sy) +
+                                                      static_cast<std::size_t>(sx * channels + c)];
+                                    total += w;
+                                }
+                            }
+                            const long expected = (2 * sum + total) / (2 * total);
+                            ASSERT_EQ(shrunk[static_cast<std::size_t>(
+                                          (y * shrunkWidth + x) * channels + c)],
+                                      expected)
+                                << width << "x" << height << " channels " << channels << " at " << x
+                                << "," << y;
+                        }
+                    }
+                }
+            }
+        }
     }
 }
 
