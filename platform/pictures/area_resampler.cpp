@@ -3,6 +3,7 @@
 // accumulator row per core is held, so memory stays small whatever the picture's size.
 #include "platform/pictures/area_resampler.h"
 
+#include "platform/pictures/arriving_rows.h"
 #include "platform/pictures/parallel_rows.h"
 
 // The two passes are plain loops over arrays that the compiler turns into vector code only at its
@@ -235,7 +236,7 @@ void ReduceRow(const std::vector<std::uint16_t>& sums, const Axis& columns, QRgb
 // Output rows are independent, so bands of them go to the cores, each with its own sums.
 template <int Channels>
 void Resample(const QImage& source, const Axis& columns, const Axis& rows, QImage& target,
-              QPoint at) {
+              QPoint at, const ArrivingRows* arriving) {
     const std::size_t sumsLength =
         static_cast<std::size_t>(columns.sourceLast - columns.sourceFirst + 1) * Channels;
     std::uint8_t* const bits = target.bits();
@@ -244,6 +245,9 @@ void Resample(const QImage& source, const Axis& columns, const Axis& rows, QImag
         std::vector<std::uint16_t> sums(sumsLength);
         for (int y = first; y < last; ++y) {
             const Span& span = rows.spans[static_cast<std::size_t>(y)];
+            if (arriving != nullptr) {
+                arriving->WaitFor(span.first + span.count);
+            }
             GatherRows<Channels>(source, columns, span, rows.weights.data() + span.weight, sums);
             auto* line = reinterpret_cast<QRgb*>(bits + (at.y() + y) * stride);
             ReduceRow<Channels>(sums, columns, line + at.x());
@@ -287,7 +291,7 @@ void BlendRows(const std::int32_t* upper, const std::int32_t* lower, std::int32_
 // parity of their source row, serve every output row.
 template <int Channels>
 void ResampleEnlargingRows(const QImage& source, const Axis& columns, const Axis& rows,
-                           QImage& target, QPoint at) {
+                           QImage& target, QPoint at, const ArrivingRows* arriving) {
     const std::size_t width = columns.spans.size();
     std::uint8_t* const bits = target.bits();
     const qsizetype stride = target.bytesPerLine();
@@ -299,6 +303,9 @@ void ResampleEnlargingRows(const QImage& source, const Axis& columns, const Axis
         const auto reducedRow = [&](int row) {
             const int slot = row & 1;
             if (held[slot] != row) {
+                if (arriving != nullptr) {
+                    arriving->WaitFor(row + 1);
+                }
                 ReduceSourceRow<Channels>(source, columns, row, reduced[slot].data());
                 held[slot] = row;
             }
@@ -318,7 +325,8 @@ void ResampleEnlargingRows(const QImage& source, const Axis& columns, const Axis
 
 }  // namespace
 
-QImage ResampleArea(const QImage& source, QSize targetSize, QRect visible) {
+QImage ResampleArea(const QImage& source, QSize targetSize, QRect visible,
+                    const ArrivingRows* arriving) {
     visible &= QRect(QPoint(0, 0), targetSize);
     if (source.isNull() || visible.isEmpty()) {
         return {};
@@ -327,31 +335,33 @@ QImage ResampleArea(const QImage& source, QSize targetSize, QRect visible) {
     if (target.isNull()) {
         return {};
     }
-    ResampleAreaInto(source, targetSize, visible, target, QPoint(0, 0));
+    ResampleAreaInto(source, targetSize, visible, target, QPoint(0, 0), arriving);
     return target;
 }
 
 void ResampleAreaInto(const QImage& source, QSize targetSize, QRect visible, QImage& device,
-                      QPoint at) {
+                      QPoint at, const ArrivingRows* arriving) {
     visible &= QRect(QPoint(0, 0), targetSize);
     if (source.isNull() || visible.isEmpty()) {
         return;
     }
     const bool grey = source.format() == QImage::Format_Grayscale8;
-    const QImage input = grey || source.format() == QImage::Format_RGB888
-                             ? source
-                             : source.convertToFormat(QImage::Format_RGB888);
+    const bool direct = grey || source.format() == QImage::Format_RGB888;
+    if (!direct && arriving != nullptr) {
+        arriving->WaitForAll();
+    }
+    const QImage input = direct ? source : source.convertToFormat(QImage::Format_RGB888);
     const Axis columns =
         MakeAxis(input.width(), targetSize.width(), visible.x(), visible.width(), kHorizontalBits);
     const Axis rows =
         MakeAxis(input.height(), targetSize.height(), visible.y(), visible.height(), kVerticalBits);
     const bool enlargingRows = input.height() < targetSize.height();
     if (grey) {
-        enlargingRows ? ResampleEnlargingRows<1>(input, columns, rows, device, at)
-                      : Resample<1>(input, columns, rows, device, at);
+        enlargingRows ? ResampleEnlargingRows<1>(input, columns, rows, device, at, arriving)
+                      : Resample<1>(input, columns, rows, device, at, arriving);
     } else {
-        enlargingRows ? ResampleEnlargingRows<3>(input, columns, rows, device, at)
-                      : Resample<3>(input, columns, rows, device, at);
+        enlargingRows ? ResampleEnlargingRows<3>(input, columns, rows, device, at, arriving)
+                      : Resample<3>(input, columns, rows, device, at, arriving);
     }
 }
 

@@ -1,8 +1,9 @@
 // JPEG decoding with libjpeg-turbo. libjpeg reports fatal errors through a callback that must not
-// return, so the decoder runs inside one setjmp frame that holds no C++ locals of its own; all its
-// state lives in a Session that outlives the jump.
+// return, so each step of the decoder runs inside a setjmp frame that holds no C++ locals of its
+// own; all its state lives in a Session that outlives the jump.
 #include "platform/pictures/jpeg_decoder.h"
 
+#include "platform/pictures/arriving_rows.h"
 #include "platform/pictures/exif_orientation.h"
 #include "platform/pictures/large_image.h"
 #include "platform/pictures/three_quarter_rows.h"
@@ -11,7 +12,11 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <memory>
+#include <optional>
+#include <stop_token>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <jpeglib.h>
@@ -49,8 +54,32 @@ struct Session {
     bool created = false;
     QImage image;
     QSize fullSize;
+    bool threeQuarters = false;
     std::vector<std::uint8_t> cmykRow;
+    // Four full rows at a time when they are shrunk to three quarters, and the shrinker.
+    std::vector<std::uint8_t> group;
+    std::optional<ThreeQuarterRows> shrinker;
+    // Rows are written through these, never through the image, whose copies share the pixels.
+    std::uint8_t* bits = nullptr;
+    qsizetype stride = 0;
+    // Where written rows are announced when others read them while they arrive.
+    ArrivingRows* arriving = nullptr;
+    int announced = 0;
+    std::stop_token stop;
 };
+
+std::uint8_t* RowAt(const Session& session, int y) {
+    return session.bits + session.stride * y;
+}
+
+// Readers learn of the rows in batches; the last rows always.
+void Announce(Session& session, int rows, bool last) {
+    constexpr int kBatch = 16;
+    if (session.arriving != nullptr && (rows - session.announced >= kBatch || last)) {
+        session.arriving->Publish(rows);
+        session.announced = rows;
+    }
+}
 
 [[noreturn]] void ExitOnError(j_common_ptr cinfo) {
     auto* error = reinterpret_cast<ErrorManager*>(cinfo->err);
@@ -130,8 +159,10 @@ bool ReadRow(Session& session, std::uint8_t* target) {
 
 void ReadRows(Session& session) {
     jpeg_decompress_struct& cinfo = session.cinfo;
-    while (cinfo.output_scanline < cinfo.output_height &&
-           ReadRow(session, session.image.scanLine(static_cast<int>(cinfo.output_scanline)))) {
+    while (cinfo.output_scanline < cinfo.output_height && !session.stop.stop_requested() &&
+           ReadRow(session, RowAt(session, static_cast<int>(cinfo.output_scanline)))) {
+        Announce(session, static_cast<int>(cinfo.output_scanline),
+                 cinfo.output_scanline == cinfo.output_height);
     }
 }
 
@@ -140,11 +171,13 @@ void ReadShrunkRows(Session& session) {
     jpeg_decompress_struct& cinfo = session.cinfo;
     const int channels = session.image.format() == QImage::Format_Grayscale8 ? 1 : 3;
     const std::size_t rowBytes = std::size_t{cinfo.output_width} * channels;
-    std::vector<std::uint8_t> group(4 * rowBytes);
-    ThreeQuarterRows shrinker(static_cast<int>(cinfo.output_width), channels);
+    std::vector<std::uint8_t>& group = session.group;
+    group.resize(4 * rowBytes);
+    ThreeQuarterRows& shrinker =
+        session.shrinker.emplace(static_cast<int>(cinfo.output_width), channels);
     int shrunkRow = 0;
     bool more = true;
-    while (more && cinfo.output_scanline < cinfo.output_height) {
+    while (more && cinfo.output_scanline < cinfo.output_height && !session.stop.stop_requested()) {
         std::uint8_t* rows[4];
         int count = 0;
         while (count < 4 && cinfo.output_scanline < cinfo.output_height) {
@@ -160,10 +193,11 @@ void ReadShrunkRows(Session& session) {
         }
         std::uint8_t* shrunk[3];
         for (int i = 0; i < ThreeQuarterLength(count); ++i) {
-            shrunk[i] = session.image.scanLine(shrunkRow + i);
+            shrunk[i] = RowAt(session, shrunkRow + i);
         }
         shrinker.Shrink(rows, count, shrunk);
         shrunkRow += ThreeQuarterLength(count);
+        Announce(session, shrunkRow, cinfo.output_scanline == cinfo.output_height);
     }
 }
 
@@ -214,8 +248,9 @@ Scale FastScale(unsigned needed) {
     }
 }
 
-// Returns 0 on success, else the libjpeg message code of the failure.
-int Decode(Session& session, std::span<const std::uint8_t> data, QSize cover) {
+// Reads the header and prepares the bitmap. Returns 0 on success, else the libjpeg message code of
+// the failure.
+int Start(Session& session, std::span<const std::uint8_t> data, QSize cover) {
     jpeg_decompress_struct& cinfo = session.cinfo;
     cinfo.err = jpeg_std_error(&session.error.pub);
     session.error.pub.error_exit = ExitOnError;
@@ -261,18 +296,64 @@ int Decode(Session& session, std::span<const std::uint8_t> data, QSize cover) {
     if (session.image.isNull()) {
         return JERR_OUT_OF_MEMORY;
     }
+    session.bits = session.image.bits();
+    session.stride = session.image.bytesPerLine();
+    session.threeQuarters = scale.threeQuarters;
     if (cinfo.out_color_space == JCS_CMYK) {
         session.cmykRow.resize(std::size_t{cinfo.output_width} * 4);
     }
-    if (scale.threeQuarters) {
+    return 0;
+}
+
+// Decodes the rows; a bitmap that no one reads yet is turned upright. Returns 0 on success, else
+// the libjpeg message code of the failure.
+int ReadBitmap(Session& session) {
+    if (setjmp(session.error.jump) != 0) {
+        return session.error.pub.msg_code != 0 ? session.error.pub.msg_code : JERR_INPUT_EMPTY;
+    }
+    if (session.threeQuarters) {
         ReadShrunkRows(session);
     } else {
         ReadRows(session);
     }
-    jpeg_finish_decompress(&cinfo);
-    session.image = Upright(session.image, session.orientation);
+    if (session.stop.stop_requested()) {
+        return 0;
+    }
+    jpeg_finish_decompress(&session.cinfo);
+    if (session.arriving == nullptr) {
+        session.image = Upright(session.image, session.orientation);
+    }
     return 0;
 }
+
+void RefuseEmpty(std::span<const std::uint8_t> data) {
+    if (data.empty()) {
+        throw PictureError("JPEG error #" + std::to_string(JERR_INPUT_EMPTY) +
+                           ": Empty input file");
+    }
+}
+
+// A picture whose rows are decoded on a thread of their own; it lives as long as a copy of the
+// picture does, and stops the decoder when the last one goes before it is done.
+struct BackgroundDecode {
+    Session session;
+    std::shared_ptr<const void> data;
+    ArrivingRows rows;
+    std::jthread thread;
+
+    BackgroundDecode() = default;
+    BackgroundDecode(const BackgroundDecode&) = delete;
+    BackgroundDecode& operator=(const BackgroundDecode&) = delete;
+    ~BackgroundDecode() {
+        if (thread.joinable()) {
+            thread.request_stop();
+            thread.join();
+        }
+        if (session.created) {
+            jpeg_destroy_decompress(&session.cinfo);
+        }
+    }
+};
 
 bool RanOutOfMemory(int code) {
     return code == JERR_NO_BACKING_STORE || code == JERR_OUT_OF_MEMORY;
@@ -296,11 +377,11 @@ std::string ErrorText(int code, const Session& session) {
 
 Picture DecodeJpeg(std::span<const std::uint8_t> data, QSize cover) {
     Session session;
-    if (data.empty()) {
-        throw PictureError("JPEG error #" + std::to_string(JERR_INPUT_EMPTY) +
-                           ": Empty input file");
+    RefuseEmpty(data);
+    int code = Start(session, data, cover);
+    if (code == 0) {
+        code = ReadBitmap(session);
     }
-    const int code = Decode(session, data, cover);
     if (session.created) {
         jpeg_destroy_decompress(&session.cinfo);
     }
@@ -308,6 +389,33 @@ Picture DecodeJpeg(std::span<const std::uint8_t> data, QSize cover) {
         throw PictureError(ErrorText(code, session));
     }
     return Picture(std::move(session.image), session.fullSize);
+}
+
+Picture DecodeJpegWhileDrawing(std::span<const std::uint8_t> data,
+                               std::shared_ptr<const void> owner, QSize cover) {
+    RefuseEmpty(data);
+    auto job = std::make_shared<BackgroundDecode>();
+    job->data = std::move(owner);
+    Session& session = job->session;
+    int code = Start(session, data, cover);
+    if (code == 0 && session.orientation != 1) {
+        code = ReadBitmap(session);
+        if (code == 0) {
+            return Picture(std::move(session.image), session.fullSize);
+        }
+    }
+    if (code != 0) {
+        throw PictureError(ErrorText(code, session));
+    }
+    session.arriving = &job->rows;
+    Picture picture(session.image, session.fullSize,
+                    std::shared_ptr<const ArrivingRows>(job, &job->rows));
+    job->thread = std::jthread([decode = job.get()](std::stop_token stop) {
+        decode->session.stop = std::move(stop);
+        const int failure = ReadBitmap(decode->session);
+        decode->rows.Finish(failure == 0 ? std::string() : ErrorText(failure, decode->session));
+    });
+    return picture;
 }
 
 }  // namespace platform

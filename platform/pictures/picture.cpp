@@ -3,6 +3,7 @@
 
 #include "platform/metafile/metafile.h"
 #include "platform/pictures/area_resampler.h"
+#include "platform/pictures/arriving_rows.h"
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -32,6 +33,9 @@ Picture::Picture(QImage raster) : raster_(std::move(raster)), rasterSize_(raster
 
 Picture::Picture(QImage raster, QSize size) : raster_(std::move(raster)), rasterSize_(size) {}
 
+Picture::Picture(QImage raster, QSize size, std::shared_ptr<const ArrivingRows> arriving)
+    : raster_(std::move(raster)), rasterSize_(size), arriving_(std::move(arriving)) {}
+
 Picture::Picture(std::shared_ptr<const Metafile> metafile) : metafile_(std::move(metafile)) {}
 
 int Picture::width() const {
@@ -46,6 +50,17 @@ int Picture::height() const {
         return metafile_->height();
     }
     return raster_.isNull() ? 0 : rasterSize_.height();
+}
+
+const QImage& Picture::raster() const {
+    awaitDecoding();
+    return raster_;
+}
+
+void Picture::awaitDecoding() const {
+    if (arriving_) {
+        arriving_->WaitForAll();
+    }
 }
 
 void Picture::draw(QPainter& painter, const QRect& target) const {
@@ -68,10 +83,10 @@ void Picture::draw(QPainter& painter, const QRect& target) const {
     }
     const QRect part = visible.translated(-target.topLeft());
     if (QImage* device = PlainImageDevice(painter)) {
-        ResampleAreaInto(raster_, target.size(), part, *device, visible.topLeft());
+        ResampleAreaInto(raster_, target.size(), part, *device, visible.topLeft(), arriving_.get());
         return;
     }
-    const QImage scaled = ResampleArea(raster_, target.size(), part);
+    const QImage scaled = ResampleArea(raster_, target.size(), part, arriving_.get());
     if (!scaled.isNull()) {
         painter.drawImage(visible.topLeft(), scaled);
     }

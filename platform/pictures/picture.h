@@ -12,6 +12,7 @@ class QPainter;
 
 namespace platform {
 
+class ArrivingRows;
 class Metafile;
 
 // A value type: copies share the decoded data, which never changes after loading.
@@ -22,6 +23,9 @@ class Picture {
     // A raster decoded smaller than the picture's own `size` (a JPEG decoded at a reduced
     // scale): it is still placed and measured at that size.
     Picture(QImage raster, QSize size);
+    // A raster whose rows a decoder is still writing on a thread of its own: drawing waits for the
+    // rows it reads, and a failure of the decoder is raised (PictureError) where it is waited for.
+    Picture(QImage raster, QSize size, std::shared_ptr<const ArrivingRows> arriving);
     explicit Picture(std::shared_ptr<const Metafile> metafile);
 
     bool isEmpty() const { return width() == 0 || height() == 0; }
@@ -31,9 +35,12 @@ class Picture {
     int width() const;
     int height() const;
 
-    // The bitmap of a raster picture (a null image otherwise); it may be smaller than width() x
-    // height().
-    const QImage& raster() const { return raster_; }
+    // The bitmap of a raster picture (a null image otherwise), once it is decoded; it may be
+    // smaller than width() x height().
+    const QImage& raster() const;
+    // Returns when every row is decoded; raises the decoder's PictureError if it failed. Pictures
+    // decoded at once return at once.
+    void awaitDecoding() const;
     const Metafile* metafile() const { return metafile_.get(); }
 
     // Draws the picture stretched into `target`: a raster picture with an area-averaging
@@ -43,6 +50,7 @@ class Picture {
   private:
     QImage raster_;
     QSize rasterSize_;
+    std::shared_ptr<const ArrivingRows> arriving_;
     std::shared_ptr<const Metafile> metafile_;
 };
 

@@ -115,7 +115,14 @@ Picture PictureFromBytes(std::span<const std::uint8_t> data, QSize cover) {
     throw PictureError("not a JPEG or metafile picture");
 }
 
-Picture LoadPictureFile(const std::string& path, QSize cover) {
+Picture LoadPictureFile(const std::string& path, QSize cover, Decoding decoding) {
+    if (decoding == Decoding::WhileDrawing) {
+        auto contents = std::make_shared<FileBytes>(ReadRegularFile(path));
+        if (StartsWith(contents->bytes(), kJpegStart)) {
+            return DecodeJpegWhileDrawing(contents->bytes(), contents, cover);
+        }
+        return PictureFromBytes(contents->bytes(), cover);
+    }
     return PictureFromBytes(ReadRegularFile(path).bytes(), cover);
 }
 

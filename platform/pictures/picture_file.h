@@ -18,8 +18,13 @@ namespace platform {
 // cover `cover` (see DecodeJpeg); an empty size decodes it whole.
 Picture PictureFromBytes(std::span<const std::uint8_t> data, QSize cover = {});
 
+// When a JPEG's rows are decoded: before the picture is returned, or on a thread of their own
+// while it is drawn (see DecodeJpegWhileDrawing; the reader then calls awaitDecoding()).
+enum class Decoding { Now, WhileDrawing };
+
 // Reads and decodes the file; raises PictureError whose text names the reason: "is a folder", the
 // system's text for a file that cannot be opened or read, or the decoding error.
-Picture LoadPictureFile(const std::string& path, QSize cover = {});
+Picture LoadPictureFile(const std::string& path, QSize cover = {},
+                        Decoding decoding = Decoding::Now);
 
 }  // namespace platform

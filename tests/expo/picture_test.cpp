@@ -2,6 +2,7 @@
 #include "expo_test_support.h"
 #include "tool_run.h"
 
+#include "platform/pictures/arriving_rows.h"
 #include "platform/pictures/exif_orientation.h"
 #include "platform/pictures/jpeg_decoder.h"
 #include "platform/pictures/three_quarter_rows.h"
@@ -12,8 +13,12 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <regex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -284,6 +289,65 @@ QImage Drawn(const platform::Picture& picture, QSize canvas, QRect target) {
     QPainter painter(&image);
     picture.draw(painter, target);
     return image;
+}
+
+// Drawing a picture whose rows are still being decoded gives exactly what drawing it decoded at
+// once gives, at the scales that shrink the rows as they arrive too; a picture dropped before its
+// decoder is done stops the decoder.
+TEST(JpegDecoder, DrawingWhileDecodingGivesWhatDecodingFirstGives) {
+    const auto data = std::make_shared<const std::vector<std::uint8_t>>(Fixture("detail.jpg"));
+    const std::span<const std::uint8_t> bytes(*data);
+    const struct {
+        QSize cover;
+        QSize canvas;
+        QRect target;
+    } cases[] = {
+        {{}, {200, 150}, {0, 0, 200, 150}},
+        {{240, 170}, {230, 160}, {-5, -5, 240, 170}},  // six eighths: full rows shrunk
+        {{110, 80}, {100, 70}, {-5, -5, 110, 80}},     // three eighths: half rows shrunk
+        {{}, {700, 500}, {20, 10, 640, 480}},          // enlarged
+    };
+    for (const auto& c : cases) {
+        for (int round = 0; round < 5; ++round) {
+            const platform::Picture atOnce = platform::DecodeJpeg(bytes, c.cover);
+            const platform::Picture arriving =
+                platform::DecodeJpegWhileDrawing(bytes, data, c.cover);
+            ASSERT_EQ(Drawn(arriving, c.canvas, c.target), Drawn(atOnce, c.canvas, c.target))
+                << c.cover.width() << " round " << round;
+            EXPECT_NO_THROW(arriving.awaitDecoding());
+            EXPECT_EQ(arriving.raster(), atOnce.raster());
+            EXPECT_EQ(QSize(arriving.width(), arriving.height()), QSize(320, 240));
+            platform::DecodeJpegWhileDrawing(bytes, data, c.cover);
+        }
+    }
+}
+
+TEST(ArrivingRows, ReadersWaitForTheirRowsAndLearnOfTheDecodersFailure) {
+    platform::ArrivingRows rows;
+    rows.Publish(10);
+    rows.WaitFor(10);
+    std::atomic<bool> second = false;
+    std::jthread decoder([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        second = true;
+        rows.Publish(20);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        rows.Finish("JPEG error #1: broken");
+    });
+    rows.WaitFor(15);
+    EXPECT_TRUE(second);
+    try {
+        rows.WaitFor(21);
+        ADD_FAILURE() << "rows that never came were given";
+    } catch (const platform::PictureError& error) {
+        EXPECT_STREQ(error.what(), "JPEG error #1: broken");
+    }
+    EXPECT_NO_THROW(rows.WaitFor(20));
+    EXPECT_THROW(rows.WaitForAll(), platform::PictureError);
+
+    platform::ArrivingRows complete;
+    complete.Finish("");
+    EXPECT_NO_THROW(complete.WaitForAll());
 }
 
 TEST(AreaStretch, OneColourStaysExactlyThatColour) {

@@ -264,15 +264,22 @@ ComposeArguments ParseArguments(const std::vector<std::string>& list) {
     return arguments;
 }
 
+std::runtime_error PictureFileError(const ComposeArguments& arguments,
+                                    const platform::PictureError& error) {
+    return std::runtime_error("cannot read picture " + arguments.image + ": " + error.what());
+}
+
 // The picture source: an image file (JPEG or metafile, told apart by content).
-platform::Picture LoadPicture(const ComposeArguments& arguments, QSize cover) {
+// A JPEG for one screen is decoded while it is drawn.
+platform::Picture LoadPicture(const ComposeArguments& arguments, QSize cover,
+                              platform::Decoding decoding) {
     if (arguments.image.empty()) {
         return {};
     }
     try {
-        return platform::LoadPictureFile(arguments.image, cover);
+        return platform::LoadPictureFile(arguments.image, cover, decoding);
     } catch (const platform::PictureError& error) {
-        throw std::runtime_error("cannot read picture " + arguments.image + ": " + error.what());
+        throw PictureFileError(arguments, error);
     }
 }
 
@@ -468,7 +475,9 @@ int Compose(const ComposeArguments& arguments) {
     std::optional<TPic> record = arguments.record;
     try {
         if (arguments.pack.empty()) {
-            picture = LoadPicture(arguments, cover);
+            picture =
+                LoadPicture(arguments, cover,
+                            screen ? platform::Decoding::WhileDrawing : platform::Decoding::Now);
         } else if (arguments.index >= 0) {
             picture = LoadPackPicture(arguments, arguments.index, cover, record);
         } else if (arguments.stored.MonitorMode != 1) {
@@ -485,7 +494,18 @@ int Compose(const ComposeArguments& arguments) {
     }
     TExpo expo(&picture, record ? &*record : nullptr, nullptr, nullptr, arguments.settings,
                *screen);
-    expo.Compose();
+    try {
+        expo.Compose();
+        picture.awaitDecoding();
+    } catch (const platform::PictureError& error) {
+        // Only a picture file is decoded while it is drawn.
+        if (arguments.image.empty()) {
+            throw;
+        }
+        std::fprintf(stderr, "tintwallctl compose: %s\n",
+                     PictureFileError(arguments, error).what());
+        return 1;
+    }
     if (arguments.verbose) {
         PrintTrace(expo);
     }
