@@ -250,7 +250,8 @@ Scale FastScale(unsigned needed) {
 
 // Reads the header and prepares the bitmap. Returns 0 on success, else the libjpeg message code of
 // the failure.
-int Start(Session& session, std::span<const std::uint8_t> data, QSize cover) {
+// Reads the header from memory, or from `file` when one is given, and prepares the bitmap.
+int Start(Session& session, std::span<const std::uint8_t> data, std::FILE* file, QSize cover) {
     jpeg_decompress_struct& cinfo = session.cinfo;
     cinfo.err = jpeg_std_error(&session.error.pub);
     session.error.pub.error_exit = ExitOnError;
@@ -264,7 +265,11 @@ int Start(Session& session, std::span<const std::uint8_t> data, QSize cover) {
     session.progress.progress_monitor = LimitScans;
     cinfo.progress = &session.progress;
     jpeg_save_markers(&cinfo, JPEG_APP0 + 1, 0xFFFF);
-    jpeg_mem_src(&cinfo, data.data(), static_cast<unsigned long>(data.size()));
+    if (file != nullptr) {
+        jpeg_stdio_src(&cinfo, file);
+    } else {
+        jpeg_mem_src(&cinfo, data.data(), static_cast<unsigned long>(data.size()));
+    }
     jpeg_read_header(&cinfo, TRUE);
     // The saved markers are freed when decompression finishes.
     session.orientation = RecordedOrientation(cinfo);
@@ -333,11 +338,11 @@ void RefuseEmpty(std::span<const std::uint8_t> data) {
     }
 }
 
-// A picture whose rows are decoded on a thread of their own; it lives as long as a copy of the
-// picture does, and stops the decoder when the last one goes before it is done.
+// A picture whose rows are decoded from its file on a thread of their own; it lives as long as a
+// copy of the picture does, and stops the decoder when the last one goes before it is done.
 struct BackgroundDecode {
     Session session;
-    std::shared_ptr<const void> data;
+    std::FILE* file = nullptr;
     ArrivingRows rows;
     std::jthread thread;
 
@@ -352,6 +357,7 @@ struct BackgroundDecode {
         if (session.created) {
             jpeg_destroy_decompress(&session.cinfo);
         }
+        std::fclose(file);
     }
 };
 
@@ -378,7 +384,7 @@ std::string ErrorText(int code, const Session& session) {
 Picture DecodeJpeg(std::span<const std::uint8_t> data, QSize cover) {
     Session session;
     RefuseEmpty(data);
-    int code = Start(session, data, cover);
+    int code = Start(session, data, nullptr, cover);
     if (code == 0) {
         code = ReadBitmap(session);
     }
@@ -391,13 +397,12 @@ Picture DecodeJpeg(std::span<const std::uint8_t> data, QSize cover) {
     return Picture(std::move(session.image), session.fullSize);
 }
 
-Picture DecodeJpegWhileDrawing(std::span<const std::uint8_t> data,
-                               std::shared_ptr<const void> owner, QSize cover) {
-    RefuseEmpty(data);
+Picture DecodeJpegWhileDrawing(std::FILE* file, QSize cover) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> owned(file, std::fclose);
     auto job = std::make_shared<BackgroundDecode>();
-    job->data = std::move(owner);
+    job->file = owned.release();
     Session& session = job->session;
-    int code = Start(session, data, cover);
+    int code = Start(session, {}, job->file, cover);
     if (code == 0 && session.orientation != 1) {
         code = ReadBitmap(session);
         if (code == 0) {

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -38,6 +39,7 @@ bool StartsWith(std::span<const std::uint8_t> data, const std::array<std::uint8_
 class FileDescriptor {
   public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
     ~FileDescriptor() {
         if (fd_ >= 0) {
             ::close(fd_);
@@ -46,6 +48,7 @@ class FileDescriptor {
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
 
   private:
     int fd_;
@@ -60,9 +63,10 @@ struct FileBytes {
     std::span<const std::uint8_t> bytes() const { return {data.get(), size}; }
 };
 
-FileBytes ReadRegularFile(const std::string& path) {
+// The file opened for reading once it is known to be a regular file of a picture's size.
+FileDescriptor OpenRegularFile(const std::string& path, std::size_t& size) {
     // Non-blocking, so that a FIFO given by mistake is refused instead of waiting for a writer.
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.get() < 0) {
         RefuseWithErrno();
     }
@@ -79,8 +83,13 @@ FileBytes ReadRegularFile(const std::string& path) {
     if (status.st_size > kMaxPictureFileSize) {
         throw PictureError("is larger than 1 GB, more than any picture");
     }
+    size = static_cast<std::size_t>(status.st_size);
+    return file;
+}
+
+FileBytes ReadRegularFile(const std::string& path) {
     FileBytes contents;
-    contents.size = static_cast<std::size_t>(status.st_size);
+    const FileDescriptor file = OpenRegularFile(path, contents.size);
     contents.data = AllocateLargeMemory(contents.size);
     if (contents.data == nullptr) {
         throw PictureError("is larger than the memory left for it");
@@ -115,13 +124,22 @@ Picture PictureFromBytes(std::span<const std::uint8_t> data, QSize cover) {
     throw PictureError("not a JPEG or metafile picture");
 }
 
+// A JPEG file is handed to the decoder open, so that it reads the file a piece at a time.
 Picture LoadPictureFile(const std::string& path, QSize cover, Decoding decoding) {
     if (decoding == Decoding::WhileDrawing) {
-        auto contents = std::make_shared<FileBytes>(ReadRegularFile(path));
-        if (StartsWith(contents->bytes(), kJpegStart)) {
-            return DecodeJpegWhileDrawing(contents->bytes(), contents, cover);
+        std::size_t size = 0;
+        FileDescriptor file = OpenRegularFile(path, size);
+        std::array<std::uint8_t, kJpegStart.size()> start{};
+        if (::pread(file.get(), start.data(), start.size(), 0) ==
+                static_cast<ssize_t>(start.size()) &&
+            start == kJpegStart) {
+            std::FILE* stream = ::fdopen(file.get(), "rb");
+            if (stream == nullptr) {
+                RefuseWithErrno();
+            }
+            file.release();
+            return DecodeJpegWhileDrawing(stream, cover);
         }
-        return PictureFromBytes(contents->bytes(), cover);
     }
     return PictureFromBytes(ReadRegularFile(path).bytes(), cover);
 }

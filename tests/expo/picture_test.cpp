@@ -295,8 +295,8 @@ QImage Drawn(const platform::Picture& picture, QSize canvas, QRect target) {
 // once gives, at the scales that shrink the rows as they arrive too; a picture dropped before its
 // decoder is done stops the decoder.
 TEST(JpegDecoder, DrawingWhileDecodingGivesWhatDecodingFirstGives) {
-    const auto data = std::make_shared<const std::vector<std::uint8_t>>(Fixture("detail.jpg"));
-    const std::span<const std::uint8_t> bytes(*data);
+    const std::string path = TestDataPath("expo/detail.jpg");
+    const std::vector<std::uint8_t> bytes = Fixture("detail.jpg");
     const struct {
         QSize cover;
         QSize canvas;
@@ -311,13 +311,13 @@ TEST(JpegDecoder, DrawingWhileDecodingGivesWhatDecodingFirstGives) {
         for (int round = 0; round < 5; ++round) {
             const platform::Picture atOnce = platform::DecodeJpeg(bytes, c.cover);
             const platform::Picture arriving =
-                platform::DecodeJpegWhileDrawing(bytes, data, c.cover);
+                platform::DecodeJpegWhileDrawing(std::fopen(path.c_str(), "rb"), c.cover);
             ASSERT_EQ(Drawn(arriving, c.canvas, c.target), Drawn(atOnce, c.canvas, c.target))
                 << c.cover.width() << " round " << round;
             EXPECT_NO_THROW(arriving.awaitDecoding());
             EXPECT_EQ(arriving.raster(), atOnce.raster());
             EXPECT_EQ(QSize(arriving.width(), arriving.height()), QSize(320, 240));
-            platform::DecodeJpegWhileDrawing(bytes, data, c.cover);
+            platform::DecodeJpegWhileDrawing(std::fopen(path.c_str(), "rb"), c.cover);
         }
     }
 }
