@@ -97,6 +97,15 @@ Color TExpo::RowColor(int y) const {
                      ChannelBetween(BlueOf(a), BlueOf(b), w));
 }
 
+void TExpo::ReportRows(int from, int to, int every,
+                       const std::function<std::int32_t(int)>& progress) const {
+    for (int y = from; y < to; ++y) {
+        if (y % every == 0) {
+            Report(progress(y));
+        }
+    }
+}
+
 void TExpo::ForRows(int from, int to, int every, const std::function<std::int32_t(int)>& progress,
                     const std::function<void(const Rows&, int, int)>& work) {
     // Progress reports come from this thread only, so the work goes in slices.
@@ -106,11 +115,7 @@ void TExpo::ForRows(int from, int to, int every, const std::function<std::int32_
     for (int slice = 0; slice < kSlices && count > 0; ++slice) {
         const int begin = from + count * slice / kSlices;
         const int end = from + count * (slice + 1) / kSlices;
-        for (int y = begin; y < end; ++y) {
-            if (y % every == 0) {
-                Report(progress(y));
-            }
-        }
+        ReportRows(begin, end, every, progress);
         platform::ForEachRowBand(std::max(begin, 0), std::min(end, bitmap_.height()),
                                  [&](int first, int last) { work(rows, first, last); });
     }
@@ -163,11 +168,25 @@ void TExpo::PlacePicture(int size, int orientation) {
     placement_.top = static_cast<int>(placement_.bottom - h);
 }
 
+QRect TExpo::PlacementRect() const {
+    return QRect(placement_.left, placement_.top, placement_.right - placement_.left,
+                 placement_.bottom - placement_.top);
+}
+
 void TExpo::DrawPicture() {
     QPainter painter(&bitmap_);
-    picture_->draw(painter,
-                   QRect(placement_.left, placement_.top, placement_.right - placement_.left,
-                         placement_.bottom - placement_.top));
+    picture_->draw(painter, PlacementRect());
+}
+
+// A raster picture is toned row by row as it is drawn; a metafile, which draws shapes rather than
+// rows, after it is drawn.
+void TExpo::DrawAndTonePicture(int minL, int minS) {
+    if (raster_) {
+        DrawTonedPicture(minL, minS);
+    } else {
+        DrawPicture();
+        TonePicture(minL, minS);
+    }
 }
 
 void TExpo::Compose() {
@@ -186,15 +205,15 @@ void TExpo::Compose() {
         if (backdrop) {
             PlacePicture(4, 0);
             Record(ExpoEvent::Backdrop);
-            DrawPicture();
-            TonePicture(raster_ ? 10 : 12, 48);
+            DrawAndTonePicture(raster_ ? 10 : 12, 48);
         }
         if (both) {
             PlacePicture(0, 1);
             Record(ExpoEvent::Corner);
-            DrawPicture();
-            if (!tonedMain) {
-                TonePicture(2, 6);
+            if (tonedMain) {
+                DrawPicture();
+            } else {
+                DrawAndTonePicture(2, 6);
             }
             if (raster_) {
                 FramePicture(RandomInt(12) != 0);
@@ -202,9 +221,10 @@ void TExpo::Compose() {
         }
         PlacePicture(size_, orientation_);
         Record(ExpoEvent::Main);
-        DrawPicture();
         if (tonedMain) {
-            TonePicture(2, 6);
+            DrawAndTonePicture(2, 6);
+        } else {
+            DrawPicture();
         }
         if (raster_) {
             FramePicture(RandomInt(15) != 0);

@@ -89,6 +89,10 @@ class TExpo {
     void PlacePicture(int size, int orientation);
     void DrawPicture();
     void TonePicture(int minL, int minS);
+    // DrawPicture and TonePicture in one pass over a raster picture's rows: each band of rows is
+    // toned on the thread that drew it as soon as it is drawn (while the decoder may still be
+    // writing the picture's later rows), with the same pixels and progress reports.
+    void DrawTonedPicture(int minL, int minS);
     void FramePicture(bool wide);
     void DrawCaptions(const QString& title, const QString& author);
     void DrawSignature();
@@ -112,6 +116,15 @@ class TExpo {
     // `progress(row)`, as a pass row by row would.
     void ForRows(int from, int to, int every, const std::function<std::int32_t(int)>& progress,
                  const std::function<void(const Rows&, int, int)>& work);
+    // The progress reports of ForRows without its work.
+    void ReportRows(int from, int to, int every,
+                    const std::function<std::int32_t(int)>& progress) const;
+    struct Toning;
+    Toning MakeToning(int minL, int minS) const;
+    void ToneRows(const Toning& toning, const Rows& rows, int first, int last) const;
+    std::function<std::int32_t(int)> ToningProgress() const;
+    void DrawAndTonePicture(int minL, int minS);
+    QRect PlacementRect() const;
     void Report(std::int32_t value) const;
     void Record(ExpoEvent::Kind kind, int f = 0, int inner = 0);
     void SelectFont(const QString& face, int height, Color color, bool bold, int angle);

@@ -5,11 +5,15 @@
 #include "expo/expo.h"
 
 #include "expo/qt_color.h"
+#include "platform/pictures/picture.h"
 #include "platform/system/random.h"
+
+#include <QPainter>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -153,32 +157,60 @@ class FrameShade {
 
 }  // namespace
 
-void TExpo::TonePicture(int minL, int minS) {
+// What toning one area needs: the quotients' slots and the columns.
+struct TExpo::Toning {
+    const LightSaturation& table;
+    ToneSlots quotients;
+    int left;
+    int right;
+};
+
+TExpo::Toning TExpo::MakeToning(int minL, int minS) const {
     const HLS a = ColorRGBToHLS(palette_.A);
     const LightSaturation& table = LightSaturationTable();
-    const ToneSlots quotients(Divisor(minL, a.L), Divisor(minS, a.S), table);
-    const int left = std::max(0, placement_.left);
-    const int right = std::min(bitmap_.width(), placement_.right);
+    return Toning{table, ToneSlots(Divisor(minL, a.L), Divisor(minS, a.S), table),
+                  std::max(0, placement_.left), std::min(bitmap_.width(), placement_.right)};
+}
+
+void TExpo::ToneRows(const Toning& toning, const Rows& rows, int first, int last) const {
+    ToneRow toned(toning.quotients);
+    for (int y = first; y < last; ++y) {
+        const QRgb rowPixel = rowColors_[static_cast<std::size_t>(y)];
+        const HLS row = ColorRGBToHLS(FromQRgb(rowPixel));
+        toned.setRow(row);
+        QRgb* line = rows[y];
+        for (int x = toning.left; x < toning.right; ++x) {
+            const auto key = static_cast<std::size_t>(MaxMinKey(line[x]));
+            if (!raster_ &&
+                IsUntouched(line[x], rowPixel, row, toning.table.L[key], toning.table.S[key])) {
+                continue;
+            }
+            line[x] = toned.color(key);
+        }
+    }
+}
+
+std::function<std::int32_t(int)> TExpo::ToningProgress() const {
+    const int top = placement_.top;
     const int height = placement_.bottom - placement_.top;
-    const auto progress = [this, height](int y) { return (y - placement_.top) * 100 / height; };
-    ForRows(placement_.top, placement_.bottom, 10, progress,
-            [&](const Rows& rows, int first, int last) {
-                ToneRow toned(quotients);
-                for (int y = first; y < last; ++y) {
-                    const QRgb rowPixel = rowColors_[static_cast<std::size_t>(y)];
-                    const HLS row = ColorRGBToHLS(FromQRgb(rowPixel));
-                    toned.setRow(row);
-                    QRgb* line = rows[y];
-                    for (int x = left; x < right; ++x) {
-                        const auto key = static_cast<std::size_t>(MaxMinKey(line[x]));
-                        if (!raster_ &&
-                            IsUntouched(line[x], rowPixel, row, table.L[key], table.S[key])) {
-                            continue;
-                        }
-                        line[x] = toned.color(key);
-                    }
-                }
-            });
+    return [top, height](int y) { return (y - top) * 100 / height; };
+}
+
+void TExpo::TonePicture(int minL, int minS) {
+    const Toning toning = MakeToning(minL, minS);
+    ForRows(placement_.top, placement_.bottom, 10, ToningProgress(),
+            [&](const Rows& rows, int first, int last) { ToneRows(toning, rows, first, last); });
+}
+
+void TExpo::DrawTonedPicture(int minL, int minS) {
+    const Toning toning = MakeToning(minL, minS);
+    const Rows rows{bitmap_.bits(), bitmap_.bytesPerLine()};
+    {
+        QPainter painter(&bitmap_);
+        picture_->draw(painter, PlacementRect(),
+                       [&](int first, int last) { ToneRows(toning, rows, first, last); });
+    }
+    ReportRows(placement_.top, placement_.bottom, 10, ToningProgress());
 }
 
 void TExpo::FramePicture(bool wide) {

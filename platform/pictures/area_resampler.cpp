@@ -233,16 +233,47 @@ void ReduceRow(const std::vector<std::uint16_t>& sums, const Axis& columns, QRgb
     });
 }
 
+// Passes finished rows on to `drawn` in batches, the rest when it goes.
+class DrawnRows {
+  public:
+    DrawnRows(const RowsDrawn& drawn, int offset, int first)
+        : drawn_(drawn), offset_(offset), next_(first), done_(first) {}
+    ~DrawnRows() { Flush(); }
+    DrawnRows(const DrawnRows&) = delete;
+    DrawnRows& operator=(const DrawnRows&) = delete;
+
+    void RowDone() {
+        constexpr int kBatch = 16;
+        if (++done_ - next_ >= kBatch) {
+            Flush();
+        }
+    }
+
+  private:
+    void Flush() {
+        if (drawn_ && done_ > next_) {
+            drawn_(offset_ + next_, offset_ + done_);
+        }
+        next_ = done_;
+    }
+
+    const RowsDrawn& drawn_;
+    int offset_;
+    int next_;
+    int done_;
+};
+
 // Output rows are independent, so bands of them go to the cores, each with its own sums.
 template <int Channels>
 void Resample(const QImage& source, const Axis& columns, const Axis& rows, QImage& target,
-              QPoint at, const ArrivingRows* arriving) {
+              QPoint at, const ArrivingRows* arriving, const RowsDrawn& drawn) {
     const std::size_t sumsLength =
         static_cast<std::size_t>(columns.sourceLast - columns.sourceFirst + 1) * Channels;
     std::uint8_t* const bits = target.bits();
     const qsizetype stride = target.bytesPerLine();
     ForEachRowBand(0, static_cast<int>(rows.spans.size()), [&](int first, int last) {
         std::vector<std::uint16_t> sums(sumsLength);
+        DrawnRows done(drawn, at.y(), first);
         for (int y = first; y < last; ++y) {
             const Span& span = rows.spans[static_cast<std::size_t>(y)];
             if (arriving != nullptr) {
@@ -251,6 +282,7 @@ void Resample(const QImage& source, const Axis& columns, const Axis& rows, QImag
             GatherRows<Channels>(source, columns, span, rows.weights.data() + span.weight, sums);
             auto* line = reinterpret_cast<QRgb*>(bits + (at.y() + y) * stride);
             ReduceRow<Channels>(sums, columns, line + at.x());
+            done.RowDone();
         }
     });
 }
@@ -291,7 +323,8 @@ void BlendRows(const std::int32_t* upper, const std::int32_t* lower, std::int32_
 // parity of their source row, serve every output row.
 template <int Channels>
 void ResampleEnlargingRows(const QImage& source, const Axis& columns, const Axis& rows,
-                           QImage& target, QPoint at, const ArrivingRows* arriving) {
+                           QImage& target, QPoint at, const ArrivingRows* arriving,
+                           const RowsDrawn& drawn) {
     const std::size_t width = columns.spans.size();
     std::uint8_t* const bits = target.bits();
     const qsizetype stride = target.bytesPerLine();
@@ -300,6 +333,7 @@ void ResampleEnlargingRows(const QImage& source, const Axis& columns, const Axis
                                                 std::vector<std::int32_t>(width * Channels)};
         std::vector<std::uint8_t> channels(width * Channels);
         int held[2] = {-1, -1};
+        DrawnRows done(drawn, at.y(), first);
         const auto reducedRow = [&](int row) {
             const int slot = row & 1;
             if (held[slot] != row) {
@@ -319,6 +353,7 @@ void ResampleEnlargingRows(const QImage& source, const Axis& columns, const Axis
             const std::int32_t lowerWeight = span.count > 1 ? w[1] : 0;
             auto* line = reinterpret_cast<QRgb*>(bits + (at.y() + y) * stride);
             BlendRows<Channels>(upper, lower, w[0], lowerWeight, channels, line + at.x());
+            done.RowDone();
         }
     });
 }
@@ -340,7 +375,7 @@ QImage ResampleArea(const QImage& source, QSize targetSize, QRect visible,
 }
 
 void ResampleAreaInto(const QImage& source, QSize targetSize, QRect visible, QImage& device,
-                      QPoint at, const ArrivingRows* arriving) {
+                      QPoint at, const ArrivingRows* arriving, const RowsDrawn& drawn) {
     visible &= QRect(QPoint(0, 0), targetSize);
     if (source.isNull() || visible.isEmpty()) {
         return;
@@ -357,11 +392,11 @@ void ResampleAreaInto(const QImage& source, QSize targetSize, QRect visible, QIm
         MakeAxis(input.height(), targetSize.height(), visible.y(), visible.height(), kVerticalBits);
     const bool enlargingRows = input.height() < targetSize.height();
     if (grey) {
-        enlargingRows ? ResampleEnlargingRows<1>(input, columns, rows, device, at, arriving)
-                      : Resample<1>(input, columns, rows, device, at, arriving);
+        enlargingRows ? ResampleEnlargingRows<1>(input, columns, rows, device, at, arriving, drawn)
+                      : Resample<1>(input, columns, rows, device, at, arriving, drawn);
     } else {
-        enlargingRows ? ResampleEnlargingRows<3>(input, columns, rows, device, at, arriving)
-                      : Resample<3>(input, columns, rows, device, at, arriving);
+        enlargingRows ? ResampleEnlargingRows<3>(input, columns, rows, device, at, arriving, drawn)
+                      : Resample<3>(input, columns, rows, device, at, arriving, drawn);
     }
 }
 

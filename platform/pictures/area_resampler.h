@@ -5,9 +5,15 @@
 #include <QRect>
 #include <QSize>
 
+#include <functional>
+
 namespace platform {
 
 class ArrivingRows;
+
+// Told of device rows [first, last) once their pixels are final; called from the threads that
+// draw, for rows of their own, possibly at the same time.
+using RowsDrawn = std::function<void(int first, int last)>;
 
 // Stretches `source` to `targetSize` and returns only the part `visible` (in target coordinates,
 // inside the target) as a 32-bit RGB image. Shrinking averages every source pixel by the area it
@@ -18,7 +24,9 @@ QImage ResampleArea(const QImage& source, QSize targetSize, QRect visible,
 
 // The same, written straight into a 32-bit `device` with the visible part's top-left corner at
 // `at`; the caller makes sure that the part fits inside the device.
+// `drawn` hears of the rows as they are done.
 void ResampleAreaInto(const QImage& source, QSize targetSize, QRect visible, QImage& device,
-                      QPoint at, const ArrivingRows* arriving = nullptr);
+                      QPoint at, const ArrivingRows* arriving = nullptr,
+                      const RowsDrawn& drawn = {});
 
 }  // namespace platform

@@ -27,6 +27,21 @@ QImage* PlainImageDevice(QPainter& painter) {
     return plainFormat && plainPainter && image->isDetached() ? image : nullptr;
 }
 
+// The device rows under `target` at once, for drawing that is not done row by row.
+void TellDrawn(const QPainter& painter, const QRect& target,
+               const std::function<void(int, int)>& drawn) {
+    if (!drawn) {
+        return;
+    }
+    QRect rows = target;
+    if (painter.device() != nullptr) {
+        rows &= QRect(0, 0, painter.device()->width(), painter.device()->height());
+    }
+    if (!rows.isEmpty()) {
+        drawn(rows.top(), rows.bottom() + 1);
+    }
+}
+
 }  // namespace
 
 Picture::Picture(QImage raster) : raster_(std::move(raster)), rasterSize_(raster_.size()) {}
@@ -63,7 +78,8 @@ void Picture::awaitDecoding() const {
     }
 }
 
-void Picture::draw(QPainter& painter, const QRect& target) const {
+void Picture::draw(QPainter& painter, const QRect& target,
+                   const std::function<void(int, int)>& drawn) const {
     if (isEmpty() || target.isEmpty()) {
         return;
     }
@@ -71,6 +87,7 @@ void Picture::draw(QPainter& painter, const QRect& target) const {
         painter.save();
         metafile_->play(painter, QRectF(target));
         painter.restore();
+        TellDrawn(painter, target, drawn);
         return;
     }
     // Only the part that can show is resampled: a backdrop reaches beyond the bitmap's edges.
@@ -83,13 +100,15 @@ void Picture::draw(QPainter& painter, const QRect& target) const {
     }
     const QRect part = visible.translated(-target.topLeft());
     if (QImage* device = PlainImageDevice(painter)) {
-        ResampleAreaInto(raster_, target.size(), part, *device, visible.topLeft(), arriving_.get());
+        ResampleAreaInto(raster_, target.size(), part, *device, visible.topLeft(), arriving_.get(),
+                         drawn);
         return;
     }
     const QImage scaled = ResampleArea(raster_, target.size(), part, arriving_.get());
     if (!scaled.isNull()) {
         painter.drawImage(visible.topLeft(), scaled);
     }
+    TellDrawn(painter, target, drawn);
 }
 
 }  // namespace platform

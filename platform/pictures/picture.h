@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QRect>
 
+#include <functional>
 #include <memory>
 
 class QPainter;
@@ -45,7 +46,11 @@ class Picture {
 
     // Draws the picture stretched into `target`: a raster picture with an area-averaging
     // resampler, a metafile as its own shapes only (what lies between them is left as it was).
-    void draw(QPainter& painter, const QRect& target) const;
+    // `drawn` is told of the device's rows [first, last) once their pixels are final: for a raster
+    // picture while it draws, from the threads that draw (each for rows of its own), otherwise
+    // once at the end.
+    void draw(QPainter& painter, const QRect& target,
+              const std::function<void(int first, int last)>& drawn = {}) const;
 
   private:
     QImage raster_;
