@@ -1,6 +1,8 @@
 // BMP encoding straight from the 32-bit scanlines, without an intermediate image.
 #include "expo/bmp_file.h"
 
+#include "platform/pictures/parallel_rows.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
@@ -42,8 +44,8 @@ void PutHeaders(char*& out, std::uint32_t width, std::uint32_t height, std::uint
     Put32(out, 0);  // important colours
 }
 
-// Rows are converted into a buffer of about this size and handed on, so the file never needs a
-// second copy of the whole picture in memory.
+// Rows are converted into a buffer of about this size (on every core) and handed on, so the file
+// never needs a second copy of the whole picture in memory.
 constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
 
 QImage RgbImage(const QImage& source) {
@@ -77,12 +79,16 @@ bool WriteBmp(const QImage& source, const platform::ByteSink& put) {
     // Padding bytes stay zero: every row writes only its pixels.
     std::string piece(std::min<std::size_t>(rowsPerPiece, height) * stride, '\0');
     for (int y = image.height() - 1; y >= 0;) {
-        std::size_t rows = 0;
-        for (; rows < rowsPerPiece && y >= 0; ++rows, --y) {
-            PutRow(reinterpret_cast<const QRgb*>(image.constScanLine(y)), width,
-                   piece.data() + rows * stride);
-        }
-        if (!put(std::string_view(piece.data(), rows * stride))) {
+        const int rows = static_cast<int>(std::min<std::size_t>(rowsPerPiece, y + 1));
+        const int bottom = y;
+        platform::ForEachRowBand(0, rows, [&](int first, int last) {
+            for (int row = first; row < last; ++row) {
+                PutRow(reinterpret_cast<const QRgb*>(image.constScanLine(bottom - row)), width,
+                       piece.data() + static_cast<std::size_t>(row) * stride);
+            }
+        });
+        y -= rows;
+        if (!put(std::string_view(piece.data(), static_cast<std::size_t>(rows) * stride))) {
             return false;
         }
     }

@@ -193,6 +193,7 @@ void TExpo::Compose() {
     if (picture_ == nullptr || picture_->width() <= 0 || picture_->height() <= 0) {
         PaintBackground();
     } else {
+        LoadFonts();
         const bool both = orientation_ == 2;
         const bool backdrop = !both || (raster_ && RandomInt(3) != 0);
         const bool tonedMain = both && RandomInt(3) == 0;

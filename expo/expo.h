@@ -127,6 +127,9 @@ class TExpo {
     QRect PlacementRect() const;
     void Report(std::int32_t value) const;
     void Record(ExpoEvent::Kind kind, int f = 0, int inner = 0);
+    // Loads the faces of captions and signature before they are drawn, while a picture that is
+    // still being decoded leaves this thread waiting anyway.
+    void LoadFonts() const;
     void SelectFont(const QString& face, int height, Color color, bool bold, int angle);
     void TextOut(int x, int y, const QString& text);
     QSize TextExtent(const QString& text) const;

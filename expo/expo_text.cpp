@@ -87,6 +87,15 @@ QFont ExpoFont(const QString& face, int pixelHeight, bool bold) {
     return font;
 }
 
+void TExpo::LoadFonts() const {
+    for (const QString& face : {kImpact, kArial}) {
+        for (const bool bold : {false, true}) {
+            QFontMetrics(ExpoFont(face, DesignPixels(kCaptionHeight), bold))
+                .horizontalAdvance(QStringLiteral("Ag"));
+        }
+    }
+}
+
 int TExpo::DesignPixels(int pixels) const {
     return static_cast<int>(std::lround(pixels * pixelRatio_));
 }

@@ -5,6 +5,7 @@
 #include "expo/expo.h"
 
 #include "expo/qt_color.h"
+#include "platform/pictures/parallel_rows.h"
 #include "platform/pictures/picture.h"
 #include "platform/system/random.h"
 
@@ -225,18 +226,22 @@ void TExpo::FramePicture(bool wide) {
     const int y1 = std::min(bitmap_.height(), p.bottom + f);
     const int holeLeft = p.left + inner;
     const int holeRight = p.right - inner;
-    FrameShade shade;
-    for (int y = y0; y < y1; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(bitmap_.scanLine(y));
-        const bool besideHole = y >= p.top + inner && y < p.bottom - inner && holeLeft < holeRight;
-        for (int x = x0; x < x1; ++x) {
-            if (besideHole && x == std::max(x0, holeLeft)) {
-                x = std::max(x, holeRight);
-                if (x >= x1) {
-                    break;
+    const Rows rows{bitmap_.bits(), bitmap_.bytesPerLine()};
+    platform::ForEachRowBand(y0, y1, [&](int first, int last) {
+        FrameShade shade;
+        for (int y = first; y < last; ++y) {
+            QRgb* line = rows[y];
+            const bool besideHole =
+                y >= p.top + inner && y < p.bottom - inner && holeLeft < holeRight;
+            for (int x = x0; x < x1; ++x) {
+                if (besideHole && x == std::max(x0, holeLeft)) {
+                    x = std::max(x, holeRight);
+                    if (x >= x1) {
+                        break;
+                    }
                 }
+                line[x] = shade(line[x]);
             }
-            line[x] = shade(line[x]);
         }
-    }
+    });
 }

@@ -6,6 +6,7 @@
 #include "platform/pictures/arriving_rows.h"
 #include "platform/pictures/exif_orientation.h"
 #include "platform/pictures/large_image.h"
+#include "platform/pictures/shrinking_thread.h"
 #include "platform/pictures/three_quarter_rows.h"
 
 #include <QImage>
@@ -59,6 +60,8 @@ struct Session {
     // Four full rows at a time when they are shrunk to three quarters, and the shrinker.
     std::vector<std::uint8_t> group;
     std::optional<ThreeQuarterRows> shrinker;
+    // The same on a thread of its own when others read the rows while they arrive.
+    std::optional<ShrinkingThread> shrinking;
     // Rows are written through these, never through the image, whose copies share the pixels.
     std::uint8_t* bits = nullptr;
     qsizetype stride = 0;
@@ -201,6 +204,32 @@ void ReadShrunkRows(Session& session) {
     }
 }
 
+// The same with the shrinking on a thread of its own, so that this one only decodes.
+void ReadRowsShrunkBeside(Session& session) {
+    jpeg_decompress_struct& cinfo = session.cinfo;
+    const int channels = session.image.format() == QImage::Format_Grayscale8 ? 1 : 3;
+    ShrinkingThread& shrinking = session.shrinking.emplace(
+        static_cast<int>(cinfo.output_width), channels,
+        [&session](int y) { return RowAt(session, y); },
+        [&session](int rows, bool last) { Announce(session, rows, last); });
+    bool more = true;
+    while (more && cinfo.output_scanline < cinfo.output_height && !session.stop.stop_requested()) {
+        std::uint8_t* const* rows = shrinking.Fill();
+        int count = 0;
+        while (count < 4 && cinfo.output_scanline < cinfo.output_height) {
+            more = ReadRow(session, rows[count]);
+            if (!more) {
+                break;
+            }
+            ++count;
+        }
+        if (count == 0) {
+            break;
+        }
+        shrinking.Hand(count, cinfo.output_scanline == cinfo.output_height);
+    }
+}
+
 // Orientations 5 to 8 turn the picture by a quarter: its stored width is the upright height.
 bool IsTurned(int orientation) {
     return orientation >= 5;
@@ -316,7 +345,9 @@ int ReadBitmap(Session& session) {
     if (setjmp(session.error.jump) != 0) {
         return session.error.pub.msg_code != 0 ? session.error.pub.msg_code : JERR_INPUT_EMPTY;
     }
-    if (session.threeQuarters) {
+    if (session.threeQuarters && session.arriving != nullptr) {
+        ReadRowsShrunkBeside(session);
+    } else if (session.threeQuarters) {
         ReadShrunkRows(session);
     } else {
         ReadRows(session);
@@ -418,6 +449,7 @@ Picture DecodeJpegWhileDrawing(std::FILE* file, QSize cover) {
     job->thread = std::jthread([decode = job.get()](std::stop_token stop) {
         decode->session.stop = std::move(stop);
         const int failure = ReadBitmap(decode->session);
+        decode->session.shrinking.reset();
         decode->rows.Finish(failure == 0 ? std::string() : ErrorText(failure, decode->session));
     });
     return picture;
