@@ -169,6 +169,26 @@ void ReadRows(Session& session) {
     }
 }
 
+// Reads up to four rows into `rows` and returns how many; `more` turns false when the decoder
+// gives no more.
+int ReadGroup(Session& session, std::uint8_t* const* rows, bool& more) {
+    const jpeg_decompress_struct& cinfo = session.cinfo;
+    int count = 0;
+    while (count < 4 && cinfo.output_scanline < cinfo.output_height) {
+        more = ReadRow(session, rows[count]);
+        if (!more) {
+            break;
+        }
+        ++count;
+    }
+    return count;
+}
+
+bool MoreToRead(const Session& session, bool more) {
+    return more && session.cinfo.output_scanline < session.cinfo.output_height &&
+           !session.stop.stop_requested();
+}
+
 // Reads the rows four at a time and keeps three quarters of each group.
 void ReadShrunkRows(Session& session) {
     jpeg_decompress_struct& cinfo = session.cinfo;
@@ -176,21 +196,14 @@ void ReadShrunkRows(Session& session) {
     const std::size_t rowBytes = std::size_t{cinfo.output_width} * channels;
     std::vector<std::uint8_t>& group = session.group;
     group.resize(4 * rowBytes);
+    std::uint8_t* const rows[4] = {group.data(), group.data() + rowBytes,
+                                   group.data() + 2 * rowBytes, group.data() + 3 * rowBytes};
     ThreeQuarterRows& shrinker =
         session.shrinker.emplace(static_cast<int>(cinfo.output_width), channels);
     int shrunkRow = 0;
     bool more = true;
-    while (more && cinfo.output_scanline < cinfo.output_height && !session.stop.stop_requested()) {
-        std::uint8_t* rows[4];
-        int count = 0;
-        while (count < 4 && cinfo.output_scanline < cinfo.output_height) {
-            rows[count] = group.data() + count * rowBytes;
-            more = ReadRow(session, rows[count]);
-            if (!more) {
-                break;
-            }
-            ++count;
-        }
+    while (MoreToRead(session, more)) {
+        const int count = ReadGroup(session, rows, more);
         if (count == 0) {
             break;
         }
@@ -200,11 +213,11 @@ void ReadShrunkRows(Session& session) {
         }
         shrinker.Shrink(rows, count, shrunk);
         shrunkRow += ThreeQuarterLength(count);
-        Announce(session, shrunkRow, cinfo.output_scanline == cinfo.output_height);
     }
 }
 
-// The same with the shrinking on a thread of its own, so that this one only decodes.
+// The same with the shrinking on a thread of its own, so that this one only decodes; the rows
+// are announced as they are shrunk.
 void ReadRowsShrunkBeside(Session& session) {
     jpeg_decompress_struct& cinfo = session.cinfo;
     const int channels = session.image.format() == QImage::Format_Grayscale8 ? 1 : 3;
@@ -213,16 +226,8 @@ void ReadRowsShrunkBeside(Session& session) {
         [&session](int y) { return RowAt(session, y); },
         [&session](int rows, bool last) { Announce(session, rows, last); });
     bool more = true;
-    while (more && cinfo.output_scanline < cinfo.output_height && !session.stop.stop_requested()) {
-        std::uint8_t* const* rows = shrinking.Fill();
-        int count = 0;
-        while (count < 4 && cinfo.output_scanline < cinfo.output_height) {
-            more = ReadRow(session, rows[count]);
-            if (!more) {
-                break;
-            }
-            ++count;
-        }
+    while (MoreToRead(session, more)) {
+        const int count = ReadGroup(session, shrinking.Fill(), more);
         if (count == 0) {
             break;
         }
