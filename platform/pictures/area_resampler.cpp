@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -200,29 +201,22 @@ void ReducePaddedSpans(const Sample* in, const Axis& columns, Take take) {
     }
 }
 
-// The reduction for the padded length of the axis when it has one, else span by span.
+// The reduction for the padded length of the axis when it has one (1 to kMostPaddedTaps), else
+// span by span.
+template <int Channels, typename Sample, typename Take, int... Lengths>
+void ReduceAlongRow(const Sample* in, const Axis& columns, Take take,
+                    std::integer_sequence<int, Lengths...>) {
+    const bool padded = ((columns.taps == Lengths + 1 &&
+                          (ReducePaddedSpans<Channels, Lengths + 1>(in, columns, take), true)) ||
+                         ...);
+    if (!padded) {
+        ReduceSpans<Channels>(in, columns, take);
+    }
+}
+
 template <int Channels, typename Sample, typename Take>
 void ReduceAlongRow(const Sample* in, const Axis& columns, Take take) {
-    switch (columns.taps) {
-        case 1:
-            return ReducePaddedSpans<Channels, 1>(in, columns, take);
-        case 2:
-            return ReducePaddedSpans<Channels, 2>(in, columns, take);
-        case 3:
-            return ReducePaddedSpans<Channels, 3>(in, columns, take);
-        case 4:
-            return ReducePaddedSpans<Channels, 4>(in, columns, take);
-        case 5:
-            return ReducePaddedSpans<Channels, 5>(in, columns, take);
-        case 6:
-            return ReducePaddedSpans<Channels, 6>(in, columns, take);
-        case 7:
-            return ReducePaddedSpans<Channels, 7>(in, columns, take);
-        case 8:
-            return ReducePaddedSpans<Channels, 8>(in, columns, take);
-        default:
-            return ReduceSpans<Channels>(in, columns, take);
-    }
+    ReduceAlongRow<Channels>(in, columns, take, std::make_integer_sequence<int, kMostPaddedTaps>());
 }
 
 template <int Channels>
