@@ -13,7 +13,8 @@ namespace {
 constexpr int kMinRowsPerBand = 32;
 
 int BandCount(int rows) {
-    const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    // Counting the cores reads a system file, so it is done once.
+    static const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     return std::clamp(rows / kMinRowsPerBand, 1, cores);
 }
 

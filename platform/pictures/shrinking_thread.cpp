@@ -1,6 +1,30 @@
 #include "platform/pictures/shrinking_thread.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
 namespace platform {
+namespace {
+
+// Everything waits for the decoder, and this thread only follows it: when both want the same
+// core, the decoder should get it. This thread alone becomes nicer than the one that started it
+// (the decoder); a failure to change it costs nothing but time.
+constexpr int kNicerThanTheDecoder = 10;
+constexpr int kNicest = 19;
+
+void GiveWayToTheDecoder() {
+    const auto self = static_cast<id_t>(::gettid());
+    errno = 0;
+    const int niceness = ::getpriority(PRIO_PROCESS, self);
+    if (errno == 0) {
+        ::setpriority(PRIO_PROCESS, self, std::min(niceness + kNicerThanTheDecoder, kNicest));
+    }
+}
+
+}  // namespace
 
 ShrinkingThread::ShrinkingThread(int width, int channels,
                                  std::function<std::uint8_t*(int)> shrunkRow,
@@ -45,6 +69,7 @@ void ShrinkingThread::Hand(int count, bool last) {
 }
 
 void ShrinkingThread::Run() {
+    GiveWayToTheDecoder();
     int shrunkRows = 0;
     for (;;) {
         std::size_t slot = 0;
