@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/bin/bash
 # Whole programs side by side: each round runs our command and its yardstick one right after the
 # other, so that both meet the same load; the medians of the rounds and their ratio are printed.
 #   compose 6000 x 4000 JPEG -> 3840 x 2160   against  djpeg -outfile /dev/null (same file)
@@ -8,6 +8,7 @@
 # bsdtar (libarchive-tools), GNU time and python3; the pictures are written once into
 # $TMPDIR/tintwall-process-bench/.
 set -eu
+export LC_ALL=C  # a point before the fractions of seconds, whatever the locale
 build=$1
 rounds=${2:-5}
 tintwallctl="$build/tools/tintwallctl/tintwallctl"
@@ -51,13 +52,17 @@ PY
 }
 
 # Runs a command once under GNU time; appends "wall_seconds peak_KiB cpu_seconds" to the file
-# $1. On a machine that other work shares, the processor time (user + system, all threads) is
-# the steadier figure.
+# $1. GNU time counts wall time in hundredths, too coarse beside a 0.12 s yardstick, so the wall
+# time is taken from the shell's microsecond clock around it (the same for both sides). On a
+# machine that other work shares, the processor time (user + system, all threads) is the steadier
+# figure.
 timed() {
     record=$1
     shift
-    /usr/bin/time -f "%e %M %U %S" -o "$work/last" "$@" >/dev/null 2>&1
-    awk '{ print $1, $2, $3 + $4 }' "$work/last" >>"$record"
+    local start=$EPOCHREALTIME
+    /usr/bin/time -f "%M %U %S" -o "$work/last" "$@" >/dev/null 2>&1
+    local end=$EPOCHREALTIME
+    awk -v start="$start" -v end="$end" '{ print end - start, $1, $2 + $3 }' "$work/last" >>"$record"
 }
 
 # The median of column $2 of the file $1.
