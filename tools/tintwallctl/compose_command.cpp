@@ -456,7 +456,17 @@ void ChoosePlatform(const ComposeArguments& arguments) {
     platform::ChooseOffscreenWithoutDisplay();
 }
 
-int Compose(const ComposeArguments& arguments) {
+// A picture file for one screen given on the command line needs no display: its decoding starts
+// before the connection to the display (or its offscreen stand-in) is made.
+bool DecodesBeforeTheDisplay(const ComposeArguments& arguments) {
+    return !arguments.image.empty() && arguments.screen && !arguments.allMonitors;
+}
+
+QSize CoverSize(const std::optional<platform::ScreenGeometry>& screen) {
+    return screen ? LargestCopySize(*screen) : QSize();
+}
+
+int Compose(const ComposeArguments& arguments, std::optional<platform::Picture> started) {
     if (!arguments.install) {
         // Writing a file changes nothing else: a pack record released here stores nothing.
         platform::UseProcessSettingsFile(platform::DefaultSettingsFilePath(),
@@ -470,11 +480,13 @@ int Compose(const ComposeArguments& arguments) {
     // One screen's picture is decoded only as large as its copies need; every monitor's whole.
     const std::optional<platform::ScreenGeometry> screen =
         arguments.allMonitors ? std::nullopt : std::optional(ChooseScreen(arguments));
-    const QSize cover = screen ? LargestCopySize(*screen) : QSize();
+    const QSize cover = CoverSize(screen);
     platform::Picture picture;
     std::optional<TPic> record = arguments.record;
     try {
-        if (arguments.pack.empty()) {
+        if (started) {
+            picture = std::move(*started);
+        } else if (arguments.pack.empty()) {
             picture =
                 LoadPicture(arguments, cover,
                             screen ? platform::Decoding::WhileDrawing : platform::Decoding::Now);
@@ -537,12 +549,22 @@ int RunCompose(const std::vector<std::string>& list) {
         return 1;
     }
     ChoosePlatform(arguments);
+    std::optional<platform::Picture> started;
+    try {
+        if (DecodesBeforeTheDisplay(arguments)) {
+            started = LoadPicture(arguments, CoverSize(ChooseScreen(arguments)),
+                                  platform::Decoding::WhileDrawing);
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tintwallctl compose: %s\n", error.what());
+        return 1;
+    }
     static int argc = 1;
     static char name[] = "tintwallctl";
     static char* argv[] = {name, nullptr};
     QGuiApplication application(argc, argv);
     try {
-        return Compose(arguments);
+        return Compose(arguments, std::move(started));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tintwallctl compose: %s\n", error.what());
         return 1;
