@@ -28,8 +28,9 @@ The package also holds tintwallctl, which controls the running program and
 composes expositions from the command line, and zipmore, a read-only zip tool.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The design's type faces (DejaVu Sans for the window, Open Sans Condensed Bold and Liberation
-# Sans for the exposition's captions) and Qt's Wayland platform plugin are loaded at run time,
-# so no shared library names them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-open-sans, fonts-liberation, qt6-wayland")
+# Sans for the exposition's captions), Qt's Wayland platform plugin and libcrypto (opened when an
+# encrypted entry is first read) are loaded at run time, so no linked library names them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-dejavu-core, fonts-open-sans, fonts-liberation, qt6-wayland, libssl3")
 
 include(CPack)

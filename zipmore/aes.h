@@ -11,6 +11,8 @@
 
 namespace zipmore {
 
+struct crypto_library;
+
 struct aes_state {
     static constexpr std::size_t block = 16;
     static constexpr std::size_t batch_blocks = 256;
@@ -25,10 +27,12 @@ struct aes_state {
     // Salt bytes for a strength of 1, 2 or 3.
     static std::size_t salt_length(int strength) { return 4 * strength + 4; }
 
-    // Derives the keys from password and salt; false when the password is refused or the
-    // derived verifier differs from the stored one.
-    bool begin(const std::string& password, int strength, const std::uint8_t* salt,
-               const std::uint8_t* verifier);
+    enum class start { ready, refused, no_library };
+
+    // Derives the keys from password and salt; refused when the password is refused or the
+    // derived verifier differs from the stored one, no_library when libcrypto is missing.
+    start begin(const std::string& password, int strength, const std::uint8_t* salt,
+                const std::uint8_t* verifier);
     // Authenticates, then decrypts in place.
     void decrypt(std::uint8_t* bytes, std::size_t count);
     // Compares the stored authentication code with the computed one.
@@ -44,7 +48,8 @@ struct aes_state {
     EVP_MAC_CTX* hmac = nullptr;
 
   private:
-    bool start_keys(const std::uint8_t* derived, std::size_t key_length);
+    bool start_keys(const crypto_library& library, const std::uint8_t* derived,
+                    std::size_t key_length);
     void refill();
     void wipe();
 };

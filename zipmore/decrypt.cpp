@@ -41,10 +41,19 @@ std::uint64_t zip::check_aes_header(zip_entry& work) {
     const int strength = aes_strength(work);
     const std::size_t salt_length = aes_state::salt_length(strength);
     std::uint8_t* header = in_buffer.get();
-    const bool complete = read_exact(header, salt_length + 2);
-    if (!complete ||
-        !aes_context->begin(running_task->password, strength, header, header + salt_length)) {
+    if (!read_exact(header, salt_length + 2)) {
         fail_entry(error_invalid_password);
+        return salt_length + 2 + aes_state::code_length;
+    }
+    switch (aes_context->begin(running_task->password, strength, header, header + salt_length)) {
+        case aes_state::start::ready:
+            break;
+        case aes_state::start::refused:
+            fail_entry(error_invalid_password);
+            break;
+        case aes_state::start::no_library:
+            fail_entry(error_unsupported_type);  // libcrypto is not installed
+            break;
     }
     return salt_length + 2 + aes_state::code_length;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "zip_fixtures.h"
+#include "zipmore/crypto_library.h"
 
 namespace {
 
@@ -58,6 +59,15 @@ TEST(ZipDecrypt, AlteredAesDataFailAuthentication) {
     const RecordedRun run = RunTask(Fixture("aes_flipped.zip"), options);
     EXPECT_EQ(run.errors, (std::map<std::string, std::uint32_t>{{"poem.txt", zipmore::error_crc}}));
     EXPECT_EQ(run.data.at("hello.txt"), "Hello, art!\n");
+}
+
+// libcrypto is opened by name when an AES entry first needs it: a library that is not there, or
+// one without every function, counts as missing (AES entries are then unsupported), and the
+// installed one has them all.
+TEST(ZipDecrypt, CryptoLibraryOpensWithEveryFunctionOrNotAtAll) {
+    EXPECT_NE(zipmore::crypto(), nullptr);
+    EXPECT_EQ(zipmore::open_crypto_library("libcrypto.so.0.not-installed"), nullptr);
+    EXPECT_EQ(zipmore::open_crypto_library("libz.so.1"), nullptr);
 }
 
 TEST(ZipDecrypt, AeOneEntriesAreUnsupportedWhileAeTwoOnesOpen) {
