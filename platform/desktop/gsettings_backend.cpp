@@ -1,6 +1,5 @@
 // GNOME (with Budgie and Unity), Cinnamon and MATE keep the background in GSettings.
-// GIO comes first: Qt's keyword macros would rewrite the names in its headers.
-#include <gio/gio.h>
+#include "platform/desktop/gio_library.h"
 
 #include "platform/desktop/backends.h"
 #include "platform/desktop/path_spelling.h"
@@ -39,61 +38,72 @@ constexpr const char* kSpannedOption = "spanned";
 constexpr SchemaLayout kGnomeLockScreen = {"org.gnome.desktop.screensaver", "picture-uri", true};
 
 struct SchemaUnref {
-    void operator()(GSettingsSchema* schema) const { g_settings_schema_unref(schema); }
+    const GioLibrary& gio;
+    void operator()(GSettingsSchema* schema) const { gio.schemaUnref(schema); }
 };
 struct ObjectUnref {
-    void operator()(gpointer object) const { g_object_unref(object); }
+    const GioLibrary& gio;
+    void operator()(gpointer object) const { gio.objectUnref(object); }
 };
 struct FreeText {
-    void operator()(gchar* text) const { g_free(text); }
+    const GioLibrary& gio;
+    void operator()(gchar* text) const { gio.free(text); }
 };
 using TextPtr = std::unique_ptr<gchar, FreeText>;
 
-std::string PictureValue(const SchemaLayout& layout, const std::string& path) {
+std::string PictureValue(const GioLibrary& gio, const SchemaLayout& layout,
+                         const std::string& path) {
     if (!layout.pictureIsUri) {
         return path;
     }
-    const TextPtr uri(g_filename_to_uri(path.c_str(), nullptr, nullptr));
+    const TextPtr uri(gio.filenameToUri(path.c_str(), nullptr, nullptr), FreeText{gio});
     return uri ? std::string(uri.get()) : std::string();
 }
 
 // Writes `value` to the key unless the key already holds it, else the other spelling, so that
 // the desktop is told of a change and loads the rewritten file.
-void SetChangedString(GSettings* settings, const char* key, const std::string& value) {
-    const TextPtr current(g_settings_get_string(settings, key));
+void SetChangedString(const GioLibrary& gio, GSettings* settings, const char* key,
+                      const std::string& value) {
+    const TextPtr current(gio.settingsGetString(settings, key), FreeText{gio});
     const std::string next = SpellingOtherThan(value, current ? current.get() : "");
-    g_settings_set_string(settings, key, next.c_str());
+    gio.settingsSetString(settings, key, next.c_str());
 }
 
 // Writes the picture and its placement into the layout's schema, all keys at once.
 BackendOutcome WritePicture(const SchemaLayout& layout, const std::string& path,
                             GSettingsSchemaSource* schemas, bool spanned) {
-    GSettingsSchemaSource* source = schemas ? schemas : g_settings_schema_source_get_default();
+    const GioLibrary* library = Gio();
+    if (library == nullptr) {
+        return Failed(
+            "GIO (libgio-2.0.so.0), through which GSettings is written, is not installed");
+    }
+    const GioLibrary& gio = *library;
+    GSettingsSchemaSource* source = schemas ? schemas : gio.schemaSourceGetDefault();
     if (source == nullptr) {
         return Failed("no GSettings schemas are installed");
     }
     const std::unique_ptr<GSettingsSchema, SchemaUnref> schema(
-        g_settings_schema_source_lookup(source, layout.schema, TRUE));
-    if (!schema || !g_settings_schema_has_key(schema.get(), layout.pictureKey)) {
+        gio.schemaSourceLookup(source, layout.schema, TRUE), SchemaUnref{gio});
+    if (!schema || !gio.schemaHasKey(schema.get(), layout.pictureKey)) {
         return Failed(std::string("the settings schema ") + layout.schema + " is not installed");
     }
-    const std::string value = PictureValue(layout, path);
+    const std::string value = PictureValue(gio, layout, path);
     if (value.empty()) {
         return Failed("the path " + path + " cannot be written as a file address");
     }
     const std::unique_ptr<GSettings, ObjectUnref> settings(
-        g_settings_new_full(schema.get(), nullptr, nullptr));
-    g_settings_delay(settings.get());
-    SetChangedString(settings.get(), layout.pictureKey, value);
-    if (layout.pictureIsUri && g_settings_schema_has_key(schema.get(), kDarkPictureKey)) {
-        SetChangedString(settings.get(), kDarkPictureKey, value);
+        gio.settingsNewFull(schema.get(), nullptr, nullptr), ObjectUnref{gio});
+    gio.settingsDelay(settings.get());
+    SetChangedString(gio, settings.get(), layout.pictureKey, value);
+    if (layout.pictureIsUri && gio.schemaHasKey(schema.get(), kDarkPictureKey)) {
+        SetChangedString(gio, settings.get(), kDarkPictureKey, value);
     }
-    if (g_settings_schema_has_key(schema.get(), kOptionsKey)) {
-        g_settings_set_string(settings.get(), kOptionsKey,
+    if (gio.schemaHasKey(schema.get(), kOptionsKey)) {
+        gio.settingsSetString(settings.get(), kOptionsKey,
                               spanned ? kSpannedOption : kUnscaledOption);
     }
-    g_settings_apply(settings.get());
-    g_settings_sync();
+    gio.settingsApply(settings.get());
+    gio.settingsSync();
     return Applied();
 }
 

@@ -3,6 +3,7 @@
 #include <gio/gio.h>
 
 #include "platform/desktop/backends.h"
+#include "platform/desktop/gio_library.h"
 #include "temp_home.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +138,14 @@ TEST_P(GSettingsBackendTest, SpannedCanvasIsStoredWithTheSpannedPlacement) {
 
 INSTANTIATE_TEST_SUITE_P(Desktops, GSettingsBackendTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// GIO is opened by name when a GSettings desktop is first told of a wallpaper: a library that is
+// not there, or one without every function, counts as missing, and the installed one has them all.
+TEST(GioLibrary, OpensWithEveryFunctionOrNotAtAll) {
+    EXPECT_NE(platform::desktop::Gio(), nullptr);
+    EXPECT_EQ(platform::desktop::OpenGioLibrary("libgio-2.0.so.0.not-installed"), nullptr);
+    EXPECT_EQ(platform::desktop::OpenGioLibrary("libz.so.1"), nullptr);
+}
 
 // GNOME alone keeps a lock screen picture of its own.
 class GnomeSessionTest : public GSettingsBackendTest {};
