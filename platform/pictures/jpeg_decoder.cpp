@@ -40,6 +40,8 @@ constexpr long kMaxDecoderMemory = 512L << 20;
 constexpr int kMaxScans = 500;
 // The code reported for a file with more scans than that; libjpeg's own codes stay below 200.
 constexpr int kTooManyScans = 1000;
+// The buffer through which a file is read while it is decoded.
+constexpr std::size_t kReadPiece = std::size_t{256} << 10;
 
 struct ErrorManager {
     jpeg_error_mgr pub;
@@ -379,6 +381,7 @@ void RefuseEmpty(std::span<const std::uint8_t> data) {
 struct BackgroundDecode {
     Session session;
     std::FILE* file = nullptr;
+    std::vector<char> readBuffer;
     ArrivingRows rows;
     std::jthread thread;
 
@@ -437,6 +440,10 @@ Picture DecodeJpegWhileDrawing(std::FILE* file, QSize cover) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> owned(file, std::fclose);
     auto job = std::make_shared<BackgroundDecode>();
     job->file = owned.release();
+    // The decoder asks for a few kilobytes at a time; a larger buffer keeps the reads few (the C
+    // library takes a size only together with a buffer).
+    job->readBuffer.resize(kReadPiece);
+    std::setvbuf(job->file, job->readBuffer.data(), _IOFBF, job->readBuffer.size());
     Session& session = job->session;
     int code = Start(session, {}, job->file, cover);
     if (code == 0 && session.orientation != 1) {

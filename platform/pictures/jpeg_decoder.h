@@ -22,11 +22,12 @@ namespace platform {
 // libjpeg-turbo's text).
 Picture DecodeJpeg(std::span<const std::uint8_t> data, QSize cover = {});
 
-// The same from the open `file` (taken over, closed when the decoder is done), read a piece at a
-// time, so the file is never whole in memory; only the header is read at once (its failures
-// raised here): the rows are decoded on a thread of their own while the picture is already being
-// drawn, which waits for the rows it reads; Picture::awaitDecoding() raises a later failure. A
-// picture that must be turned upright is decoded at once.
+// The same from the open, still unread `file` (taken over, closed when the decoder is done; its
+// buffering is the decoder's), read a piece at a time, so the file is never whole in memory; only
+// the header is read at once (its failures raised here): the rows are decoded on a thread of their
+// own while the picture is already being drawn, which waits for the rows it reads;
+// Picture::awaitDecoding() raises a later failure. A picture that must be turned upright is
+// decoded at once.
 Picture DecodeJpegWhileDrawing(std::FILE* file, QSize cover);
 
 }  // namespace platform

@@ -12,7 +12,6 @@
 
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -26,9 +25,6 @@ constexpr std::array<std::uint8_t, 3> kJpegStart = {0xFF, 0xD8, 0xFF};
 constexpr std::array<std::uint8_t, 4> kPlaceableKey = {0xD7, 0xCD, 0xC6, 0x9A};
 // More is not a picture a pack or a desktop could use.
 constexpr off_t kMaxPictureFileSize = off_t{1} << 30;
-
-// The buffer through which the decoder reads an open file.
-constexpr std::size_t kReadPiece = std::size_t{256} << 10;
 
 template <std::size_t N>
 bool StartsWith(std::span<const std::uint8_t> data, const std::array<std::uint8_t, N>& prefix) {
@@ -141,8 +137,6 @@ Picture LoadPictureFile(const std::string& path, QSize cover, Decoding decoding)
             if (stream == nullptr) {
                 RefuseWithErrno();
             }
-            // The decoder asks for a few kilobytes at a time; a larger buffer keeps the reads few.
-            std::setvbuf(stream, nullptr, _IOFBF, kReadPiece);
             file.release();
             return DecodeJpegWhileDrawing(stream, cover);
         }
