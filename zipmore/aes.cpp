@@ -103,9 +103,9 @@ bool aes_state::start_keys(const crypto_library& library, const std::uint8_t* de
     char digest[] = "SHA1";
     const OSSL_PARAM params[] = {library.param_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0),
                                  library.param_end()};
+    const EVP_CIPHER* kind = cipher_for(library, strength);
     return hmac && library.mac_init(hmac, derived + key_length, key_length, params) == 1 &&
-           library.encrypt_init(cipher, cipher_for(library, strength), nullptr, derived, nullptr) ==
-               1 &&
+           library.encrypt_init(cipher, kind, nullptr, derived, nullptr) == 1 &&
            library.cipher_ctx_set_padding(cipher, 0) == 1;
 }
 
