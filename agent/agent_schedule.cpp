@@ -2,6 +2,7 @@
 #include "agent/agent_schedule.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -12,6 +13,14 @@ constexpr double kWorkEverySeconds = 60.0;
 // the first working one.
 constexpr double kStartLagSeconds = 40.0;
 constexpr double kRetryAfterFailureSeconds = 3600.0;
+// 31 December 9999, the last day a local date-time in days can name.
+constexpr double kLastDayDays = 2958465.0;
+
+// A stored time that is no date at all (NaN, infinite, past the year 9999) is not known; the
+// next change overwrites it.
+double KnownTime(double stored) {
+    return std::isfinite(stored) && std::abs(stored) <= kLastDayDays ? stored : 0.0;
+}
 
 double IntervalSeconds(const TickState& state) {
     return EffectiveIntervalHours(state.intervalHours) * 3600.0;
@@ -59,7 +68,7 @@ bool TAgentSchedule::ChangeIsDue(const TickState& state, double now) {
 // Places the stored local time of the last change on the monotonic clock once, so that later
 // changes of the wall clock (summer time, setting the clock) do not move the next change.
 void TAgentSchedule::Anchor(double storedChange) {
-    const double passedDays = clock_.LocalNowDays() - storedChange;
+    const double passedDays = clock_.LocalNowDays() - KnownTime(storedChange);
     anchored_ = true;
     anchoredStored_ = storedChange;
     changeOverdue_ = passedDays < -kOneMinuteDays;

@@ -15,7 +15,7 @@ enum class TickAction {
 struct TickState {
     bool autoChangeEnabled = false;
     int intervalHours = 24;
-    double lastDesktopChange = 0.0;  // local date-time, days; 0 when never
+    double lastDesktopChange = 0.0;  // local date-time, days; 0 when never or not a date
     bool mainWindowShown = false;
     bool commandRunning = false;
 };

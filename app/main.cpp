@@ -22,6 +22,7 @@
 
 #include <QGuiApplication>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -134,6 +135,8 @@ int RunWindowed(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Past a file-size limit a write then fails and is reported instead of killing the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     Product.Fill(platform::DocumentationFolder());
     if (argc >= 2 && std::strcmp(argv[1], "--help") == 0) {
         std::fputs(kUsage, stdout);

@@ -28,10 +28,13 @@ std::uint8_t traditional_check_byte(const zip_entry& work) {
 
 std::uint64_t zip::check_traditional_header(zip_entry& work) {
     std::uint8_t* header = out_buffer.get();
-    const bool complete = read_exact(header, traditional_header_length);
+    const bool complete = work.packed_size >= traditional_header_length &&
+                          read_exact(header, traditional_header_length);
     traditional_setup(keys, running_task->password);
     traditional_decrypt(keys, header, traditional_header_length);
-    if (!complete || header[traditional_header_length - 1] != traditional_check_byte(work)) {
+    if (!complete) {
+        fail_entry(error_crc);  // too short to hold its own header: damaged, whatever the password
+    } else if (header[traditional_header_length - 1] != traditional_check_byte(work)) {
         fail_entry(error_invalid_password);
     }
     return traditional_header_length;
@@ -40,10 +43,11 @@ std::uint64_t zip::check_traditional_header(zip_entry& work) {
 std::uint64_t zip::check_aes_header(zip_entry& work) {
     const int strength = aes_strength(work);
     const std::size_t salt_length = aes_state::salt_length(strength);
+    const std::uint64_t overhead = salt_length + 2 + aes_state::code_length;
     std::uint8_t* header = in_buffer.get();
-    if (!read_exact(header, salt_length + 2)) {
-        fail_entry(error_invalid_password);
-        return salt_length + 2 + aes_state::code_length;
+    if (work.packed_size < overhead || !read_exact(header, salt_length + 2)) {
+        fail_entry(error_crc);  // too short to hold salt, verifier and code: damaged
+        return overhead;
     }
     switch (aes_context->begin(running_task->password, strength, header, header + salt_length)) {
         case aes_state::start::ready:
@@ -55,7 +59,7 @@ std::uint64_t zip::check_aes_header(zip_entry& work) {
             fail_entry(error_unsupported_type);  // libcrypto is not installed
             break;
     }
-    return salt_length + 2 + aes_state::code_length;
+    return overhead;
 }
 
 void zip::decrypt_chunk(zip_entry& work, std::uint8_t* bytes, std::size_t count) {

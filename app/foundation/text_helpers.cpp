@@ -1,4 +1,4 @@
-// Splitting, joining, file names, counting in words, capitalising.
+// Splitting, joining, file names, counting in words, capitalising, escaping controls.
 #include "app/foundation/text_helpers.h"
 
 #include <array>
@@ -12,6 +12,24 @@ constexpr std::array<const char*, 20> kUnits = {
 
 constexpr std::array<const char*, 10> kTens = {"",      "",      "twenty",  "thirty", "forty",
                                                "fifty", "sixty", "seventy", "eighty", "ninety"};
+
+bool IsControl(unsigned char byte) {
+    return byte < 0x20 || byte == 0x7F;
+}
+
+// The UTF-8 form of U+0080..U+009F: C2 followed by 80..9F.
+bool IsControlPair(std::string_view text, size_t i) {
+    return static_cast<unsigned char>(text[i]) == 0xC2 && i + 1 < text.size() &&
+           static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+           static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+}
+
+void AppendEscaped(std::string& out, unsigned char byte) {
+    constexpr const char* kHex = "0123456789abcdef";
+    out += "\\x";
+    out += kHex[byte >> 4];
+    out += kHex[byte & 0x0F];
+}
 
 bool IsFolderEnd(char c) {
     return c == '/' || c == '\\' || c == ':';
@@ -84,4 +102,21 @@ std::string CapitalizeFirst(std::string text) {
 std::string FolderOfPath(std::string_view path) {
     const size_t slash = path.rfind('/');
     return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash + 1));
+}
+
+std::string EscapeControls(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (IsControlPair(text, i)) {
+            AppendEscaped(shown, byte);
+            AppendEscaped(shown, static_cast<unsigned char>(text[++i]));
+        } else if (IsControl(byte)) {
+            AppendEscaped(shown, byte);
+        } else {
+            shown += text[i];
+        }
+    }
+    return shown;
 }

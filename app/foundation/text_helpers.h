@@ -24,3 +24,8 @@ std::string CountInWords(int n);
 
 // The text with its first character made a capital when it is one of a to z.
 std::string CapitalizeFirst(std::string text);
+
+// The text with every control character written as "\xNN" (lower-case hex), so that a name from
+// an archive cannot move the cursor or retitle a terminal: bytes below 0x20, DEL, and the C1
+// controls U+0080 to U+009F (both bytes of their UTF-8 form). Everything else is kept.
+std::string EscapeControls(std::string_view text);

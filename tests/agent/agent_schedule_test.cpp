@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 constexpr double kMinuteDays = 1.0 / 1440.0;
@@ -90,6 +92,15 @@ TEST(AgentSchedule, ChangesWhenTheIntervalHasPassed) {
         TAgentSchedule schedule(clock);
         const TickState state = AutoChange(kNoonDays - c.lastChangeBefore, c.intervalHours);
         EXPECT_EQ(FirstChangeWithin(clock, schedule, state, c.window), c.expectedSeconds) << c.name;
+    }
+}
+
+TEST(AgentSchedule, AStoredTimeThatIsNoDateCountsAsNeverChanged) {
+    const double times[] = {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e300, -1e300};
+    for (const double stored : times) {
+        FakeClock clock;
+        TAgentSchedule schedule(clock);
+        EXPECT_EQ(FirstChangeWithin(clock, schedule, AutoChange(stored), 300), 30) << stored;
     }
 }
 

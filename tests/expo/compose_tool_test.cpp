@@ -197,4 +197,16 @@ TEST_F(ComposeToolTest, OutputsAreReplacedSafelyAndCanGoToStandardOutput) {
     EXPECT_FALSE(std::filesystem::exists(home_.configHome()));
 }
 
+TEST_F(ComposeToolTest, FileSizeLimitIsAReportedErrorAndKeepsTheOldFile) {
+    WriteWholeFile(out("limited.bmp"), "old");
+    ToolOptions options = WithFileSizeLimit(4096);
+    options.environment = {{"QT_QPA_PLATFORM", "offscreen"}};
+    const ToolRun run = RunTool({TINTWALLCTL, "compose", "--image", Fixture("colour.jpg"),
+                                 "--screen", "320x200", "--out", out("limited.bmp")},
+                                options);
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.err.find("limited.bmp"), std::string::npos) << run.err;
+    EXPECT_EQ(ReadWholeFile(out("limited.bmp")), "old");
+}
+
 }  // namespace

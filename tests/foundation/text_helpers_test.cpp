@@ -87,4 +87,23 @@ TEST(CapitalizeFirst, ChangesOnlyAnAsciiLetterAtTheStart) {
     EXPECT_EQ(CapitalizeFirst("7 packs"), "7 packs");
 }
 
+TEST(EscapeControls, WritesC0DelAndC1ControlsAsHex) {
+    const struct {
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"plain \\ text é", "plain \\ text é"},
+        {"\x1b[31mred\x07", "\\x1b[31mred\\x07"},
+        {std::string("a\0b\tc\nd\x7f", 10), "a\\x00b\\x09c\\x0ad\\x7f"},
+        {"csi \xc2\x9b"
+         "2J, nbsp \xc2\xa0",
+         "csi \\xc2\\x9b"
+         "2J, nbsp \xc2\xa0"},
+        {"lone \xc2", "lone \xc2"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EscapeControls(c.text), c.shown) << c.shown;
+    }
+}
+
 }  // namespace

@@ -41,6 +41,18 @@ TEST_F(PackCommandTest, InfoExplainsEachArchiveInTabSeparatedLines) {
                   "previewpicture\t0\n");
 }
 
+TEST_F(PackCommandTest, TextOutputEscapesControlCharacters) {
+    const std::string pack = Install("control-names.zip", "control-names.zip");
+    const ToolRun info = Tintwallctl({"pack", "info", pack});
+    const ToolRun list = Tintwallctl({"pack", "list", packFolder});
+    for (const ToolRun* run : {&info, &list}) {
+        EXPECT_EQ(run->status, 0);
+        EXPECT_EQ(run->out.find('\x1b'), std::string::npos) << run->out;
+        EXPECT_NE(run->out.find("Evil\\x1b]0;owned\\x07Pack"), std::string::npos) << run->out;
+    }
+    EXPECT_NE(info.out.find("entry 01 - Esc\\x1b[31mRed.jpg"), std::string::npos) << info.out;
+}
+
 TEST_F(PackCommandTest, ListShowsTheStoredCurrentPictureAndWritesNothing) {
     Install("good.zip", "good.zip");
     Install("no-pictures.zip", "rejected.zip");

@@ -2,6 +2,7 @@
 // check bytes) and AES in its AE-2 form.
 #include <gtest/gtest.h>
 
+#include "temp_home.h"
 #include "zip_fixtures.h"
 #include "zipmore/crypto_library.h"
 
@@ -64,6 +65,36 @@ TEST(ZipDecrypt, AlteredAesDataFailAuthentication) {
 // libcrypto is opened by name when an AES entry first needs it: a library that is not there, or
 // one without every function, counts as missing (AES entries are then unsupported), and the
 // installed one has them all.
+// A copy of the fixture whose entries' packed sizes (in the central directory) are `packed`.
+std::string WithPackedSizes(const std::string& fixture, std::uint32_t packed, TempHome& home) {
+    std::string bytes = ReadWholeFile(Fixture(fixture));
+    for (std::size_t at = bytes.find("PK\x01\x02"); at != std::string::npos;
+         at = bytes.find("PK\x01\x02", at + 4)) {
+        for (int i = 0; i < 4; ++i) {
+            bytes[at + 20 + i] = static_cast<char>((packed >> (8 * i)) & 0xff);
+        }
+    }
+    const std::string path = home.path() + fixture;
+    WriteWholeFile(path, bytes);
+    return path;
+}
+
+TEST(ZipDecrypt, EntryTooShortForItsEncryptionIsDamagedWhateverThePassword) {
+    TempHome home;
+    for (const char* fixture : {"infozip_traditional.zip", "7z_aes256.zip"}) {
+        const std::string archive = WithPackedSizes(fixture, 11, home);
+        for (const char* password : {"secret", "wrong"}) {
+            RunOptions options;
+            options.password = password;
+            const RecordedRun run = RunTask(archive, options);
+            ASSERT_FALSE(run.errors.empty()) << fixture;
+            for (const auto& [name, code] : run.errors) {
+                EXPECT_EQ(code, zipmore::error_crc) << fixture << " " << password << " " << name;
+            }
+        }
+    }
+}
+
 TEST(ZipDecrypt, CryptoLibraryOpensWithEveryFunctionOrNotAtAll) {
     EXPECT_NE(zipmore::crypto(), nullptr);
     EXPECT_EQ(zipmore::open_crypto_library("libcrypto.so.0.not-installed"), nullptr);

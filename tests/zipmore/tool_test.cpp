@@ -48,6 +48,14 @@ TEST(ZipmoreTool, TestPrintsOneCodePerEntry) {
     EXPECT_EQ(run.status, 1);
 }
 
+TEST(ZipmoreTool, ListAndTestEscapeControlCharactersInNames) {
+    const std::string archive = TestDataPath("packs/control-names.zip");
+    const ToolRun list = Tool({"list", archive});
+    EXPECT_EQ(list.out, "0\t0\t00000000\t00\t01 - Esc\\x1b[31mRed.jpg\n");
+    const ToolRun test = Tool({"test", archive});
+    EXPECT_EQ(test.out, "0\t01 - Esc\\x1b[31mRed.jpg\n");
+}
+
 TEST(ZipmoreTool, PasswordComesFromTheEnvironmentOnly) {
     const std::string archive = Fixture("7z_aes256.zip");
     const ToolRun withPassword =

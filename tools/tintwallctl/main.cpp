@@ -1,6 +1,7 @@
 // tintwallctl: Tintwall's engine, packs and desktop from the command line, without a window.
 #include "command.h"
 
+#include <csignal>
 #include <cstdio>
 
 namespace tintwallctl {
@@ -41,6 +42,8 @@ std::string Counted(std::size_t count, const std::string& noun) {
 
 int main(int argc, char** argv) {
     using namespace tintwallctl;
+    // Past a file-size limit a write then fails and is reported instead of killing the tool.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (argc < 2) {
         PrintUsage(stderr);
         return 2;

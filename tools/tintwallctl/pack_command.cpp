@@ -4,6 +4,7 @@
 #include "command.h"
 
 #include "app/foundation/product.h"
+#include "app/foundation/text_helpers.h"
 #include "packs/pack_list.h"
 #include "platform/system/folders.h"
 #include "platform/system/settings_store.h"
@@ -33,15 +34,9 @@ class ReadOnlySettings {
     }
 };
 
-// Texts from archives may hold anything; control characters are not sent to the terminal.
+// Texts from archives may hold anything; control characters reach the terminal escaped.
 std::string Printable(const std::string& text) {
-    std::string shown = text;
-    for (char& c : shown) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-            c = '?';
-        }
-    }
-    return shown;
+    return EscapeControls(text);
 }
 
 // Tab-separated fields stay one field on one line: backslash, tab, CR and LF are escaped.

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "app/foundation/text_helpers.h"
 #include "tool.h"
 #include "zipmore/task.h"
 
@@ -58,7 +59,9 @@ struct entry_lines {
 
     void handle(int event, zipmore::task& job, void* subject) {
         if (event == zipmore::event_entry) {
-            current = static_cast<zipmore::zip_entry*>(subject)->name.substr(prefix.size());
+            // Names from the archive reach the terminal with their control characters escaped.
+            current = EscapeControls(
+                static_cast<zipmore::zip_entry*>(subject)->name.substr(prefix.size()));
             inside = true;
         } else if (event == zipmore::event_done && inside) {
             if (passes) {
@@ -100,7 +103,7 @@ std::uint32_t list_command(const std::string& path) {
     for (const zipmore::zip_entry& item : archive.entries) {
         std::printf("%" PRIu64 "\t%" PRIu64 "\t%08" PRIx32 "\t%02x\t%s\n", item.size,
                     item.packed_size, item.crc, static_cast<unsigned>(item.flags),
-                    item.name.c_str());
+                    EscapeControls(item.name).c_str());
     }
     return archive.error;
 }

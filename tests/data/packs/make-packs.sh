@@ -97,3 +97,8 @@ pack order-iconminus1-negative.zip '[Pack]\nName=Negative\nIcon=-1\n' "01 - Empt
 # damaged-picture.zip: a pack whose one picture is a JPEG that ends after its first marker.
 printf '\377\330\377\340\000\020JFIF\000' > "01 - Damaged.jpg"
 pack damaged-picture.zip '[Pack]\r\nName=Damaged Picture\r\n' "01 - Damaged.jpg"
+
+# control-names.zip: a pack whose picture name and description hold terminal escape sequences.
+escaped=$(printf '01 - Esc\033[31mRed.jpg')
+: > "$escaped"
+pack control-names.zip '[Pack]\nName=Evil\033]0;owned\007Pack\n' "$escaped"
