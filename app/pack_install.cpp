@@ -44,3 +44,12 @@ std::string PackInstallTarget(const std::string& chosen, const std::string& pack
     }
     return target;
 }
+
+std::string PackSizeProblem(const std::string& chosen) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(chosen, error);
+    if (error || size <= kPackSizeLimit) {
+        return {};  // a file that cannot be measured is left to the copy, which reports why
+    }
+    return chosen + " is larger than 1 GiB, the largest art pack Tintwall installs.";
+}

@@ -186,7 +186,9 @@ void TTWMF::PackInstallExecute() {
     }
     const std::string target = PackInstallTarget(chosen, ProgramFolder());
     if (!target.empty()) {
-        if (TPack(chosen).Name.empty()) {
+        if (const std::string problem = PackSizeProblem(chosen); !problem.empty()) {
+            dialogs_.ShowProblem(problem);
+        } else if (TPack(chosen).Name.empty()) {
             ShowProblem(kNotAPack);
         } else {
             QApplication::setOverrideCursor(Qt::WaitCursor);

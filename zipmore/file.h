@@ -76,7 +76,8 @@ std::uint32_t file_delete(const std::string& path);
 // false cancels the copy (code 1223).
 using copy_progress = bool (*)(std::int64_t total, std::int64_t copied, void* context);
 // Copies `source` over `target` through a temporary file beside the target, so that a failed
-// copy leaves any existing target untouched.
+// copy leaves any existing target untouched. The copy gets mode 0644 less the umask, whatever
+// the source's mode.
 std::uint32_t file_copy(const std::string& source, const std::string& target,
                         copy_progress progress = nullptr, void* context = nullptr);
 

@@ -17,6 +17,7 @@ namespace {
 bool extended_copy = false;
 
 constexpr mode_t write_bits = S_IWUSR | S_IWGRP | S_IWOTH;
+constexpr mode_t copy_mode = 0644;
 
 std::uint32_t stat_code(const std::string& path, struct stat& status) {
     return ::stat(path.c_str(), &status) == 0 ? 0 : last_system_code();
@@ -63,10 +64,12 @@ std::uint32_t copy_contents(file& source, int target, copy_progress progress, vo
     }
 }
 
-std::uint32_t finish_copy(int target, const std::string& source_path) {
+// The copy is an ordinary file of this user: 0644 less the umask, which the new file's own mode
+// (0666 less the umask) shows. The source's bits (setuid, world-writable) are not copied.
+std::uint32_t finish_copy(int target) {
     struct stat status {};
-    if (::stat(source_path.c_str(), &status) == 0) {
-        ::fchmod(target, status.st_mode & 07777);
+    if (::fstat(target, &status) != 0 || ::fchmod(target, status.st_mode & copy_mode) != 0) {
+        return last_system_code();
     }
     if (::fsync(target) != 0) {
         return last_system_code();
@@ -118,7 +121,7 @@ std::uint32_t file_copy(const std::string& source, const std::string& target,
     }
     std::uint32_t code = copy_contents(input, output.get(), progress, context);
     if (code == 0) {
-        code = finish_copy(output.get(), source);
+        code = finish_copy(output.get());
     }
     if (code == 0) {
         return publish_temporary(folder.get(), output.get(), temporary, leaf);

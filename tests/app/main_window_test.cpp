@@ -5,6 +5,7 @@
 #include "agent/options.h"
 #include "app/foundation/product.h"
 #include "fake_agent_clock.h"
+#include "pack_install.h"
 #include "packs/pack_list.h"
 #include "platform/desktop/wallpaper.h"
 #include "platform/system/settings_store.h"
@@ -458,6 +459,18 @@ TEST_F(PacksPageTest, InstallCopiesAPackAndReloads) {
     EXPECT_TRUE(std::filesystem::exists(packFolder() + "Third.zip"));
     EXPECT_EQ(status(), "  Three packs installed");
     EXPECT_TRUE(dialogs.problems.empty());
+}
+
+TEST_F(PacksPageTest, InstallRefusesAFileOverThePackSizeLimitBeforeCopying) {
+    open();
+    const std::string big = home.path() + "Big.zip";
+    std::filesystem::copy_file(std::string(TINTWALL_SAMPLER_PACK), big);
+    std::filesystem::resize_file(big, kPackSizeLimit + 1);  // sparse
+    dialogs.chosen = big;
+    trigger("PackInstall");
+    ASSERT_EQ(dialogs.problems.size(), 1U);
+    EXPECT_NE(dialogs.problems[0].find("1 GiB"), std::string::npos) << dialogs.problems[0];
+    EXPECT_FALSE(std::filesystem::exists(packFolder() + "Big.zip"));
 }
 
 TEST_F(PacksPageTest, AReplacedPackKeepsItsCurrentPicture) {

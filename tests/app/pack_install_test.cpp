@@ -26,3 +26,19 @@ TEST(PackInstallTarget, ComparesFoldersAndFilesByIdentityNotByText) {
     EXPECT_EQ(PackInstallTarget(other + "../packs/a.zip", packs), "") << "through ..";
     EXPECT_EQ(PackInstallTarget(home.path() + "a.zip", packs), "") << "a hard link to the target";
 }
+
+TEST(PackSizeProblem, RefusesOnlyWhatIsLargerThanTheLimit) {
+    TempHome home;
+    const std::string atLimit = home.path() + "at-limit.zip";
+    const std::string above = home.path() + "above.zip";
+    // Sparse files: the size counts, not the blocks written.
+    std::ofstream(atLimit).close();
+    std::ofstream(above).close();
+    std::filesystem::resize_file(atLimit, kPackSizeLimit);
+    std::filesystem::resize_file(above, kPackSizeLimit + 1);
+    EXPECT_EQ(PackSizeProblem(atLimit), "");
+    EXPECT_EQ(PackSizeProblem(home.path() + "missing.zip"), "");
+    const std::string problem = PackSizeProblem(above);
+    EXPECT_NE(problem.find(above), std::string::npos) << problem;
+    EXPECT_NE(problem.find("1 GiB"), std::string::npos) << problem;
+}

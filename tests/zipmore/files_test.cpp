@@ -74,6 +74,22 @@ TEST(ZipFiles, CopyReplacesTheTargetOnlyWhenItSucceeds) {
         << "no temporary file is left behind";
 }
 
+TEST(ZipFiles, CopyGetsTheUsualModeNotTheSources) {
+    TempHome home;
+    const std::string source = home.path() + "source.zip";
+    const std::string target = home.path() + "target.zip";
+    WriteWholeFile(source, "contents");
+    ASSERT_EQ(::chmod(source.c_str(), 04777), 0);  // setuid and world-writable
+    for (const auto& [mask, expected] : {std::pair<mode_t, mode_t>{022, 0644}, {077, 0600}}) {
+        const mode_t saved = ::umask(mask);
+        EXPECT_EQ(zipmore::file_copy(source, target), 0u);
+        ::umask(saved);
+        struct stat status {};
+        ASSERT_EQ(::stat(target.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, expected) << "umask " << mask;
+    }
+}
+
 // A process killed halfway through a copy leaves the old target and no temporary file: the copy
 // has no name until it is complete.
 TEST(ZipFiles, KilledCopyLeavesNothingBehind) {
