@@ -10,7 +10,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -37,6 +40,34 @@ bool EndsSoon(int pid) {
 int ReadPid(const std::string& file) {
     const std::string text = ReadWholeFile(file);
     return text.empty() ? 0 : std::stoi(text);
+}
+
+// Field 22 of /proc/PID/stat: the start time in clock ticks after boot.
+std::string StartTime(int pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    for (int number = 3; number <= 22 && fields >> field; ++number) {
+    }
+    return field;
+}
+
+// A process of this user leading a group of its own, as a setter left running does.
+pid_t StartGroupLeader(const std::string& program) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::setsid();
+        ::execl(program.c_str(), program.c_str(), "30", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    return child;
+}
+
+void EndAndCollect(pid_t pid) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
 }
 
 using platform::desktop::RunWallpaperCommand;
@@ -169,6 +200,61 @@ TEST_F(CommandBackendTest, SetterLeftByAnEarlierProcessGivesWayToo) {
 
     EXPECT_TRUE(RunWallpaperCommand(FindProgram("true"), picture_).applied);
     EXPECT_TRUE(EndsSoon(helper));
+}
+
+// A record someone else could plant (the runtime folder itself was world-writable once) or one
+// naming another program never makes a process of the user's be signalled.
+TEST_F(CommandBackendTest, OnlyTheRecordedSetterItselfIsEnded) {
+    const std::string runtime = home_.path() + "run/";
+    ASSERT_EQ(::mkdir(runtime.c_str(), 01777), 0);
+    ASSERT_EQ(::chmod(runtime.c_str(), 01777), 0);
+    home_.setEnv("XDG_RUNTIME_DIR", runtime);
+    WriteWholeFile(picture_, "BM");
+    const std::string sleep = FindProgram("sleep");
+    const pid_t victim = StartGroupLeader(sleep);
+    ASSERT_GT(victim, 0);
+    ASSERT_FALSE(StartTime(victim).empty());
+    const std::string line = std::to_string(victim) + " " + StartTime(victim);
+    const std::string record = runtime + "tintwall/wallpaper-setter";
+    const auto plantAndSet = [&](const std::string& path, const std::string& text) {
+        WriteWholeFile(path, text);
+        EXPECT_TRUE(RunWallpaperCommand(FindProgram("true"), picture_).applied);
+    };
+
+    plantAndSet(runtime + "tintwall-wallpaper-setter", line + "\n");
+    std::filesystem::create_directories(runtime + "tintwall");
+    ASSERT_EQ(::chmod((runtime + "tintwall").c_str(), 0700), 0);
+    plantAndSet(record, line + " " + FindProgram("true") + "\n");
+    EXPECT_TRUE(IsRunning(victim)) << "another program's process was ended";
+
+    plantAndSet(record, line + " " + std::filesystem::canonical(sleep).string() + "\n");
+    if (!EndsSoon(victim)) {
+        ADD_FAILURE() << "the setter recorded was not ended";
+        EndAndCollect(victim);
+    }
+}
+
+// The record is written in the private runtime folder and never through a link.
+TEST_F(CommandBackendTest, SetterRecordIsNeverWrittenThroughALink) {
+    const std::string runtime = home_.path() + "run/";
+    ASSERT_EQ(::mkdir(runtime.c_str(), 0700), 0);
+    ASSERT_EQ(::mkdir((runtime + "tintwall").c_str(), 0700), 0);
+    home_.setEnv("XDG_RUNTIME_DIR", runtime);
+    WriteWholeFile(picture_, "BM");
+    const std::string victim = home_.path() + "victim.txt";
+    WriteWholeFile(victim, "precious");
+    const std::string record = runtime + "tintwall/wallpaper-setter";
+    for (const std::string& link : {runtime + "tintwall-wallpaper-setter", record}) {
+        ASSERT_EQ(::symlink(victim.c_str(), link.c_str()), 0);
+    }
+    const std::string holder = FindProgram("sh") + " -c 'exec sleep 30' %f";
+    EXPECT_TRUE(RunWallpaperCommand(holder, picture_, std::chrono::milliseconds(300)).applied);
+    EXPECT_EQ(ReadWholeFile(victim), "precious");
+    EXPECT_FALSE(std::filesystem::is_symlink(record));
+    const std::string sleep = std::filesystem::canonical(FindProgram("sleep"));
+    EXPECT_NE(ReadWholeFile(record).find(" " + sleep + "\n"), std::string::npos)
+        << ReadWholeFile(record);
+    EXPECT_TRUE(RunWallpaperCommand(FindProgram("true"), picture_).applied);
 }
 
 // A program of a desktop's own that hangs is killed at its timeout, with what it started.
