@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 #include <utility>
 
 namespace {
@@ -41,6 +42,26 @@ void ComposeMonitor(const platform::MonitorLayout& layout, std::size_t index,
     use(expo);
 }
 
+// The black canvas the monitors' expositions go on; raises CanvasError when it is over the limit
+// or the memory for it cannot be had.
+QImage BlackCanvas(const platform::ScreenRect& bounds) {
+    const std::int64_t width = std::int64_t{bounds.right} - bounds.left;
+    const std::int64_t height = std::int64_t{bounds.bottom} - bounds.top;
+    const std::string size = std::to_string(width) + " x " + std::to_string(height);
+    if (width * height > kSpannedCanvasPixelLimit) {
+        throw CanvasError("The monitors span " + size + " pixels, more than the " +
+                          std::to_string(kSpannedCanvasPixelLimit) +
+                          " pixels a wallpaper spanning them may have; place the monitors side "
+                          "by side, or choose a picture for the primary monitor only");
+    }
+    QImage canvas(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
+    if (canvas.isNull()) {
+        throw CanvasError("There is not enough memory for a wallpaper of " + size + " pixels");
+    }
+    canvas.fill(Qt::black);
+    return canvas;
+}
+
 }  // namespace
 
 MonitorExpositionFiles WriteMonitorExpositions(const platform::MonitorLayout& layout,
@@ -60,9 +81,7 @@ MonitorExpositionFiles WriteMonitorExpositions(const platform::MonitorLayout& la
 
 QImage ComposeSpannedCanvas(const platform::MonitorLayout& layout,
                             const MonitorComposition& composition) {
-    const platform::ScreenRect bounds = layout.canvas();
-    QImage canvas(bounds.right - bounds.left, bounds.bottom - bounds.top, QImage::Format_RGB32);
-    canvas.fill(Qt::black);
+    QImage canvas = BlackCanvas(layout.canvas());
     for (std::size_t i = 0; i < layout.monitors().size(); ++i) {
         const platform::ScreenRect place = layout.placeOnCanvas(i);
         ComposeMonitor(layout, i, composition, [&](const TExpo& expo) {

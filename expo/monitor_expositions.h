@@ -10,10 +10,24 @@
 #include <QImage>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+// The most pixels a canvas spanning the monitors may have: two 8K monitors side by side (256 MiB
+// in memory). The canvas covers the monitors' bounding box, so monitors placed far apart would
+// otherwise make it gigabytes of black.
+inline constexpr std::int64_t kSpannedCanvasPixelLimit = std::int64_t{1} << 26;
+
+// Raised when the spanning canvas is over the limit or cannot be allocated; nothing is composed
+// or written then.
+class CanvasError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
 
 // What one monitor shows: a picture (possibly empty) and its record for the captions.
 struct ExpoPicture {
@@ -47,7 +61,8 @@ MonitorExpositionFiles WriteMonitorExpositions(const platform::MonitorLayout& la
                                                const MonitorComposition& composition);
 
 // The canvas spanning every monitor, each monitor's exposition at its place and black where no
-// monitor is, written as "tintwall.bmp" in the data folder. Raises FileCreateError as above.
+// monitor is, written as "tintwall.bmp" in the data folder. Raises FileCreateError as above, and
+// CanvasError (before composing anything) when the canvas cannot be made.
 MonitorExpositionFiles WriteSpannedExposition(const platform::MonitorLayout& layout,
                                               const MonitorComposition& composition);
 
@@ -56,7 +71,7 @@ MonitorExpositionFiles WriteSpannedExposition(const platform::MonitorLayout& lay
 MonitorExpositionFiles WriteDesktopExpositions(const platform::MonitorLayout& layout,
                                                const MonitorComposition& composition);
 
-// The canvas alone, for callers that write it elsewhere.
+// The canvas alone, for callers that write it elsewhere; raises CanvasError as above.
 QImage ComposeSpannedCanvas(const platform::MonitorLayout& layout,
                             const MonitorComposition& composition);
 

@@ -152,6 +152,21 @@ TEST_F(ComposeToolTest, AllMonitorsInstallFollowsTheDesktop) {
     EXPECT_NE(keyfile.find("picture-options='spanned'"), std::string::npos) << keyfile;
 }
 
+TEST_F(ComposeToolTest, AllMonitorsFarApartAreRefusedAndNothingIsWritten) {
+    const std::string screens = out("screens.json");
+    WriteWholeFile(screens, R"({"screens": [
+        {"name": "DP-1", "x": 0, "y": 0, "width": 1920, "height": 1080, "dpr": 1},
+        {"name": "HDMI-2", "x": 1000000, "y": 1000000, "width": 1920, "height": 1080, "dpr": 1}]})");
+    WriteWholeFile(out("all.bmp"), "old");
+    const ToolRun run =
+        RunTool({TINTWALLCTL, "compose", "--all-monitors", "--image", Fixture("colour.jpg"),
+                 "--out", out("all.bmp")},
+                WithEnvironment({{"QT_QPA_PLATFORM", "offscreen:configfile=" + screens}}));
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.err.find("1001920 x 1001080 pixels"), std::string::npos) << run.err;
+    EXPECT_EQ(ReadWholeFile(out("all.bmp")), "old");
+}
+
 TEST_F(ComposeToolTest, AllMonitorsRefusesAScreenOfItsOwn) {
     const ToolRun run = compose({"--all-monitors", "--screen", "320x200", "--out", out("x.bmp")});
     EXPECT_EQ(run.status, 2);

@@ -107,4 +107,33 @@ TEST_F(MonitorExpositionsTest, SpannedFileIsTheCanvasAndNoMonitorFileStays) {
     EXPECT_EQ(QSize(440, 240), QImage(QString::fromStdString(files.pictures[0].path)).size());
 }
 
+// Two full-HD monitors a million pixels apart: their bounding box could never be allocated, and
+// is far over the limit anyway. Nothing is composed and the old wallpaper stays.
+TEST_F(MonitorExpositionsTest, CanvasOverThePixelLimitIsRefusedBeforeComposing) {
+    const MonitorLayout farApart({
+        Monitor{"DP-1", {0, 0, 1920, 1080}, {0, 0, 1920, 1080}, 1.0},
+        Monitor{"HDMI-2",
+                {1000000, 1000000, 1001920, 1001080},
+                {1000000, 1000000, 1001920, 1001080},
+                1.0},
+    });
+    WriteWholeFile(DataFolder() + "tintwall.bmp", "old");
+    EXPECT_THROW(WriteSpannedExposition(farApart, Composition()), CanvasError);
+    EXPECT_TRUE(asked_.empty());
+    EXPECT_EQ(ReadWholeFile(DataFolder() + "tintwall.bmp"), "old");
+
+    // Side by side within the limit the same monitors make a canvas.
+    const MonitorLayout sideBySide({
+        Monitor{"DP-1", {0, 0, 1920, 1080}, {0, 0, 1920, 1080}, 1.0},
+        Monitor{"HDMI-2", {1920, 0, 3840, 1080}, {1920, 0, 3840, 1080}, 1.0},
+    });
+    EXPECT_EQ(ComposeSpannedCanvas(sideBySide, Composition()).size(), QSize(3840, 1080));
+}
+
+TEST_F(MonitorExpositionsTest, ABitmapThatCouldNotBeMadeNeverReplacesTheWallpaper) {
+    WriteWholeFile(DataFolder() + "tintwall.bmp", "old");
+    EXPECT_THROW(WriteExpositionFile(QImage(), "tintwall.bmp"), FileCreateError);
+    EXPECT_EQ(ReadWholeFile(DataFolder() + "tintwall.bmp"), "old");
+}
+
 }  // namespace
