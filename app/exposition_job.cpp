@@ -14,6 +14,10 @@
 
 namespace {
 
+// How many pictures a run tries before it composes without one: enough to step past a damaged
+// pack of a few pictures, few enough that a folder of damaged packs costs seconds, not minutes.
+constexpr int kPictureAttempts = 20;
+
 TPictureCycle CycleOf(const TPackList& packs) {
     std::vector<int> counts;
     for (const TPack& pack : packs.Packs) {
@@ -33,21 +37,43 @@ void CountChange(ExpositionOutcome& outcome) {
     }
 }
 
+// Loads picture `no` of `pack`; false, with the problem in the outcome and an empty picture, when
+// it cannot be extracted or decoded.
+bool LoadPicture(const TPack& pack, int no, const platform::ScreenGeometry& screen,
+                 platform::Picture& picture, ExpositionOutcome& outcome) {
+    outcome.pictureProblem.clear();
+    try {
+        outcome.loadError = pack.LoadPicture(no, picture, LargestCopySize(screen));
+    } catch (const platform::PictureError& error) {
+        outcome.loadError = 0;
+        outcome.pictureProblem = error.what();
+        picture = platform::Picture();
+    }
+    return outcome.loadError == 0 && outcome.pictureProblem.empty();
+}
+
 }  // namespace
 
 ExpositionOutcome ComposeRandomExposition(const TPackList& packs,
                                           const platform::ScreenGeometry& screen) {
     ExpositionOutcome outcome;
-    const PicturePlace place =
-        CycleOf(packs).SelectPicture(RandomInt(CycleOf(packs).PictureCount()));
+    const TPictureCycle cycle = CycleOf(packs);
     platform::Picture picture;
     const TPic* record = nullptr;
-    if (!place.isNone()) {
+    // A picture that cannot be read gives way to the next one, a few times at most.
+    int g = RandomInt(cycle.PictureCount());
+    for (int attempt = 0; attempt < kPictureAttempts; ++attempt, g = cycle.NextPicture(g)) {
+        const PicturePlace place = cycle.SelectPicture(g);
+        if (place.isNone()) {
+            break;
+        }
         const TPack& pack = packs.Packs[static_cast<std::size_t>(place.pack)];
         record = &pack.Pictures[static_cast<std::size_t>(place.no)];
-        outcome.loadError = pack.LoadPicture(place.no, picture, LargestCopySize(screen));
         outcome.packName = pack.Name;
         outcome.caption = record->Title;
+        if (LoadPicture(pack, place.no, screen, picture, outcome)) {
+            break;
+        }
     }
     TExpo expo(&picture, record, nullptr, nullptr, ExpoSettingsFrom(*Options), screen);
     expo.Compose();

@@ -10,18 +10,20 @@
 class TPackList;
 
 struct ExpositionOutcome {
-    std::string file;      // where the exposition was written
-    std::string packName;  // empty when no pack has a picture
-    std::string caption;   // the picture's title, or empty
-    int loadError = 0;     // the picture's extraction error code, 0 when it was read
+    std::string file;            // where the exposition was written
+    std::string packName;        // empty when no pack has a picture
+    std::string caption;         // the picture's title, or empty
+    int loadError = 0;           // the picture's extraction error code, 0 when it was read
+    std::string pictureProblem;  // why the picture could not be decoded, or empty
     platform::WallpaperResult wallpaper;
     // Why the options could not be saved afterwards (the value that failed), or empty.
     std::string saveProblem;
 };
 
-// Draws a global picture index over all packs, loads that picture, composes the exposition for
-// `screen` and installs it, then counts the change in Options and saves them. Errors of the
-// picture or the file pass to the caller; a failed save is reported in the outcome, after the
-// exposition, which is already in place.
+// Draws a global picture index over all packs, loads that picture (a picture that cannot be read
+// gives way to the next one, up to 20 in all; after that the exposition has no picture and the
+// outcome says why), composes the exposition for `screen` and installs it, then counts the change
+// in Options and saves them. Errors of the file pass to the caller; a failed save is reported in
+// the outcome, after the exposition, which is already in place.
 ExpositionOutcome ComposeRandomExposition(const TPackList& packs,
                                           const platform::ScreenGeometry& screen);

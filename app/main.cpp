@@ -60,6 +60,9 @@ void ReportOutcome(const ExpositionOutcome& outcome) {
         std::printf("Problem: %s.\n",
                     zipmore::system_message(static_cast<std::uint32_t>(outcome.loadError)).c_str());
     }
+    if (!outcome.pictureProblem.empty()) {
+        std::printf("Problem: %s.\n", outcome.pictureProblem.c_str());
+    }
     std::printf("Exposition written to %s\n", outcome.file.c_str());
     if (!outcome.saveProblem.empty()) {
         std::fprintf(stderr, "Warning: the settings were not saved: %s\n",

@@ -51,6 +51,27 @@ TEST_F(ProgramTest, WithoutADisplayComposesFromTheSeededPacksAndSaysWhere) {
     EXPECT_TRUE(FileExists(home.path() + "packs/Tintwall Sampler.zip")) << "seeded first";
 }
 
+// Nineteen packs whose one picture is a damaged JPEG: a run tries picture after picture until
+// one can be read, and with none composes the exposition without one and says why.
+TEST_F(ProgramTest, WithoutADisplayAPictureThatCannotBeDecodedGivesWayToAnother) {
+    const std::string packs = home.path() + "packs/";
+    std::filesystem::create_directories(packs);
+    for (int i = 10; i < 29; ++i) {
+        std::filesystem::copy_file(TestDataPath("packs/damaged-picture.zip"),
+                                   packs + "damaged-" + std::to_string(i) + ".zip");
+    }
+    const ToolRun none = RunProgram({});
+    EXPECT_EQ(none.status, 0) << none.err;
+    EXPECT_NE(none.out.find("Problem: "), std::string::npos) << none.out;
+    EXPECT_TRUE(FileExists(exposition()));
+
+    std::filesystem::copy_file(TestDataPath("packs/one-picture.zip"), packs + "one.zip");
+    const ToolRun run = RunProgram({});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("from the pack \"One Picture\""), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("Problem: "), std::string::npos) << run.out;
+}
+
 TEST_F(ProgramTest, ASettingsValueOfTheWrongTypeIsAStartUpErrorNamingIt) {
     std::filesystem::create_directories(home.configHome() + "Quillmar");
     WriteWholeFile(home.configHome() + "Quillmar/Tintwall.reg",

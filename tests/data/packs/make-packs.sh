@@ -102,3 +102,6 @@ pack damaged-picture.zip '[Pack]\r\nName=Damaged Picture\r\n' "01 - Damaged.jpg"
 escaped=$(printf '01 - Esc\033[31mRed.jpg')
 : > "$escaped"
 pack control-names.zip '[Pack]\nName=Evil\033]0;owned\007Pack\n' "$escaped"
+
+# one-picture.zip: a pack of one good picture, beside which damaged packs are tried.
+pack one-picture.zip '[Pack]\nName=One Picture\n' "01 - Uncommented.jpg"
