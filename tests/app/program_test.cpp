@@ -13,12 +13,14 @@ namespace {
 
 // The program as started from a terminal or cron without a display: no X or Wayland display,
 // no runtime folder, no platform chosen for Qt.
-ToolRun RunProgram(std::vector<std::string> arguments) {
+ToolRun RunProgram(std::vector<std::string> arguments, long long fileSizeLimit = 0) {
     arguments.insert(arguments.begin(), TINTWALL);
-    return RunTool(arguments, WithEnvironment({{"DISPLAY", std::nullopt},
-                                               {"WAYLAND_DISPLAY", std::nullopt},
-                                               {"XDG_RUNTIME_DIR", std::nullopt},
-                                               {"QT_QPA_PLATFORM", std::nullopt}}));
+    ToolOptions options = WithEnvironment({{"DISPLAY", std::nullopt},
+                                           {"WAYLAND_DISPLAY", std::nullopt},
+                                           {"XDG_RUNTIME_DIR", std::nullopt},
+                                           {"QT_QPA_PLATFORM", std::nullopt}});
+    options.fileSizeLimit = fileSizeLimit;
+    return RunTool(arguments, options);
 }
 
 class ProgramTest : public ::testing::Test {
@@ -49,6 +51,15 @@ TEST_F(ProgramTest, WithoutADisplayComposesFromTheSeededPacksAndSaysWhere) {
     EXPECT_EQ(run.err.find("XDG_RUNTIME_DIR"), std::string::npos) << run.err;
     EXPECT_TRUE(FileExists(exposition()));
     EXPECT_TRUE(FileExists(home.path() + "packs/Tintwall Sampler.zip")) << "seeded first";
+}
+
+// Past a file-size limit the writes fail and are reported; the process is not killed and no
+// part of a file takes the place of the exposition.
+TEST_F(ProgramTest, WithoutADisplayAFileSizeLimitIsAReportedError) {
+    const ToolRun run = RunProgram({}, 64 * 1024);
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.err.find("tintwall.bmp"), std::string::npos) << run.err;
+    EXPECT_FALSE(FileExists(exposition()));
 }
 
 // Nineteen packs whose one picture is a damaged JPEG: a run tries picture after picture until
