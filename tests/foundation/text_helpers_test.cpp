@@ -94,7 +94,7 @@ TEST(EscapeControls, WritesC0DelAndC1ControlsAsHex) {
     } cases[] = {
         {"plain \\ text é", "plain \\ text é"},
         {"\x1b[31mred\x07", "\\x1b[31mred\\x07"},
-        {std::string("a\0b\tc\nd\x7f", 10), "a\\x00b\\x09c\\x0ad\\x7f"},
+        {std::string("a\0b\tc\nd\x7f", 8), "a\\x00b\\x09c\\x0ad\\x7f"},
         {"csi \xc2\x9b"
          "2J, nbsp \xc2\xa0",
          "csi \\xc2\\x9b"

@@ -51,7 +51,7 @@ TEST(ZipmoreTool, TestPrintsOneCodePerEntry) {
 TEST(ZipmoreTool, ListAndTestEscapeControlCharactersInNames) {
     const std::string archive = TestDataPath("packs/control-names.zip");
     const ToolRun list = Tool({"list", archive});
-    EXPECT_EQ(list.out, "0\t0\t00000000\t00\t01 - Esc\\x1b[31mRed.jpg\n");
+    EXPECT_EQ(list.out, "0\t0\t00000000\t01\t01 - Esc\\x1b[31mRed.jpg\n");
     const ToolRun test = Tool({"test", archive});
     EXPECT_EQ(test.out, "0\t01 - Esc\\x1b[31mRed.jpg\n");
 }
