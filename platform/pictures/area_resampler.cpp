@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -48,7 +49,27 @@ struct Axis {
     std::vector<std::int32_t> padded;  // `taps` weights per span
 };
 
-// Converts real weights to fixed point whose sum is exactly one.
+// Rounds the running sums of the real weights instead of each weight: no weight is negative
+// and the sum is exactly one, however many there are.
+void AddRunningRounded(Axis& axis, const std::vector<double>& real, double total) {
+    const std::int32_t one = 1 << axis.bits;
+    double running = 0;
+    std::int32_t previous = 0;
+    for (double w : real) {
+        running += w;
+        const auto rounded = static_cast<std::int32_t>(std::lround(running / total * one));
+        axis.weights.push_back(std::min(rounded, one) - previous);
+        previous = std::min(rounded, one);
+    }
+    axis.weights.back() += one - previous;
+}
+
+// Converts real weights to fixed point whose sum is exactly one: each weight rounded, the largest
+// taking up the difference. A span of many sources (a very large picture shrunk far) can gather
+// more rounding than its largest weight holds, which would turn that weight into nothing or less
+// (a negative one makes the sums of samples wrap: a line of the wrong colour); a span whose
+// rounding is off by more than one step rounds its running sums instead. Spans of up to three
+// sources are never off by more.
 void AddWeights(Axis& axis, int first, const std::vector<double>& real) {
     const std::int32_t one = 1 << axis.bits;
     Span span{first, static_cast<int>(real.size()), axis.weights.size()};
@@ -67,6 +88,10 @@ void AddWeights(Axis& axis, int first, const std::vector<double>& real) {
         sum += fixed;
     }
     axis.weights[largest] += one - sum;
+    if (std::abs(one - sum) > 1) {
+        axis.weights.resize(span.weight);
+        AddRunningRounded(axis, real, total);
+    }
     axis.spans.push_back(span);
 }
 
