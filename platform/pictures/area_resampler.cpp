@@ -68,8 +68,8 @@ void AddRunningRounded(Axis& axis, const std::vector<double>& real, double total
 // taking up the difference. A span of many sources (a very large picture shrunk far) can gather
 // more rounding than its largest weight holds, which would turn that weight into nothing or less
 // (a negative one makes the sums of samples wrap: a line of the wrong colour); a span whose
-// rounding is off by more than one step rounds its running sums instead. Spans of up to three
-// sources are never off by more.
+// rounding takes more than half its largest weight rounds its running sums instead. Only spans
+// of a dozen sources or more, far beyond the shrinks of an exposition, come near that.
 void AddWeights(Axis& axis, int first, const std::vector<double>& real) {
     const std::int32_t one = 1 << axis.bits;
     Span span{first, static_cast<int>(real.size()), axis.weights.size()};
@@ -87,8 +87,9 @@ void AddWeights(Axis& axis, int first, const std::vector<double>& real) {
         axis.weights.push_back(fixed);
         sum += fixed;
     }
+    const std::int32_t rounded = axis.weights[largest];
     axis.weights[largest] += one - sum;
-    if (std::abs(one - sum) > 1) {
+    if (2 * std::abs(one - sum) > rounded) {
         axis.weights.resize(span.weight);
         AddRunningRounded(axis, real, total);
     }
