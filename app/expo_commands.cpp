@@ -124,6 +124,15 @@ ExpoPicture TTWMF::DrawPackPicture() const {
                           : PackPicture(TPackList::PackOfItem(ui_->PV->item(place.pack)), place.no);
 }
 
+ExpoPicture TTWMF::ShownPicture() const {
+    const int row = SelectedPackRow();
+    if (row >= 0 && previewRecord_ != nullptr) {
+        const TPack* pack = TPackList::PackOfItem(ui_->PV->item(row));
+        return PackPicture(pack, pack->No);
+    }
+    return ExpoPicture{preview_, std::nullopt};
+}
+
 void TTWMF::Refresh(bool interactive) {
     BeginBusy();
     ui_->PB->setValue(0);
@@ -131,10 +140,7 @@ void TTWMF::Refresh(bool interactive) {
     // Monitors added, removed or moved since the last refresh are found here.
     const int mode = Options->MonitorMode;
     const platform::MonitorLayout layout = RefreshLayout(mode, platform::ConnectedMonitors());
-    ExpoPicture shown{preview_, std::nullopt};
-    if (previewRecord_ != nullptr) {
-        shown.record = *previewRecord_;
-    }
+    const ExpoPicture shown = ShownPicture();
     MonitorComposition composition;
     composition.settings = ExpoSettingsFrom(*Options);
     composition.pictures = RefreshPictures(mode, shown, [this] { return DrawPackPicture(); });

@@ -94,6 +94,9 @@ class TTWMF : public QWidget, public TAgentHost {
     void Refresh(bool interactive);
     // A picture drawn from the packs for a further monitor, other than the one shown.
     ExpoPicture DrawPackPicture() const;
+    // The picture the page shows, for an exposition: the selected pack's picture loaded whole
+    // (the preview keeps only what it draws), or the closing item's built-in picture.
+    ExpoPicture ShownPicture() const;
     void SelectRandom();
     void SelectNext();
     void SelectBack();

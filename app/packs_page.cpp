@@ -133,7 +133,7 @@ bool TTWMF::LoadPreview(const TPack& pack) {
     int code = 0;
     std::string undecodable;
     try {
-        code = pack.LoadPicture(pack.No, loaded);
+        code = pack.LoadPicture(pack.No, loaded, PreviewCover(height()));
     } catch (const platform::PictureError& error) {
         // Data that do not decode: the decoder's own text; the preview stays empty.
         undecodable = error.what();
@@ -162,6 +162,11 @@ void TTWMF::ShowPreviewPicture() {
     preview_.draw(painter, pixmap.rect());
     painter.end();
     label->setPixmap(pixmap);
+    // Only the drawn preview is kept of a bitmap, at the picture's own size.
+    if (preview_.isRaster()) {
+        preview_ = platform::Picture(pixmap.toImage().convertToFormat(QImage::Format_RGB888),
+                                     QSize(preview_.width(), preview_.height()));
+    }
 }
 
 void TTWMF::StepPicture(int step) {

@@ -17,3 +17,7 @@ QSize PreviewSize(QSize picture, int clientHeight) {
     const int height = static_cast<int>(ratio * width);
     return {width, height};
 }
+
+QSize PreviewCover(int clientHeight) {
+    return PreviewSize(QSize(), clientHeight);
+}

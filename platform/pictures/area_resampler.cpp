@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -48,7 +49,27 @@ struct Axis {
     std::vector<std::int32_t> padded;  // `taps` weights per span
 };
 
-// Converts real weights to fixed point whose sum is exactly one.
+// Rounds the running sums of the real weights instead of each weight: no weight is negative
+// and the sum is exactly one, however many there are.
+void AddRunningRounded(Axis& axis, const std::vector<double>& real, double total) {
+    const std::int32_t one = 1 << axis.bits;
+    double running = 0;
+    std::int32_t previous = 0;
+    for (double w : real) {
+        running += w;
+        const auto rounded = static_cast<std::int32_t>(std::lround(running / total * one));
+        axis.weights.push_back(std::min(rounded, one) - previous);
+        previous = std::min(rounded, one);
+    }
+    axis.weights.back() += one - previous;
+}
+
+// Converts real weights to fixed point whose sum is exactly one: each weight rounded, the largest
+// taking up the difference. A span of many sources (a very large picture shrunk far) can gather
+// more rounding than its largest weight holds, which would turn that weight into nothing or less
+// (a negative one makes the sums of samples wrap: a line of the wrong colour); a span whose
+// rounding takes more than half its largest weight rounds its running sums instead. Only spans
+// of a dozen sources or more, far beyond the shrinks of an exposition, come near that.
 void AddWeights(Axis& axis, int first, const std::vector<double>& real) {
     const std::int32_t one = 1 << axis.bits;
     Span span{first, static_cast<int>(real.size()), axis.weights.size()};
@@ -66,7 +87,12 @@ void AddWeights(Axis& axis, int first, const std::vector<double>& real) {
         axis.weights.push_back(fixed);
         sum += fixed;
     }
+    const std::int32_t rounded = axis.weights[largest];
     axis.weights[largest] += one - sum;
+    if (2 * std::abs(one - sum) > rounded) {
+        axis.weights.resize(span.weight);
+        AddRunningRounded(axis, real, total);
+    }
     axis.spans.push_back(span);
 }
 

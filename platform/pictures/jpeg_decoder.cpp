@@ -11,6 +11,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
@@ -31,15 +32,10 @@ namespace {
 
 // 2^28 pixels: about 1 GiB of 32-bit pixels, far beyond any art picture.
 constexpr std::uint64_t kMaxPixels = std::uint64_t{1} << 28;
-// What the decoder itself may allocate. A progressive file keeps every coefficient of the whole
-// picture (two bytes a sample), so a few hundred bytes claiming 16384 x 16384 pixels would make it
-// reserve more than a gigabyte; 512 MiB still holds a progressive picture of 100 megapixels.
-constexpr long kMaxDecoderMemory = 512L << 20;
-// Each scan of a progressive file is decoded over the whole picture; thousands of tiny scans make
-// a small file cost minutes. Real encoders write about ten.
-constexpr int kMaxScans = 500;
-// The code reported for a file with more scans than that; libjpeg's own codes stay below 200.
+// The code reported for a file with more scans than allowed; libjpeg's own codes stay below 200.
 constexpr int kTooManyScans = 1000;
+// The code reported for scans that together are more work than allowed.
+constexpr int kTooMuchScanWork = 1001;
 // The buffer through which a file is read while it is decoded.
 constexpr std::size_t kReadPiece = std::size_t{256} << 10;
 
@@ -49,10 +45,19 @@ struct ErrorManager {
     char message[JMSG_LENGTH_MAX];
 };
 
+// Counts the scans of a multi-scan file as the decoder comes to them.
+struct ScanCounter {
+    jpeg_progress_mgr pub;
+    JpegLimits limits;
+    int scan = 0;
+    std::uint64_t work = 0;
+};
+
 struct Session {
     jpeg_decompress_struct cinfo{};
     ErrorManager error{};
-    jpeg_progress_mgr progress{};
+    ScanCounter scans{};
+    QSize cover;
     int orientation = 1;
     bool created = false;
     QImage image;
@@ -92,18 +97,60 @@ void Announce(Session& session, int rows, bool last) {
     std::longjmp(error->jump, 1);
 }
 
-[[noreturn]] void ExitWithTooManyScans(j_common_ptr cinfo) {
+[[noreturn]] void ExitWithScanError(j_common_ptr cinfo, int code) {
     auto* error = reinterpret_cast<ErrorManager*>(cinfo->err);
-    error->pub.msg_code = kTooManyScans;
-    std::snprintf(error->message, sizeof error->message,
-                  "a progressive picture of more than %d scans", kMaxScans);
+    const auto* decompress = reinterpret_cast<j_decompress_ptr>(cinfo);
+    const auto* counter = reinterpret_cast<const ScanCounter*>(decompress->progress);
+    error->pub.msg_code = code;
+    if (code == kTooManyScans) {
+        std::snprintf(error->message, sizeof error->message, "a picture of more than %d scans",
+                      counter->limits.scans);
+    } else {
+        std::snprintf(error->message, sizeof error->message,
+                      "a picture whose %d scans go over its %u x %u pixels more than %d times",
+                      counter->scan, decompress->image_width, decompress->image_height,
+                      counter->limits.passes);
+    }
     std::longjmp(error->jump, 1);
 }
 
+std::uint64_t Blocks(const jpeg_component_info& component) {
+    return std::uint64_t{component.width_in_blocks} * component.height_in_blocks;
+}
+
+// The blocks of 8 x 8 samples that the current scan decodes.
+std::uint64_t ScanBlocks(const jpeg_decompress_struct& cinfo) {
+    std::uint64_t blocks = 0;
+    for (int i = 0; i < cinfo.comps_in_scan; ++i) {
+        blocks += Blocks(*cinfo.cur_comp_info[i]);
+    }
+    return blocks;
+}
+
+std::uint64_t PictureBlocks(const jpeg_decompress_struct& cinfo) {
+    std::uint64_t blocks = 0;
+    for (int i = 0; i < cinfo.num_components; ++i) {
+        blocks += Blocks(cinfo.comp_info[i]);
+    }
+    return blocks;
+}
+
+// Called as the decoder reads a file (no C++ objects here: a failure jumps out); each new scan is
+// counted before it is decoded.
 void LimitScans(j_common_ptr cinfo) {
     const auto* decompress = reinterpret_cast<j_decompress_ptr>(cinfo);
-    if (decompress->progressive_mode && decompress->input_scan_number > kMaxScans) {
-        ExitWithTooManyScans(cinfo);
+    auto* counter = reinterpret_cast<ScanCounter*>(decompress->progress);
+    if (decompress->input_scan_number == counter->scan) {
+        return;
+    }
+    counter->scan = decompress->input_scan_number;
+    counter->work += ScanBlocks(*decompress);
+    if (counter->scan > counter->limits.scans) {
+        ExitWithScanError(cinfo, kTooManyScans);
+    }
+    if (counter->work >
+        std::uint64_t{static_cast<unsigned>(counter->limits.passes)} * PictureBlocks(*decompress)) {
+        ExitWithScanError(cinfo, kTooMuchScanWork);
     }
 }
 
@@ -297,9 +344,11 @@ int Start(Session& session, std::span<const std::uint8_t> data, std::FILE* file,
     }
     jpeg_create_decompress(&cinfo);
     session.created = true;
-    cinfo.mem->max_memory_to_use = kMaxDecoderMemory;
-    session.progress.progress_monitor = LimitScans;
-    cinfo.progress = &session.progress;
+    session.cover = cover;
+    session.scans.limits = JpegLimitsFor(cover);
+    cinfo.mem->max_memory_to_use = static_cast<long>(session.scans.limits.memory);
+    session.scans.pub.progress_monitor = LimitScans;
+    cinfo.progress = &session.scans.pub;
     jpeg_save_markers(&cinfo, JPEG_APP0 + 1, 0xFFFF);
     if (file != nullptr) {
         jpeg_stdio_src(&cinfo, file);
@@ -413,12 +462,44 @@ std::string ErrorText(int code, const Session& session) {
     if (RanOutOfMemory(code)) {
         text += " (a picture of " + std::to_string(session.cinfo.image_width) + " x " +
                 std::to_string(session.cinfo.image_height) + " pixels needs more than the " +
-                std::to_string(kMaxDecoderMemory >> 20) + " MB a picture may use)";
+                std::to_string(session.scans.limits.memory >> 20) + " MB a picture may use";
+        if (!session.cover.isEmpty()) {
+            text += " when drawn at " + std::to_string(session.cover.width()) + " x " +
+                    std::to_string(session.cover.height());
+        }
+        text += ")";
     }
     return text;
 }
 
 }  // namespace
+
+JpegLimits JpegLimitsFor(QSize cover) {
+    // A progressive file keeps every coefficient of the whole picture (two bytes a sample), so a
+    // few hundred bytes claiming 16384 x 16384 pixels would make the decoder reserve more than a
+    // gigabyte. Its smallest scale decodes an eighth of each side: a picture up to eight times
+    // the drawn size each way, colour stored at half resolution (1.5 samples a pixel), needs
+    // 192 bytes per drawn pixel. Every picture may have 256 MiB (a progressive photo of 44
+    // megapixels with full colour resolution), none more than 512 MiB.
+    constexpr std::uint64_t kBytesPerDrawnPixel = 192;
+    constexpr std::size_t kLeast = std::size_t{256} << 20;
+    constexpr std::size_t kMost = std::size_t{512} << 20;
+    JpegLimits limits;
+    limits.memory = kMost;
+    if (!cover.isEmpty()) {
+        const std::uint64_t drawn = std::uint64_t{static_cast<unsigned>(cover.width())} *
+                                    static_cast<unsigned>(cover.height()) * kBytesPerDrawnPixel;
+        limits.memory = static_cast<std::size_t>(std::clamp<std::uint64_t>(drawn, kLeast, kMost));
+    }
+    // Real encoders write up to a dozen or two scans; thousands of tiny ones would make a small
+    // file cost minutes.
+    limits.scans = 100;
+    // Each scan is decoded over every block of its components, so a file whose scans go over the
+    // whole picture again and again costs far more than its size (and its memory) suggest. The
+    // usual scripts go over it about five times (six for grey pictures).
+    limits.passes = 16;
+    return limits;
+}
 
 Picture DecodeJpeg(std::span<const std::uint8_t> data, QSize cover) {
     Session session;

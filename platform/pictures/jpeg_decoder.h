@@ -5,11 +5,27 @@
 
 #include <QSize>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <span>
 
 namespace platform {
+
+// What decoding one picture may cost.
+struct JpegLimits {
+    // Bytes the decoder itself may allocate (a progressive file's coefficients above all).
+    std::size_t memory = 0;
+    // Scans of a file.
+    int scans = 0;
+    // How often the scans may go over the picture: the blocks of 8 x 8 samples they decode, in
+    // whole pictures.
+    int passes = 0;
+};
+
+// The limits for a picture decoded to cover `cover` (an empty size: decoded whole): the memory
+// grows with the size drawn, between a floor that every ordinary photo fits and a ceiling.
+JpegLimits JpegLimitsFor(QSize cover);
 
 // Decodes a whole JPEG image with the decoder's most accurate settings: colour data become a
 // 24-bit bitmap, grey data an 8-bit grey bitmap, turned upright as its Exif orientation says.
@@ -18,8 +34,8 @@ namespace platform {
 // three quarters of the decoder's faster 4/8 and 8/8, 5/8 as 6/8, 7/8 as 8/8); the picture keeps
 // its full size. Damaged or unsupported data, images of more than 2^28 pixels
 // (refused before anything is allocated), pictures that need more than the decoder's memory limit
-// and progressive files of more than 500 scans raise PictureError("JPEG error #%d: " and
-// libjpeg-turbo's text).
+// and files over the scan limits (see JpegLimitsFor) raise PictureError("JPEG error #%d: " and
+// libjpeg-turbo's text, or ours).
 Picture DecodeJpeg(std::span<const std::uint8_t> data, QSize cover = {});
 
 // The same from the open, still unread `file` (taken over, closed when the decoder is done; its

@@ -21,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+#include <jpeglib.h>
+
 namespace {
 
 std::vector<std::uint8_t> Fixture(const std::string& name) {
@@ -82,6 +84,140 @@ TEST(JpegDecoder, MemoryLimitNamesTheSize) {
                   std::string::npos)
             << error.what();
     }
+}
+
+// A progressive JPEG of a `size` picture of grey or colour noise, written with `script` (the usual
+// one when empty); colour pictures store their first component at `lumaSampling` times the
+// resolution of the other two both ways.
+std::vector<std::uint8_t> ProgressiveJpeg(QSize size, bool colour,
+                                          const std::vector<jpeg_scan_info>& script = {},
+                                          int lumaSampling = 2) {
+    const int channels = colour ? 3 : 1;
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(size.width() * channels));
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr error{};
+    cinfo.err = jpeg_std_error(&error);
+    jpeg_create_compress(&cinfo);
+    unsigned char* buffer = nullptr;
+    unsigned long length = 0;
+    jpeg_mem_dest(&cinfo, &buffer, &length);
+    cinfo.image_width = static_cast<JDIMENSION>(size.width());
+    cinfo.image_height = static_cast<JDIMENSION>(size.height());
+    cinfo.input_components = channels;
+    cinfo.in_color_space = colour ? JCS_RGB : JCS_GRAYSCALE;
+    jpeg_set_defaults(&cinfo);
+    if (colour) {
+        cinfo.comp_info[0].h_samp_factor = lumaSampling;
+        cinfo.comp_info[0].v_samp_factor = lumaSampling;
+    }
+    jpeg_simple_progression(&cinfo);
+    if (!script.empty()) {
+        cinfo.scan_info = script.data();
+        cinfo.num_scans = static_cast<int>(script.size());
+    }
+    jpeg_start_compress(&cinfo, TRUE);
+    std::srand(11);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        std::generate(row.begin(), row.end(), [] { return std::rand() & 0xFF; });
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&cinfo, rows, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    std::vector<std::uint8_t> bytes(buffer, buffer + length);
+    jpeg_destroy_compress(&cinfo);
+    std::free(buffer);
+    return bytes;
+}
+
+// The DC scan of one component, then its coefficients 1 to 63 one at a time, each in a first scan
+// and a refining one: 127 scans.
+void AddScansOfEachCoefficient(std::vector<jpeg_scan_info>& script, int component) {
+    script.push_back({1, {component}, 0, 0, 0, 0});
+    for (int k = 1; k <= 63; ++k) {
+        script.push_back({1, {component}, k, k, 0, 1});
+        script.push_back({1, {component}, k, k, 1, 0});
+    }
+}
+
+// The file with the size in its frame header changed: scans written for a small picture then
+// claim a large one, as a crafted file would.
+std::vector<std::uint8_t> ClaimingSize(std::vector<std::uint8_t> jpeg, QSize size) {
+    for (std::size_t i = 0; i + 8 < jpeg.size(); ++i) {
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC2) {
+            jpeg[i + 5] = static_cast<std::uint8_t>(size.height() >> 8);
+            jpeg[i + 6] = static_cast<std::uint8_t>(size.height());
+            jpeg[i + 7] = static_cast<std::uint8_t>(size.width() >> 8);
+            jpeg[i + 8] = static_cast<std::uint8_t>(size.width());
+            return jpeg;
+        }
+    }
+    ADD_FAILURE() << "no progressive frame header";
+    return jpeg;
+}
+
+std::string DecodeFailure(const std::vector<std::uint8_t>& jpeg, QSize cover = {}) {
+    try {
+        platform::DecodeJpeg(jpeg, cover);
+    } catch (const platform::PictureError& error) {
+        return error.what();
+    }
+    return "decoded";
+}
+
+// Scans cost the decoder a walk over every block of their components each: a file of many scans
+// is refused when it comes to the one that is too many, whether by their number or by how often
+// they go over the picture; the usual scripts decode.
+TEST(JpegDecoder, ScansBeyondTheLimitsAreRefused) {
+    std::vector<jpeg_scan_info> everyCoefficient;
+    AddScansOfEachCoefficient(everyCoefficient, 0);
+    // Colour whose first component has sixteen times the blocks of each other one: scans of
+    // the small components cost little each, so their number is what stops them.
+    std::vector<jpeg_scan_info> manySmallScans = {{1, {0}, 0, 0, 0, 0}, {1, {2}, 0, 0, 0, 0}};
+    AddScansOfEachCoefficient(manySmallScans, 1);
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> jpeg;
+        const char* failure;
+    } cases[] = {
+        {"grey, usual script", ProgressiveJpeg({64, 48}, false), nullptr},
+        {"colour, usual script", ProgressiveJpeg({64, 48}, true), nullptr},
+        {"grey, 127 scans over the whole picture",
+         ProgressiveJpeg({64, 48}, false, everyCoefficient),
+         "JPEG error #1001: a picture whose 17 scans go over its 64 x 48 pixels more than 16 "
+         "times"},
+        {"colour, 129 scans of a small component",
+         ProgressiveJpeg({64, 64}, true, manySmallScans, 4),
+         "JPEG error #1000: a picture of more than 100 scans"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DecodeFailure(c.jpeg), c.failure ? c.failure : "decoded") << c.name;
+    }
+}
+
+// The decoder may use memory in proportion to the size the picture is drawn at, between a floor
+// that ordinary photos fit and a ceiling; a progressive picture whose coefficients need more is
+// refused before they are allocated, with the sizes in the text.
+TEST(JpegDecoder, MemoryFollowsTheSizeDrawn) {
+    const struct {
+        QSize cover;
+        std::size_t megabytes;
+    } cases[] = {
+        {{}, 512}, {{300, 200}, 256}, {{1366, 768}, 256}, {{1920, 1080}, 379}, {{3840, 2160}, 512},
+    };
+    for (const auto& c : cases) {
+        const platform::JpegLimits limits = platform::JpegLimitsFor(c.cover);
+        EXPECT_EQ(limits.memory >> 20, c.megabytes) << c.cover.width();
+        EXPECT_EQ(limits.scans, 100);
+        EXPECT_EQ(limits.passes, 16);
+    }
+    // 14000 x 14000 grey: 374 MiB of coefficients.
+    const std::vector<std::uint8_t> large =
+        ClaimingSize(ProgressiveJpeg({16, 16}, false), {14000, 14000});
+    const std::string refused = DecodeFailure(large, {300, 200});
+    EXPECT_NE(refused.find("a picture of 14000 x 14000 pixels needs more than the 256 MB a "
+                           "picture may use when drawn at 300 x 200"),
+              std::string::npos)
+        << refused;
 }
 
 // An Exif APP1 block holding one Orientation entry, written as a camera would.
@@ -459,6 +595,29 @@ TEST(AreaStretch, ShrinkingMatchesTheAreaAverageEverywhere) {
                                 1.5)
                         << c.size.width() << "x" << c.size.height() << " at " << x << "," << y;
                 }
+            }
+        }
+    }
+}
+
+// A very tall picture shrunk to a preview: each target row spans dozens of source rows, whose
+// rounded weights must still add up without any of them turning to nothing or less (a lone
+// bright row under a negative weight came out as a line of the wrong colour). Row weights of
+// eight bits over some seventy rows keep within two steps of the exact average.
+TEST(AreaStretch, ManySourceRowsPerTargetRowStayTheAreaAverage) {
+    QImage source(1, 8000, QImage::Format_RGB888);
+    for (int y = 0; y < source.height(); ++y) {
+        source.setPixel(0, y, qRgb(y % 7 == 0 ? 255 : 0, y % 11 == 0 ? 255 : 0, y % 5 ? 0 : 200));
+    }
+    const platform::Picture picture(source);
+    for (const int height : {110, 123, 146, 200, 333}) {
+        const QImage image = Drawn(picture, QSize(1, height), QRect(0, 0, 1, height));
+        for (int y = 0; y < height; ++y) {
+            for (int channel = 0; channel < 3; ++channel) {
+                const QRgb p = image.pixel(0, y);
+                const int drawn = channel == 0 ? qRed(p) : channel == 1 ? qGreen(p) : qBlue(p);
+                ASSERT_NEAR(drawn, AreaAverage(source, QSize(1, height), 0, y, channel), 2.01)
+                    << "row " << y << " of " << height;
             }
         }
     }
