@@ -74,7 +74,7 @@ struct SourcePicture {
 const SourcePicture kSources[] = {
     {"09 - 1890 - Wheatfield.jpg", "jpeg", {}},
     {"1889 - The Starry Night - V. van Gogh.webp", "webp", {}},
-    {"1984.gif", "gif", {}},
+    {"1984.gif", nullptr, {}},
     {"broken.png", nullptr, {}},
     {"Camera.jpg", "jpeg", {{"Exif.Image.ImageDescription", "OLYMPUS DIGITAL CAMERA"}}},
     {"Drawing: A|B.emf", nullptr, {}},
@@ -137,6 +137,11 @@ class PackMakeTest : public ::testing::Test {
                 WriteMetadata(path, source.metadata);
             }
         }
+        // Qt writes no GIF: one red pixel, by hand.
+        WriteWholeFile(pictures + "1984.gif",
+                       std::string("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\x00\x00\x00\x00\x00"
+                                   ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02D\x01\x00;",
+                                   35));
         // A PNG whose data break off after the header: it fails only when decoded.
         WriteWholeFile(pictures + "broken.png",
                        std::string("\x89PNG\r\n\x1a\n", 8) + std::string(20, '\x07'));
