@@ -28,9 +28,10 @@ The package also holds tintwallctl, which controls the running program and
 composes expositions from the command line, and zipmore, a read-only zip tool.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The design's type faces (DejaVu Sans for the window, Open Sans Condensed Bold and Liberation
-# Sans for the exposition's captions), Qt's Wayland platform plugin and libcrypto (opened when an
-# encrypted entry is first read) are loaded at run time, so no linked library names them.
+# Sans for the exposition's captions), Qt's Wayland platform plugin, Qt's WebP and TIFF readers
+# (for pictures made into packs) and libcrypto (opened when an encrypted entry is first read) are
+# loaded at run time, so no linked library names them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-dejavu-core, fonts-open-sans, fonts-liberation, qt6-wayland, libssl3")
+    "fonts-dejavu-core, fonts-open-sans, fonts-liberation, qt6-wayland, qt6-image-formats-plugins, libssl3")
 
 include(CPack)

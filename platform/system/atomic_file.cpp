@@ -210,6 +210,31 @@ bool ReplaceFileAtomically(const std::string& requested, const ContentWriter& co
     return true;
 }
 
+bool CreateFileAtomically(const std::string& path, const ContentWriter& content,
+                          std::string* error) {
+    struct stat existing {};
+    if (::lstat(path.c_str(), &existing) == 0) {
+        return Fail(error, path + " exists");
+    }
+    const std::string folder = FolderOf(path);
+    if (!CreateFolders(folder)) {
+        return Fail(error, std::strerror(errno ? errno : ENOENT));
+    }
+    RemoveStaleTemporaries(path);
+    std::string temporary;
+    if (!WriteTemporary(folder, path, content, temporary, error)) {
+        return false;
+    }
+    // Unlike a rename, a link never takes the place of a file that appeared meanwhile.
+    const bool linked = ::link(temporary.c_str(), path.c_str()) == 0;
+    const int code = errno;
+    ::unlink(temporary.c_str());
+    if (!linked) {
+        return Fail(error, code == EEXIST ? path + " exists" : std::strerror(code));
+    }
+    return true;
+}
+
 bool WriteOutputFile(const std::string& path, std::string_view bytes, std::string* error) {
     return WriteOutputFile(path, WholeContent(bytes), error);
 }

@@ -26,6 +26,11 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view bytes,
 bool ReplaceFileAtomically(const std::string& path, const ContentWriter& content,
                            std::string* error = nullptr);
 
+// The same for a file that must not exist yet: the complete file is linked in under `path` only
+// when nothing is there, also when another process creates it meanwhile ("exists" otherwise).
+bool CreateFileAtomically(const std::string& path, const ContentWriter& content,
+                          std::string* error = nullptr);
+
 // An output a tool was asked to write: "-" is standard output, anything else is replaced
 // atomically as above.
 bool WriteOutputFile(const std::string& path, std::string_view bytes, std::string* error = nullptr);

@@ -27,4 +27,8 @@ const std::vector<Command>& Commands();
 // "1 pack", "2 packs": the count and the noun, in the plural unless the count is 1.
 std::string Counted(std::size_t count, const std::string& noun);
 
+// Texts from archives and file names may hold anything; control characters reach a terminal
+// escaped (as "\x1b").
+std::string Printable(const std::string& text);
+
 }  // namespace tintwallctl

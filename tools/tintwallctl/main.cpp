@@ -1,6 +1,8 @@
 // tintwallctl: Tintwall's engine, packs and desktop from the command line, without a window.
 #include "command.h"
 
+#include "app/foundation/text_helpers.h"
+
 #include <csignal>
 #include <cstdio>
 
@@ -36,6 +38,10 @@ const std::vector<Command>& Commands() {
 
 std::string Counted(std::size_t count, const std::string& noun) {
     return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
+std::string Printable(const std::string& text) {
+    return EscapeControls(text);
 }
 
 }  // namespace tintwallctl

@@ -2,6 +2,7 @@
 // change nothing: releasing a pack record stores its current picture, so the commands read the
 // user's settings through a store that never writes.
 #include "command.h"
+#include "pack_make.h"
 
 #include "app/foundation/product.h"
 #include "app/foundation/text_helpers.h"
@@ -33,11 +34,6 @@ class ReadOnlySettings {
                                          platform::SettingsStore::Access::ReadOnly);
     }
 };
-
-// Texts from archives may hold anything; control characters reach the terminal escaped.
-std::string Printable(const std::string& text) {
-    return EscapeControls(text);
-}
 
 // Tab-separated fields stay one field on one line: backslash, tab, CR and LF are escaped.
 std::string TsvField(const std::string& text) {
@@ -303,9 +299,10 @@ int PackListing(std::string folder, bool tsv) {
     return 0;
 }
 
-const char* const kUsage = "info [--tsv] FILE.zip... | list [--tsv] [FOLDER]";
-const char* const kHelp =
-    "How Tintwall reads art packs; changes nothing.\n"
+const std::string kUsage =
+    std::string("info [--tsv] FILE.zip... | list [--tsv] [FOLDER] | ") + kPackMakeUsage;
+const std::string kHelp =
+    "How Tintwall reads art packs (info and list change nothing), and how to make one.\n"
     "  info FILE.zip...   each file's verdict, its [Pack] section and its pictures in display\n"
     "                     order, numbered from 0 as compose --index counts them; exit status 1\n"
     "                     when a file is not a pack\n"
@@ -314,10 +311,11 @@ const char* const kHelp =
     "                     icons in the program's order) and the current picture, counted from\n"
     "                     0; then the files skipped and why\n"
     "  --tsv              tab-separated lines for scripts: tab, newline, CR and backslash are\n"
-    "                     written as \\t, \\n, \\r and \\\\\n";
+    "                     written as \\t, \\n, \\r and \\\\\n" +
+    std::string(kPackMakeHelp);
 
 int Usage() {
-    std::fprintf(stderr, "usage: tintwallctl pack %s\n", kUsage);
+    std::fprintf(stderr, "usage: tintwallctl pack %s\n", kUsage.c_str());
     return 2;
 }
 
@@ -329,7 +327,7 @@ bool AsksForHelp(const std::vector<std::string>& arguments) {
 
 int RunPack(const std::vector<std::string>& arguments) {
     if (AsksForHelp(arguments)) {
-        std::printf("usage: tintwallctl pack %s\n%s", kUsage, kHelp);
+        std::printf("usage: tintwallctl pack %s\n%s", kUsage.c_str(), kHelp.c_str());
         return 0;
     }
     if (arguments.empty()) {
@@ -337,6 +335,9 @@ int RunPack(const std::vector<std::string>& arguments) {
     }
     Product.Fill();
     const std::string& action = arguments.front();
+    if (action == "make") {
+        return PackMake({arguments.begin() + 1, arguments.end()});
+    }
     bool tsv = false;
     std::vector<std::string> operands;
     for (size_t i = 1; i < arguments.size(); ++i) {

@@ -1,0 +1,212 @@
+// `tintwallctl pack make`: plans the pack, shows the plan or writes it, and installs it.
+#include "pack_make.h"
+
+#include "command.h"
+#include "packmaker/pack_maker.h"
+#include "packs/pic.h"
+#include "platform/system/folders.h"
+#include "platform/system/pack_folder.h"
+#include "resources/bundled_packs.h"
+#include "zipmore/file.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace tintwallctl {
+
+const char* const kPackMakeUsage =
+    "make [--name NAME] [--author NAME] [--icon N] [--out FILE.zip] [--install] [--replace] "
+    "[--recursive] [--dry-run] FOLDER|FILE...";
+const char* const kPackMakeHelp =
+    "  make FOLDER|FILE...  an art pack of the pictures given and of the folders' pictures, in\n"
+    "                     name order; JPEG, EMF and WMF are stored, PNG, WebP, TIFF, BMP and\n"
+    "                     GIF converted to JPEG, other files skipped with the reason. Captions\n"
+    "                     come from the pictures' metadata, else from file names\n"
+    "                     (\"1889 - Title - Artist.png\"), else the file name is the title\n"
+    "    --name NAME      the pack's name (default: the first folder's name)\n"
+    "    --author NAME    the pack's artist, for pictures that name none (default: the artist\n"
+    "                     all pictures share)\n"
+    "    --icon N         the pack's icon, 0 to 9\n"
+    "    --out FILE.zip   where to write the pack (default: the pack folder, under its name)\n"
+    "    --install        also copy the pack into the pack folder (the default without --out)\n"
+    "    --replace        replace an existing pack of the same file name\n"
+    "    --recursive      also the pictures of subfolders\n"
+    "    --dry-run        print each picture's entry name and caption; write nothing\n";
+
+namespace {
+
+constexpr int kCaptionWidth = 50;
+constexpr int kIconCount = 10;
+
+struct MakeArguments {
+    packmaker::PackRequest request;
+    std::string out;
+    bool install = false;
+    bool replace = false;
+    bool dryRun = false;
+};
+
+int UsageError(const std::string& problem) {
+    std::fprintf(stderr, "tintwallctl pack make: %s\nusage: tintwallctl pack %s\n", problem.c_str(),
+                 kPackMakeUsage);
+    return 2;
+}
+
+// False with `problem` set for a wrong argument.
+bool ParseArguments(const std::vector<std::string>& arguments, MakeArguments& parsed,
+                    std::string& problem) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
+        if (argument == "--recursive") {
+            parsed.request.recursive = true;
+        } else if (argument == "--install") {
+            parsed.install = true;
+        } else if (argument == "--replace") {
+            parsed.replace = true;
+        } else if (argument == "--dry-run") {
+            parsed.dryRun = true;
+        } else if (argument == "--name" || argument == "--author" || argument == "--out" ||
+                   argument == "--icon") {
+            if (!hasValue) {
+                problem = argument + " needs a value";
+                return false;
+            }
+            const std::string& value = arguments[++i];
+            if (argument == "--name") {
+                parsed.request.name = value;
+            } else if (argument == "--author") {
+                parsed.request.author = value;
+            } else if (argument == "--out") {
+                parsed.out = value;
+            } else if (value.size() == 1 && value[0] >= '0' && value[0] < '0' + kIconCount) {
+                parsed.request.icon = value[0] - '0';
+            } else {
+                problem = "--icon takes 0 to 9, not '" + value + "'";
+                return false;
+            }
+        } else if (argument.starts_with("-") && argument != "-") {
+            problem = "unknown option '" + argument + "'";
+            return false;
+        } else {
+            parsed.request.paths.push_back(argument);
+        }
+    }
+    if (parsed.request.paths.empty()) {
+        problem = "no folder or picture given";
+        return false;
+    }
+    return true;
+}
+
+void PrintSkipped(const packmaker::SkippedSource& skipped) {
+    std::fprintf(stderr, "skipped %s: %s\n", Printable(skipped.path).c_str(),
+                 skipped.reason.c_str());
+}
+
+packmaker::PackProgress Progress() {
+    packmaker::PackProgress progress;
+    progress.skipped = PrintSkipped;
+    if (::isatty(STDERR_FILENO) == 1) {
+        progress.picture = [](std::size_t index, std::size_t count,
+                              const packmaker::PlannedPicture& picture) {
+            std::fprintf(stderr, "[%zu/%zu] %s\n", index + 1, count,
+                         Printable(picture.source.path).c_str());
+        };
+    }
+    return progress;
+}
+
+void PrintPlan(const packmaker::PackPlan& plan, const std::string& target) {
+    std::printf("%s: pack \"%s\"%s, %s (dry run, nothing written)\n", Printable(target).c_str(),
+                Printable(plan.name).c_str(),
+                plan.author.empty() ? "" : (" by " + Printable(plan.author)).c_str(),
+                Counted(plan.pictures.size(), "picture").c_str());
+    for (const packmaker::PlannedPicture& picture : plan.pictures) {
+        TPic shown(picture.entryName);
+        if (shown.Author.empty()) {
+            shown.Author = plan.author;
+        }
+        std::printf("  %s\n      from %s%s\n      caption %s\n",
+                    Printable(picture.entryName).c_str(), Printable(picture.source.path).c_str(),
+                    picture.converted ? " (converted to JPEG)" : "",
+                    Printable(shown.Caption(kCaptionWidth)).c_str());
+    }
+}
+
+// The pack folder, made and seeded with the bundled packs when it is new, as the program does.
+std::string PreparedPackFolder(std::string& problem) {
+    const std::string folder = ProgramFolder();
+    if (folder.empty()) {
+        problem = "no pack folder: the home folder is not known";
+    } else if (!platform::PreparePackFolder(folder, BundledPacks())) {
+        problem = "the pack folder " + folder + " cannot be prepared";
+    }
+    return problem.empty() ? folder : std::string();
+}
+
+// Copies the pack written to `out` into the pack folder; 0 or an error message.
+std::string InstallCopy(const std::string& out, const std::string& packFolder, bool replace) {
+    const std::string target = packFolder + std::filesystem::path(out).filename().string();
+    std::error_code error;
+    if (std::filesystem::equivalent(out, target, error)) {
+        return {};
+    }
+    if (!replace && std::filesystem::exists(std::filesystem::symlink_status(target, error))) {
+        return target + " exists (--replace replaces it)";
+    }
+    const std::uint32_t code = zipmore::file_copy(out, target);
+    return code == 0 ? std::string()
+                     : "cannot copy to " + target + ": " + zipmore::system_message(code);
+}
+
+int Make(const MakeArguments& arguments) {
+    const packmaker::PackProgress progress = Progress();
+    const packmaker::PackPlan plan = packmaker::PlanPack(arguments.request, progress);
+    if (!plan.error.empty()) {
+        std::fprintf(stderr, "tintwallctl pack make: %s\n", Printable(plan.error).c_str());
+        return 1;
+    }
+    const bool install = arguments.install || arguments.out.empty();
+    std::string problem;
+    const std::string packFolder =
+        install && !arguments.dryRun ? PreparedPackFolder(problem) : ProgramFolder();
+    const std::string target =
+        arguments.out.empty() ? packFolder + packmaker::PackFileName(plan.name) : arguments.out;
+    if (arguments.dryRun) {
+        PrintPlan(plan, target);
+        return 0;
+    }
+    if (problem.empty()) {
+        const packmaker::PackResult result =
+            packmaker::WritePack(plan, target, arguments.replace, progress);
+        problem = result.made ? std::string() : result.error;
+        if (result.made) {
+            std::printf("%s: pack \"%s\", %s\n", Printable(target).c_str(),
+                        Printable(plan.name).c_str(), Counted(result.pictures, "picture").c_str());
+        }
+    }
+    if (problem.empty() && install && !arguments.out.empty()) {
+        problem = InstallCopy(arguments.out, packFolder, arguments.replace);
+    }
+    if (!problem.empty()) {
+        std::fprintf(stderr, "tintwallctl pack make: %s\n", Printable(problem).c_str());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int PackMake(const std::vector<std::string>& arguments) {
+    MakeArguments parsed;
+    std::string problem;
+    if (!ParseArguments(arguments, parsed, problem)) {
+        return UsageError(problem);
+    }
+    return Make(parsed);
+}
+
+}  // namespace tintwallctl
