@@ -192,7 +192,9 @@ run_x11_shell() {
     export XDG_CURRENT_DESKTOP=${desktop_names[$shell]}
     xrandr --setmonitor LEFT 1280/338x720/190+0+0 screen >/dev/null
     xrandr --setmonitor RIGHT 1024/270x768/203+1280+0 none >/dev/null
-    eval "$(dbus-launch --sh-syntax)"
+    dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$session/bus" 4>"$session/bus.pid"
+    export DBUS_SESSION_BUS_ADDRESS
+    DBUS_SESSION_BUS_ADDRESS=$(head -1 "$session/bus")
     local pids=() command
     IFS=';' read -ra commands <<<"${start_commands[$shell]}"
     for command in "${commands[@]}"; do
@@ -208,7 +210,7 @@ run_x11_shell() {
         check_mode "$mode" x11_grab x11_work_areas || result=1
     done
     lock_screen_check "$shell" || { echo "the lock screen setting names no exposition"; result=1; }
-    kill "${pids[@]}" "$DBUS_SESSION_BUS_PID" 2>/dev/null
+    kill "${pids[@]}" "$(cat "$session/bus.pid")" 2>/dev/null
     kill "$xvfb"
     wait "$xvfb" 2>/dev/null
     return $result
