@@ -91,6 +91,22 @@ TEST(WorkAreas, RootPropertiesGiveEachMonitorItsOwnFreeArea) {
     EXPECT_EQ(monitors, TwoMonitors());
 }
 
+// XFCE 4.18 on Xorg's dummy driver with two monitors, its panel at the top of the primary: only
+// the whole desktop's rectangle is published.
+TEST(WorkAreas, RecordedXfcePropertiesCutToEachMonitor) {
+    auto recorded = XpropValues(ReadWholeFile(kFixtures + "xfce-4.18-two-monitors.xprop"));
+    platform::desktop::X11WorkAreaProperties properties;
+    properties.currentDesktop = recorded["_NET_CURRENT_DESKTOP"].at(0);
+    properties.net = recorded["_NET_WORKAREA"];
+    std::vector<Monitor> monitors = {
+        Monitor{"DUMMY0", {0, 0, 1280, 720}, {0, 0, 1280, 720}, 1.0},
+        Monitor{"DUMMY1", {1280, 0, 2304, 768}, {1280, 0, 2304, 768}, 1.0}};
+    platform::desktop::TakeWorkAreas(monitors,
+                                     platform::desktop::X11WorkAreas(monitors, properties));
+    EXPECT_EQ(WorkAreasOf(monitors),
+              (std::vector<ScreenRect>{{0, 27, 1280, 720}, {1280, 27, 2304, 768}}));
+}
+
 // sway's workspace rectangles are logical pixels: the second output, at scale 2, has its bar's
 // 21 logical rows as 42 device rows, counted from its own corner.
 TEST(WorkAreas, SwayWorkspacesGiveEachOutputItsFreeAreaInDevicePixels) {

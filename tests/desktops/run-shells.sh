@@ -14,9 +14,10 @@
 # keeps a lock screen picture, it checks that the setting names the file. Each shell prints
 # "PASS shell" or "FAIL shell: what"; the exit status is the number of shells that failed.
 #
-# X11 shells run on Xvfb with one 2304 x 768 screen divided into two RandR monitors (1280 x 720 at
-# 0,0, the primary, and 1024 x 768 at 1280,0); sway runs headless with two outputs of those sizes,
-# as an unprivileged user when started by root. Nothing of the user's own session is used: every
+# X11 shells run on Xorg with the dummy video driver, whose RandR outputs give two real monitors
+# side by side (1280 x 720 at 0,0, the primary, and 1024 x 768 at 1280,0; Xvfb cannot place two
+# monitors side by side); sway runs headless with two outputs of those sizes, as an unprivileged
+# user when started by root. Nothing of the user's own session is used: every
 # shell gets a fresh home folder, its own session bus and its own display.
 set -u
 
@@ -32,22 +33,22 @@ shift
 shells=("$@")
 [ ${#shells[@]} -gt 0 ] || shells=(sway xfce mate lxqt cinnamon plasma gnome)
 
-tintwall="$build/app/tintwall"
 tintwallctl="$build/tools/tintwallctl/tintwallctl"
 grab="$build/tests/tray/screen_grab"
-for program in "$tintwall" "$tintwallctl" "$grab"; do
+for program in "$tintwallctl" "$grab"; do
     [ -x "$program" ] || { echo "run-shells: $program is not built" >&2; exit 2; }
 done
 
+x11="xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils"
 # The Debian packages of each shell, beyond what the tests need anyway (tools/deps/test-*.txt).
 declare -A packages=(
     [sway]="sway swaybg grim"
-    [xfce]="xfwm4 xfce4-panel xfdesktop4 xfconf xfce4-settings x11-xserver-utils"
-    [mate]="marco mate-panel caja mate-settings-daemon x11-xserver-utils"
-    [lxqt]="openbox lxqt-panel pcmanfm-qt lxqt-config x11-xserver-utils"
-    [cinnamon]="cinnamon cinnamon-session x11-xserver-utils"
-    [plasma]="plasma-workspace kwin-x11 x11-xserver-utils"
-    [gnome]="gnome-shell gnome-session x11-xserver-utils"
+    [xfce]="xfwm4 xfce4-panel xfdesktop4 xfconf xfce4-settings $x11"
+    [mate]="marco mate-panel caja mate-settings-daemon $x11"
+    [lxqt]="openbox lxqt-panel pcmanfm-qt lxqt-config $x11"
+    [cinnamon]="cinnamon cinnamon-session $x11"
+    [plasma]="plasma-workspace kwin-x11 $x11"
+    [gnome]="gnome-shell gnome-session $x11"
 )
 # What the session manager would export for each shell.
 declare -A desktop_names=(
@@ -100,7 +101,7 @@ make_home() {
 # The stored MonitorMode and AlsoLockScreen, in the settings file the programs read.
 store_options() {
     mkdir -p "$XDG_CONFIG_HOME/Quillmar"
-    printf 'REGEDIT4\n\n[\\Software\\Quillmar\\Tintwall\\Options]\n"MonitorMode"=dword:%08x\n"AlsoLockScreen"=dword:00000001\n' \
+    printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Quillmar\\Tintwall\\Options]\n"MonitorMode"=dword:%08x\n"AlsoLockScreen"=dword:00000001\n' \
         "$1" >"$XDG_CONFIG_HOME/Quillmar/Tintwall.reg"
 }
 
@@ -184,14 +185,34 @@ lock_screen_check() {
 run_x11_shell() {
     local shell=$1
     make_home root
-    Xvfb -displayfd 9 -screen 0 2304x768x24 -nolisten tcp 9>"$session/display" \
-        >"$session/xvfb.log" 2>&1 &
+    cat >"$session/xorg.conf" <<CONFIG
+Section "Device"
+    Identifier "dummy"
+    Driver "dummy"
+    VideoRam 65536
+EndSection
+Section "Screen"
+    Identifier "screen"
+    Device "dummy"
+    DefaultDepth 24
+    SubSection "Display"
+        Depth 24
+        Virtual 2304 768
+    EndSubSection
+EndSection
+CONFIG
+    Xorg -config "$session/xorg.conf" -logfile "$session/xorg.log" -noreset -nolisten tcp \
+        -displayfd 9 9>"$session/display" >/dev/null 2>&1 &
     local xvfb=$!
-    wait_for 15 test -s "$session/display" || { echo "Xvfb did not start"; return 1; }
+    wait_for 20 test -s "$session/display" || { echo "Xorg did not start"; return 1; }
     export DISPLAY=":$(cat "$session/display")" XDG_SESSION_TYPE=x11
     export XDG_CURRENT_DESKTOP=${desktop_names[$shell]}
-    xrandr --setmonitor LEFT 1280/338x720/190+0+0 screen >/dev/null
-    xrandr --setmonitor RIGHT 1024/270x768/203+1280+0 none >/dev/null
+    xrandr --newmode left 74.25 1280 1390 1430 1650 720 725 730 750 &&
+        xrandr --newmode right 65.00 1024 1048 1184 1344 768 771 777 806 &&
+        xrandr --addmode DUMMY0 left && xrandr --addmode DUMMY1 right &&
+        xrandr --output DUMMY0 --mode left --pos 0x0 --primary \
+            --output DUMMY1 --mode right --pos 1280x0 ||
+        { echo "the dummy driver gave no two monitors"; return 1; }
     dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$session/bus" 4>"$session/bus.pid"
     export DBUS_SESSION_BUS_ADDRESS
     DBUS_SESSION_BUS_ADDRESS=$(head -1 "$session/bus")
@@ -236,7 +257,7 @@ CONFIG
         { echo "sway did not start"; return 1; }
     export SWAYSOCK WAYLAND_DISPLAY XDG_CURRENT_DESKTOP=sway XDG_SESSION_TYPE=wayland
     SWAYSOCK=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*)
-    WAYLAND_DISPLAY=$(basename "$(ls "$XDG_RUNTIME_DIR"/wayland-? | head -1)")
+    WAYLAND_DISPLAY=$(ls "$XDG_RUNTIME_DIR"/wayland-? | head -1)
     sleep 2
     local result=0 mode
     for mode in 0 1 2; do
