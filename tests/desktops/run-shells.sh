@@ -65,6 +65,8 @@ declare -A start_commands=(
     [gnome]="gnome-shell --x11 --replace"
 )
 monitors=("0,0,1280,720" "1280,0,2304,768")
+# The program runs as the shell's user: sway's, when root starts sway as an unprivileged user.
+as_user=()
 failed=0
 
 say() { echo "run-shells: $*" >&2; }
@@ -146,7 +148,7 @@ check_mode() {
     local every=(--all-monitors)
     [ "$mode" = 0 ] && every=(--index 0)
     rm -f "$data"/tintwall*.bmp
-    if ! "$tintwallctl" compose --pack "$pack" "${every[@]}" --install --seed "$mode" \
+    if ! "${as_user[@]}" "$tintwallctl" compose --pack "$pack" "${every[@]}" --install --seed "$mode" \
         2>"$session/compose-$mode.log"; then
         echo "compose in mode $mode: $(tail -1 "$session/compose-$mode.log")"
         return 1
@@ -245,13 +247,12 @@ xwayland disable
 output HEADLESS-1 resolution 1280x720 position 0,0
 output HEADLESS-2 resolution 1024x768 position 1280,0
 bar {
-    position top
+    position bottom
 }
 CONFIG
-    local run_as=()
-    [ "$(id -u)" = 0 ] && run_as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    [ "$(id -u)" = 0 ] && as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
     WLR_BACKENDS=headless WLR_HEADLESS_OUTPUTS=2 WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
-        "${run_as[@]}" sway -c "$session/config" >"$session/sway.log" 2>&1 &
+        "${as_user[@]}" sway -c "$session/config" >"$session/sway.log" 2>&1 &
     local sway=$!
     wait_for 15 sh -c "ls '$XDG_RUNTIME_DIR'/sway-ipc.* '$XDG_RUNTIME_DIR'/wayland-*" ||
         { echo "sway did not start"; return 1; }
@@ -261,7 +262,6 @@ CONFIG
     sleep 2
     local result=0 mode
     for mode in 0 1 2; do
-        chmod -R a+rX "$HOME" 2>/dev/null  # the compositor's user reads the pictures
         check_mode "$mode" sway_grab sway_work_areas || result=1
     done
     kill "$sway"
