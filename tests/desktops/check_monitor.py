@@ -9,12 +9,17 @@ check_monitor.py SCREEN FILE MONITOR WORKAREA [OFFSET]
   OFFSET    x,y of the monitor's part inside FILE (a canvas spanning every monitor); 0,0 when
             the file is the monitor's own
 Checks that (1) inside the work area the screen shows the file's pixels exactly, and (2) the
-file holds only backdrop under the panels (each such pixel has its row's backdrop colour, which
-the composer fills row by row), so that no signature or picture is hidden there.
+file holds only backdrop under the panels, so that no signature or picture is hidden there: the
+backdrop is a smooth gradient (neighbouring pixels differ by a few levels at most), while the
+signature's letters and the pictures' edges are sharp.
 Prints what it found and exits 1 on a difference.
 """
 import struct
 import sys
+
+# The largest difference of one channel between neighbouring backdrop pixels; text and picture
+# edges differ by far more.
+SMOOTH = 12
 
 
 def read_bmp(data):
@@ -71,17 +76,23 @@ def main(arguments):
     free = numbers(arguments[4])
     dx, dy = numbers(arguments[5]) if len(arguments) > 5 else (0, 0)
     shown_wrong = hidden = 0
+
+    def pixel(x, y):
+        return exposition[y - top + dy][x - left + dx]
+
+    def sharp(a, b):
+        return max(abs(p - q) for p, q in zip(a, b)) > SMOOTH
+
     for y in range(top, bottom):
-        file_row = exposition[y - top + dy]
-        backdrop = file_row[dx]
         for x in range(left, right):
-            pixel = file_row[x - left + dx]
             if free[0] <= x < free[2] and free[1] <= y < free[3]:
-                shown_wrong += screen[y][x] != pixel
-            else:
-                hidden += pixel != backdrop
+                shown_wrong += screen[y][x] != pixel(x, y)
+                continue
+            right_edge = x + 1 < right and sharp(pixel(x, y), pixel(x + 1, y))
+            lower_edge = y + 1 < bottom and sharp(pixel(x, y), pixel(x, y + 1))
+            hidden += right_edge or lower_edge
     print("monitor %s: %d pixels of the work area differ from the file, %d pixels under panels "
-          "are not backdrop" % (arguments[3], shown_wrong, hidden))
+          "are sharp edges, not backdrop" % (arguments[3], shown_wrong, hidden))
     return 1 if shown_wrong or hidden else 0
 
 

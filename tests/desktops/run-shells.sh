@@ -174,7 +174,7 @@ check_mode() {
     return $problems
 }
 
-x11_grab() { "$grab" "$1.bmp" && mv "$1.bmp" "$1"; }
+x11_grab() { "$grab" "$1.bmp" 0 0 2304 768 && mv "$1.bmp" "$1"; }
 sway_grab() { grim -t ppm "$1"; }
 
 lock_screen_check() {
@@ -226,7 +226,12 @@ CONFIG
         pids+=($!)
         sleep 2
     done
-    [ "$shell" = xfce ] && xfconf-query -c xfce4-desktop -p /desktop-icons/style -n -t int -s 0
+    if [ "$shell" = xfce ]; then
+        # No desktop icons, and only the top panel: the default dock hides "intelligently" and
+        # reserves no room, so it would cover the work area.
+        xfconf-query -c xfce4-desktop -p /desktop-icons/style -n -t int -s 0
+        xfconf-query -c xfce4-panel -p /panels -t int -s 1 --force-array && xfce4-panel -r
+    fi
     sleep 3
     local result=0 mode
     for mode in 0 1 2; do
