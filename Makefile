@@ -17,7 +17,7 @@ INSTALLED_FILES = $(BUILD)/installed_files.txt
 # The program and its tools; `make run` builds nothing else.
 PROGRAMS = tintwall tintwallctl zipmore_tool
 
-.PHONY: deps deps-run build build-run run test test-sanitize fuzz bench install uninstall deb clean
+.PHONY: deps deps-run build build-run run test test-sanitize test-desktops fuzz bench install uninstall deb clean
 
 # What building and running need.
 deps-run:
@@ -46,6 +46,14 @@ test-sanitize: deps
 	cmake --build $(BUILD_SANITIZE) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --test-dir $(BUILD_SANITIZE) --output-on-failure -j $(JOBS)
+
+# The program under the real desktop shells, each in a private session with two monitors; long, and
+# not part of `make test`. SHELLS names some (sway xfce mate lxqt cinnamon plasma gnome; all by
+# default); INSTALL_SHELLS=1 installs their Debian packages first.
+SHELLS ?=
+INSTALL_SHELLS ?= 0
+test-desktops: build
+	tests/desktops/run-shells.sh $(if $(filter 1,$(INSTALL_SHELLS)),--install) $(BUILD) $(SHELLS)
 
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(BUILD_FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTWALL_FUZZ=ON

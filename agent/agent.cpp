@@ -15,6 +15,7 @@
 #include <QSystemTrayIcon>
 
 #include <cmath>
+#include <cstdio>
 
 TAgent* Agent = nullptr;
 
@@ -34,6 +35,20 @@ double PrimaryPixelRatio() {
 int MinuteOfDay(double days) {
     const double dayFraction = days - std::floor(days);
     return static_cast<int>(dayFraction * 1440.0 + 0.5 / 60.0) % 1440;
+}
+
+// Without a notification area (GNOME on Wayland without a tray extension) the icon shows nowhere:
+// said once per run, so that the user knows how to reach the program.
+void ReportMissingTrayOnce() {
+    static bool reported = false;
+    if (reported || QSystemTrayIcon::isSystemTrayAvailable()) {
+        return;
+    }
+    reported = true;
+    std::fprintf(stderr,
+                 "%s: no notification area is available, so no icon is shown; the automatic "
+                 "change goes on, and starting the program again opens its window.\n",
+                 Product.Title.c_str());
 }
 
 }  // namespace
@@ -92,6 +107,7 @@ void TAgent::TrayHostRestarted() {
 void TAgent::NotifyIcon(bool add) {
     iconShown_ = add;
     if (add) {
+        ReportMissingTrayOnce();
         tray_->setIcon(MakeIcon());
         tray_->show();
     } else {

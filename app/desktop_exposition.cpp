@@ -51,7 +51,7 @@ platform::WallpaperResult SetRefreshExpositions(const MonitorExpositionFiles& fi
     const platform::WallpaperResult result = SetMonitorExpositions(files);
     lockScreen = {};
     if (alsoLockScreen) {
-        lockScreen = platform::SetLockScreenPicture(files.pictures.front().path, files.spanned);
+        lockScreen = platform::SetLockScreenPicture(files.pictures.front().path);
     }
     return result;
 }

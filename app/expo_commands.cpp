@@ -7,6 +7,7 @@
 #include "main_window.h"
 #include "packs/pack_list.h"
 #include "picture_cycle.h"
+#include "platform/desktop/desktop_monitors.h"
 #include "platform/system/random.h"
 #include "ui_main_window.h"
 #include "wallpaper_worker.h"
@@ -139,7 +140,7 @@ void TTWMF::Refresh(bool interactive) {
     ui_->PB->show();
     // Monitors added, removed or moved since the last refresh are found here.
     const int mode = Options->MonitorMode;
-    const platform::MonitorLayout layout = RefreshLayout(mode, platform::ConnectedMonitors());
+    const platform::MonitorLayout layout = RefreshLayout(mode, platform::DesktopMonitors());
     const ExpoPicture shown = ShownPicture();
     MonitorComposition composition;
     composition.settings = ExpoSettingsFrom(*Options);

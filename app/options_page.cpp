@@ -1,6 +1,8 @@
 // The Options page's controls and their events.
 #include "options_page.h"
 
+#include "platform/desktop/wallpaper.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -26,6 +28,16 @@ QPushButton* NewButton(QWidget* page, const char* name, const QString& text, int
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(x, 280, 73, 25);
     return button;
+}
+
+// What "Lock screen too" does on the running desktop.
+QString LockScreenHint() {
+    if (platform::DesktopHasLockScreenSetting()) {
+        return QStringLiteral("The lock screen shows the primary monitor's exposition too.");
+    }
+    return QStringLiteral(
+        "This desktop's lock screen has no picture of its own to set: GNOME and Cinnamon show "
+        "the desktop background there, others none.");
 }
 
 }  // namespace
@@ -112,6 +124,7 @@ void TOptionsPage::BuildMonitors(QWidget* box) {
                   {QStringLiteral("Primary only"), QStringLiteral("Each its own picture"),
                    QStringLiteral("All the same picture")});
     MCLS = NewCheck(box, "MCLS", QStringLiteral("Lock screen too"), QRect(312, 188, 161, 17));
+    MCLS->setToolTip(LockScreenHint());
     colorSection_ << MCM << MCLS;
 }
 

@@ -28,15 +28,15 @@ inline BackendOutcome Failed(std::string reason) {
 // Which GSettings schema keeps the background, and how it names the picture.
 enum class GSettingsDesktop { Gnome, Cinnamon, Mate };
 
-// Through GIO's settings in the given schema source (the system's when null): shown unscaled, or
-// spanned over every monitor.
+// How a desktop that scales the picture itself is told to show it: a screen-sized exposition
+// unscaled, a canvas of the whole desktop spanned over the monitors, any other picture zoomed to
+// fill each monitor.
+enum class Placement { Unscaled, Spanned, Zoomed };
+
+// Through GIO's settings in the given schema source (the system's when null).
 BackendOutcome SetGSettingsWallpaper(GSettingsDesktop desktop, const std::string& path,
                                      GSettingsSchemaSource* schemas = nullptr,
-                                     bool spanned = false);
-
-// GNOME's lock screen (its screensaver picture), through GIO's settings like the background.
-BackendOutcome SetGnomeLockScreen(const std::string& path, bool spanned,
-                                  GSettingsSchemaSource* schemas = nullptr);
+                                     Placement placement = Placement::Unscaled);
 
 // Through the shell's script interface on every desktop (containment) it has.
 BackendOutcome SetKdeWallpaper(const std::string& path, QDBusConnection bus);

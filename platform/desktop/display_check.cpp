@@ -90,9 +90,16 @@ namespace {
 
 QtMessageHandler previousHandler = nullptr;
 
-void DropRuntimeFolderNotice(QtMsgType type, const QMessageLogContext& context,
-                             const QString& message) {
-    if (message.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR not set"))) {
+// Qt's tray icon asks every platform for a signal that only X11's has, and says so on Wayland;
+// the program tells the user itself when no notification area exists.
+bool IsUnneededNotice(const QString& message) {
+    return message.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR not set")) ||
+           message.contains(QStringLiteral("systemTrayWindowChanged"));
+}
+
+void DropUnneededNotices(QtMsgType type, const QMessageLogContext& context,
+                         const QString& message) {
+    if (IsUnneededNotice(message)) {
         return;
     }
     previousHandler(type, context, message);
@@ -101,7 +108,7 @@ void DropRuntimeFolderNotice(QtMsgType type, const QMessageLogContext& context,
 }  // namespace
 
 void QuietMissingRuntimeFolderNotice() {
-    previousHandler = qInstallMessageHandler(DropRuntimeFolderNotice);
+    previousHandler = qInstallMessageHandler(DropUnneededNotices);
 }
 
 void UseOffscreenPlatform() {

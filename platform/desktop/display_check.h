@@ -17,8 +17,9 @@ bool CanOpenWaylandDisplay();
 bool ChooseOffscreenWithoutDisplay();
 
 // Call before the QGuiApplication exists: Qt's notice that XDG_RUNTIME_DIR is not set (as under
-// cron) is dropped, since the program never needs that folder without a display; every other
-// message goes on to Qt's usual output.
+// cron) is dropped, since the program never needs that folder without a display, and so is its
+// warning that a Wayland platform lacks the tray's systemTrayWindowChanged signal (the program
+// reports a missing notification area itself); every other message goes on to Qt's usual output.
 void QuietMissingRuntimeFolderNotice();
 
 // Call before the QGuiApplication exists, for work that only draws into images: no display is

@@ -29,13 +29,22 @@ SchemaLayout LayoutOf(GSettingsDesktop desktop) {
 
 // The dark style shows its own key; a schema from before the dark style has none.
 constexpr const char* kDarkPictureKey = "picture-uri-dark";
-// Shows the screen-sized exposition at its own size, neither zoomed nor stretched; a canvas of the
-// whole desktop's size is spanned over the monitors, each part on its own monitor.
 constexpr const char* kOptionsKey = "picture-options";
-constexpr const char* kUnscaledOption = "centered";
-constexpr const char* kSpannedOption = "spanned";
-// GNOME's lock screen keeps its picture in a schema of its own, with the same keys.
-constexpr SchemaLayout kGnomeLockScreen = {"org.gnome.desktop.screensaver", "picture-uri", true};
+
+// The screen-sized exposition at its own size, neither zoomed nor stretched; a canvas of the whole
+// desktop's size spanned over the monitors, each part on its own monitor; any other picture
+// zoomed, so that it fills each monitor instead of showing cropped at its own size.
+const char* OptionOf(Placement placement) {
+    switch (placement) {
+        case Placement::Spanned:
+            return "spanned";
+        case Placement::Zoomed:
+            return "zoom";
+        case Placement::Unscaled:
+            break;
+    }
+    return "centered";
+}
 
 struct SchemaUnref {
     const GioLibrary& gio;
@@ -71,7 +80,7 @@ void SetChangedString(const GioLibrary& gio, GSettings* settings, const char* ke
 
 // Writes the picture and its placement into the layout's schema, all keys at once.
 BackendOutcome WritePicture(const SchemaLayout& layout, const std::string& path,
-                            GSettingsSchemaSource* schemas, bool spanned) {
+                            GSettingsSchemaSource* schemas, Placement placement) {
     const GioLibrary* library = Gio();
     if (library == nullptr) {
         return Failed(
@@ -99,8 +108,7 @@ BackendOutcome WritePicture(const SchemaLayout& layout, const std::string& path,
         SetChangedString(gio, settings.get(), kDarkPictureKey, value);
     }
     if (gio.schemaHasKey(schema.get(), kOptionsKey)) {
-        gio.settingsSetString(settings.get(), kOptionsKey,
-                              spanned ? kSpannedOption : kUnscaledOption);
+        gio.settingsSetString(settings.get(), kOptionsKey, OptionOf(placement));
     }
     gio.settingsApply(settings.get());
     gio.settingsSync();
@@ -110,13 +118,8 @@ BackendOutcome WritePicture(const SchemaLayout& layout, const std::string& path,
 }  // namespace
 
 BackendOutcome SetGSettingsWallpaper(GSettingsDesktop desktop, const std::string& path,
-                                     GSettingsSchemaSource* schemas, bool spanned) {
-    return WritePicture(LayoutOf(desktop), path, schemas, spanned);
-}
-
-BackendOutcome SetGnomeLockScreen(const std::string& path, bool spanned,
-                                  GSettingsSchemaSource* schemas) {
-    return WritePicture(kGnomeLockScreen, path, schemas, spanned);
+                                     GSettingsSchemaSource* schemas, Placement placement) {
+    return WritePicture(LayoutOf(desktop), path, schemas, placement);
 }
 
 }  // namespace platform::desktop

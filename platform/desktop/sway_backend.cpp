@@ -1,5 +1,6 @@
 // sway and compositors that speak its IPC: one "output * bg" command over the IPC socket.
 #include "platform/desktop/backends.h"
+#include "platform/desktop/sway_ipc.h"
 
 #include "platform/system/private_folder.h"
 
@@ -7,15 +8,8 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 
-#include <poll.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -24,12 +18,6 @@
 
 namespace platform::desktop {
 namespace {
-
-constexpr char kMagic[] = {'i', '3', '-', 'i', 'p', 'c'};
-constexpr std::size_t kHeaderSize = sizeof kMagic + 2 * sizeof(std::uint32_t);
-constexpr std::uint32_t kRunCommand = 0;
-constexpr int kReplyTimeoutMs = 5000;
-constexpr std::uint32_t kLargestReply = 1 << 20;
 
 // The compositor passes the background path through shell-style word expansion, which would
 // run a "$(...)" inside a file name; only paths made of these characters reach it unchanged.
@@ -59,83 +47,6 @@ std::string InertLinkTo(const std::string& path, const std::string& name) {
     std::filesystem::remove(link, error);
     std::filesystem::create_symlink(path, link, error);
     return error ? std::string() : link.string();
-}
-
-class Socket {
-  public:
-    explicit Socket(int fd) : fd_(fd) {}
-    ~Socket() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Socket(const Socket&) = delete;
-    Socket& operator=(const Socket&) = delete;
-    int fd() const { return fd_; }
-
-  private:
-    int fd_;
-};
-
-bool Connect(const Socket& socket, const std::string& path) {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.size() >= sizeof address.sun_path) {
-        return false;
-    }
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    return ::connect(socket.fd(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-}
-
-bool WriteAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
-        if (n <= 0) {
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-bool ReadAll(int fd, char* buffer, std::size_t size) {
-    std::size_t done = 0;
-    while (done < size) {
-        pollfd waiting{fd, POLLIN, 0};
-        if (::poll(&waiting, 1, kReplyTimeoutMs) <= 0) {
-            return false;
-        }
-        const ssize_t n = ::recv(fd, buffer + done, size - done, 0);
-        if (n <= 0) {
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-std::string Message(std::uint32_t type, const std::string& payload) {
-    std::string bytes(kMagic, sizeof kMagic);
-    const auto length = static_cast<std::uint32_t>(payload.size());
-    bytes.append(reinterpret_cast<const char*>(&length), sizeof length);
-    bytes.append(reinterpret_cast<const char*>(&type), sizeof type);
-    return bytes + payload;
-}
-
-// The reply's payload; empty when none arrived in time or it is not a reply of this protocol.
-std::string ReadReply(int fd) {
-    char header[kHeaderSize];
-    if (!ReadAll(fd, header, sizeof header) || std::memcmp(header, kMagic, sizeof kMagic) != 0) {
-        return "";
-    }
-    std::uint32_t length = 0;
-    std::memcpy(&length, header + sizeof kMagic, sizeof length);
-    if (length > kLargestReply) {
-        return "";
-    }
-    std::string payload(length, '\0');
-    return ReadAll(fd, payload.data(), length) ? payload : std::string();
 }
 
 // The first failed command's error, or empty when every command succeeded.
@@ -199,8 +110,7 @@ BackendOutcome SetSwayWallpapers(const std::vector<MonitorPicture>& pictures,
     if (pictures.empty()) {
         return Failed("no picture was given for any output");
     }
-    const char* announced = std::getenv("SWAYSOCK");
-    const std::string socketName = !socketPath.empty() ? socketPath : announced ? announced : "";
+    const std::string socketName = !socketPath.empty() ? socketPath : AnnouncedSwaySocket();
     if (socketName.empty()) {
         return Failed("the compositor announces no IPC socket (SWAYSOCK)");
     }
@@ -210,14 +120,11 @@ BackendOutcome SetSwayWallpapers(const std::vector<MonitorPicture>& pictures,
     } catch (const std::exception& error) {
         return Failed(error.what());
     }
-    const Socket socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    if (socket.fd() < 0 || !Connect(socket, socketName)) {
-        return Failed("the compositor's IPC socket " + socketName + " does not answer");
+    const SwayReply reply = SwayRequest(socketName, kSwayRunCommand, commands);
+    if (!reply.error.empty()) {
+        return Failed(reply.error);
     }
-    if (!WriteAll(socket.fd(), Message(kRunCommand, commands))) {
-        return Failed("the compositor's IPC socket closed");
-    }
-    if (const std::string error = CommandError(ReadReply(socket.fd())); !error.empty()) {
+    if (const std::string error = CommandError(reply.payload); !error.empty()) {
         return Failed(error);
     }
     return Applied();

@@ -15,21 +15,21 @@ namespace {
 using desktop::BackendOutcome;
 using desktop::DesktopKind;
 
-// `pictures` holds at least one picture, the primary monitor's first; `spanned` when that one
-// picture spans every monitor.
+// `pictures` holds at least one picture, the primary monitor's first; `placement` tells desktops
+// that scale the picture themselves how to show the first.
 BackendOutcome SetThrough(DesktopKind kind, const std::vector<MonitorPicture>& pictures,
-                          bool spanned) {
+                          desktop::Placement placement) {
     const std::string& path = pictures.front().path;
     switch (kind) {
         case DesktopKind::Gnome:
             return desktop::SetGSettingsWallpaper(desktop::GSettingsDesktop::Gnome, path, nullptr,
-                                                  spanned);
+                                                  placement);
         case DesktopKind::Cinnamon:
             return desktop::SetGSettingsWallpaper(desktop::GSettingsDesktop::Cinnamon, path,
-                                                  nullptr, spanned);
+                                                  nullptr, placement);
         case DesktopKind::Mate:
             return desktop::SetGSettingsWallpaper(desktop::GSettingsDesktop::Mate, path, nullptr,
-                                                  spanned);
+                                                  placement);
         case DesktopKind::Kde:
             return desktop::SetKdeWallpapers(pictures, QDBusConnection::sessionBus());
         case DesktopKind::Xfce:
@@ -62,7 +62,7 @@ std::string MakeAbsolute(std::vector<MonitorPicture>& pictures) {
     return "";
 }
 
-WallpaperResult SetUnreported(std::vector<MonitorPicture> pictures, bool spanned) {
+WallpaperResult SetUnreported(std::vector<MonitorPicture> pictures, desktop::Placement placement) {
     if (pictures.empty()) {
         return WallpaperResult{false, "", "no picture was given"};
     }
@@ -74,7 +74,7 @@ WallpaperResult SetUnreported(std::vector<MonitorPicture> pictures, bool spanned
         return WallpaperResult{outcome.applied, "command", outcome.reason};
     }
     const DesktopKind kind = desktop::DetectDesktop(desktop::ProcessEnvironment);
-    const BackendOutcome outcome = SetThrough(kind, pictures, spanned);
+    const BackendOutcome outcome = SetThrough(kind, pictures, placement);
     return WallpaperResult{outcome.applied, desktop::DesktopName(kind), outcome.reason};
 }
 
@@ -97,7 +97,8 @@ std::string lastLockScreenReport;
 }  // namespace
 
 WallpaperResult SetDesktopWallpaper(const std::string& filePath) {
-    WallpaperResult result = SetUnreported({MonitorPicture{"", 0, 0, filePath}}, false);
+    WallpaperResult result =
+        SetUnreported({MonitorPicture{"", 0, 0, filePath}}, desktop::Placement::Unscaled);
     MarkReport(result, lastWallpaperReport);
     return result;
 }
@@ -111,29 +112,37 @@ bool DesktopSetsEachMonitor() {
 }
 
 WallpaperResult SetMonitorWallpapers(const std::vector<MonitorPicture>& monitors) {
-    WallpaperResult result = SetUnreported(monitors, false);
+    WallpaperResult result = SetUnreported(monitors, desktop::Placement::Unscaled);
     MarkReport(result, lastWallpaperReport);
     return result;
 }
 
 WallpaperResult SetSpannedWallpaper(const std::string& filePath) {
-    WallpaperResult result = SetUnreported({MonitorPicture{"", 0, 0, filePath}}, true);
+    WallpaperResult result =
+        SetUnreported({MonitorPicture{"", 0, 0, filePath}}, desktop::Placement::Spanned);
     MarkReport(result, lastWallpaperReport);
     return result;
 }
 
-WallpaperResult SetLockScreenPicture(const std::string& filePath, bool spanned) {
-    std::error_code error;
-    const std::string path = std::filesystem::absolute(filePath, error).lexically_normal().string();
+WallpaperResult SetZoomedWallpaper(const std::string& filePath) {
+    WallpaperResult result =
+        SetUnreported({MonitorPicture{"", 0, 0, filePath}}, desktop::Placement::Zoomed);
+    MarkReport(result, lastWallpaperReport);
+    return result;
+}
+
+bool DesktopHasLockScreenSetting() {
+    return desktop::DetectDesktop(desktop::ProcessEnvironment) == DesktopKind::Kde;
+}
+
+WallpaperResult SetLockScreenPicture(const std::string& filePath) {
     const DesktopKind kind = desktop::DetectDesktop(desktop::ProcessEnvironment);
-    BackendOutcome outcome;
-    if (kind == DesktopKind::Gnome) {
-        outcome = desktop::SetGnomeLockScreen(path, spanned);
-    } else if (kind == DesktopKind::Kde) {
-        outcome = desktop::SetKdeLockScreen(path);
-    } else {
+    if (kind != DesktopKind::Kde) {
         return WallpaperResult{false, desktop::DesktopName(kind), ""};
     }
+    std::error_code error;
+    const std::string path = std::filesystem::absolute(filePath, error).lexically_normal().string();
+    const BackendOutcome outcome = desktop::SetKdeLockScreen(path);
     WallpaperResult result{outcome.applied, desktop::DesktopName(kind), outcome.reason};
     MarkReport(result, lastLockScreenReport);
     return result;

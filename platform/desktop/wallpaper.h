@@ -42,10 +42,17 @@ WallpaperResult SetMonitorWallpapers(const std::vector<MonitorPicture>& monitors
 // "spanned"); on plain X11 the root pixmap covers every monitor anyway.
 WallpaperResult SetSpannedWallpaper(const std::string& filePath);
 
-// Makes the picture the lock screen's where the desktop keeps a setting of its own for it (GNOME's
-// screensaver picture, KDE Plasma's lock screen); `spanned` when it spans every monitor. On other
+// Sets a picture of any size, not an exposition made for the screen: desktops that scale the
+// picture themselves (GNOME, Cinnamon, MATE) zoom it to fill each monitor.
+WallpaperResult SetZoomedWallpaper(const std::string& filePath);
+
+// True when the running desktop's lock screen keeps a picture of its own (KDE Plasma's). GNOME's
+// and Cinnamon's show the desktop background, blurred; the others have no picture setting.
+bool DesktopHasLockScreenSetting();
+
+// Makes the picture the lock screen's where the desktop keeps a setting of its own for it. On other
 // desktops nothing is applied and the reason is empty: there is nothing to set.
-WallpaperResult SetLockScreenPicture(const std::string& filePath, bool spanned);
+WallpaperResult SetLockScreenPicture(const std::string& filePath);
 
 // The user's own wallpaper command, used instead of the session's backend when set: a program
 // and its arguments split as a shell splits words (quotes, backslash; nothing is expanded),

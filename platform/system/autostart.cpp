@@ -77,7 +77,12 @@ bool WriteAutostartEntry(const std::string& programName, const std::string& exec
         "Exec=" +
         EscapeEntryValue(exec) +
         "\n"
-        "Icon=tintwall\n"
+        // A program removed since leaves an entry that the session skips instead of failing.
+        "TryExec=" +
+        EscapeEntryValue(executablePath) +
+        "\n"
+        // The name the installed icon has in the icon theme.
+        "Icon=net.quillmar.Tintwall\n"
         "Terminal=false\n"
         "X-GNOME-Autostart-enabled=true\n";
     return ReplaceFileAtomically(path, entry);

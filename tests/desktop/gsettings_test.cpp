@@ -124,16 +124,22 @@ TEST_P(GSettingsBackendTest, TheSamePathTwiceChangesTheKeyEachTime) {
     EXPECT_NE(stored[1], stored[2]);
 }
 
-// A canvas spanning every monitor is shown spanned, each part on its own monitor.
-TEST_P(GSettingsBackendTest, SpannedCanvasIsStoredWithTheSpannedPlacement) {
+// A canvas spanning every monitor is shown spanned, each part on its own monitor; a picture that is
+// not an exposition is zoomed to fill each monitor.
+TEST_P(GSettingsBackendTest, EachPlacementIsStoredWithItsOption) {
+    using platform::desktop::Placement;
+    const std::pair<Placement, const char*> placements[] = {{Placement::Spanned, "spanned"},
+                                                            {Placement::Zoomed, "zoom"}};
     const Case& c = GetParam();
-    const auto outcome = platform::desktop::SetGSettingsWallpaper(c.desktop, picture_, nullptr,
-                                                                  /*spanned=*/true);
-    ASSERT_TRUE(outcome.applied) << outcome.reason;
-    EXPECT_TRUE(
-        std::filesystem::equivalent(FileOf(Read(c.schema, c.pictureKey), c.isUri), picture_));
-    EXPECT_EQ("spanned", Read(c.schema, "picture-options"));
-    EXPECT_NE(std::string::npos, KeyfileText().find("'spanned'"));
+    for (const auto& [placement, option] : placements) {
+        const auto outcome =
+            platform::desktop::SetGSettingsWallpaper(c.desktop, picture_, nullptr, placement);
+        ASSERT_TRUE(outcome.applied) << outcome.reason;
+        EXPECT_TRUE(
+            std::filesystem::equivalent(FileOf(Read(c.schema, c.pictureKey), c.isUri), picture_));
+        EXPECT_EQ(option, Read(c.schema, "picture-options"));
+        EXPECT_NE(std::string::npos, KeyfileText().find(std::string("'") + option + "'"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, GSettingsBackendTest, ::testing::ValuesIn(kCases),
@@ -147,27 +153,27 @@ TEST(GioLibrary, OpensWithEveryFunctionOrNotAtAll) {
     EXPECT_EQ(platform::desktop::OpenGioLibrary("libz.so.1"), nullptr);
 }
 
-// GNOME alone keeps a lock screen picture of its own.
 class GnomeSessionTest : public GSettingsBackendTest {};
 
-// Through the setter the program calls, as the running GNOME session chooses it: the spanned
-// background and the lock screen's own picture.
-TEST_P(GnomeSessionTest, TakesTheSpannedCanvasAndTheLockScreen) {
+// Through the setters the program and tintwallctl call, as the running GNOME session chooses them:
+// the spanned canvas, any other picture zoomed, and no lock screen picture, which GNOME's lock
+// screen does not read (it shows the background).
+TEST_P(GnomeSessionTest, TakesTheCanvasSpannedAPictureZoomedAndLeavesTheLockScreen) {
     const Case& c = GetParam();
-    if (!HasSchema("org.gnome.desktop.screensaver")) {
-        GTEST_SKIP() << "org.gnome.desktop.screensaver is not installed";
-    }
     home_->setEnv("XDG_CURRENT_DESKTOP", "GNOME");
     EXPECT_FALSE(platform::DesktopSetsEachMonitor());
+    EXPECT_FALSE(platform::DesktopHasLockScreenSetting());
     const platform::WallpaperResult wallpaper = platform::SetSpannedWallpaper(picture_);
     ASSERT_TRUE(wallpaper.applied) << wallpaper.reason;
     EXPECT_EQ("spanned", Read(c.schema, "picture-options"));
+    const platform::WallpaperResult zoomed = platform::SetZoomedWallpaper(picture_);
+    ASSERT_TRUE(zoomed.applied) << zoomed.reason;
+    EXPECT_EQ("zoom", Read(c.schema, "picture-options"));
 
-    const platform::WallpaperResult lock = platform::SetLockScreenPicture(picture_, true);
-    ASSERT_TRUE(lock.applied) << lock.reason;
-    const std::string stored = Read("org.gnome.desktop.screensaver", "picture-uri");
-    EXPECT_TRUE(std::filesystem::equivalent(FileOf(stored, true), picture_)) << stored;
-    EXPECT_EQ("spanned", Read("org.gnome.desktop.screensaver", "picture-options"));
+    const platform::WallpaperResult lock = platform::SetLockScreenPicture(picture_);
+    EXPECT_FALSE(lock.applied);
+    EXPECT_TRUE(lock.reason.empty()) << lock.reason;
+    EXPECT_EQ(std::string::npos, KeyfileText().find("[org/gnome/desktop/screensaver]"));
     home_->setEnv("XDG_CURRENT_DESKTOP", std::nullopt);
 }
 

@@ -84,24 +84,43 @@ TEST_F(SetDesktopWallpaperTest, MissingPictureIsReportedAndNothingRuns) {
     EXPECT_FALSE(FileExists(record_));
 }
 
-// LXQt's desktop manager, replaced on PATH by the recorder, is given the other spelling of the
-// same file on every second refresh so that it reloads the rewritten picture.
-TEST_F(SetDesktopWallpaperTest, LxqtDesktopManagerIsGivenAlternatingSpellings) {
+// LXQt's desktop manager, replaced by the recorder on a PATH of its own, is given a spelling of the
+// same file that differs from the one it was given last and from the one its picture cache names,
+// so that it neither ignores the path nor shows its cached copy of the old picture.
+TEST_F(SetDesktopWallpaperTest, LxqtDesktopManagerIsGivenASpellingNeitherLastNorCached) {
     const std::string bin = home_.path() + "bin/";
     WriteWholeFile(bin + "pcmanfm-qt", "#!/bin/sh\nexec '" + std::string(DESKTOP_TEST_HELPER) +
                                            "' record-args '" + record_ + "' \"$@\"\n");
     chmod((bin + "pcmanfm-qt").c_str(), 0755);
-    home_.setEnv("PATH", bin + ":/usr/bin:/bin");
+    home_.setEnv("PATH", bin);
+    home_.setEnv("XDG_CACHE_HOME", std::nullopt);
     home_.setEnv("XDG_CURRENT_DESKTOP", "LXQt");
-    for (int refresh = 0; refresh < 3; ++refresh) {
+    const std::string once = home_.path() + "Tintwall/./tintwall.bmp";
+    const std::string twice = home_.path() + "Tintwall/././tintwall.bmp";
+    const std::string cacheInfo = home_.path() + ".cache/pcmanfm-qt/lxqt/wallpaper.cache.info";
+    const struct {
+        const char* cached;  // the path the cache names before the refresh; null: no cache
+        std::string given;
+    } refreshes[] = {{nullptr, picture_}, {nullptr, once}, {"", twice}, {"", once}};
+    std::string expected;
+    for (const auto& refresh : refreshes) {
+        if (refresh.cached != nullptr) {
+            WriteWholeFile(cacheInfo, home_.path() + "Tintwall/" + refresh.cached + "tintwall.bmp");
+        }
         const platform::WallpaperResult result = platform::SetDesktopWallpaper(picture_);
         EXPECT_TRUE(result.applied) << result.reason;
         EXPECT_EQ("lxqt", result.backend);
+        expected += "--set-wallpaper\x1f" + refresh.given + "\n";
     }
-    const std::string other = home_.path() + "Tintwall/./tintwall.bmp";
-    EXPECT_EQ("--set-wallpaper\x1f" + picture_ + "\n--set-wallpaper\x1f" + other +
-                  "\n--set-wallpaper\x1f" + picture_ + "\n",
-              ReadWholeFile(record_));
+    EXPECT_EQ(expected, ReadWholeFile(record_));
+
+    // With its wallpaper mode "none" the desktop shows no picture at all: not a success.
+    WriteWholeFile(home_.configHome() + "pcmanfm-qt/lxqt/settings.conf",
+                   "[Desktop]\nWallpaperMode=none\n");
+    const platform::WallpaperResult hidden = platform::SetDesktopWallpaper(picture_);
+    EXPECT_FALSE(hidden.applied);
+    EXPECT_NE(std::string::npos, hidden.reason.find("\"none\"")) << hidden.reason;
+    EXPECT_EQ(expected, ReadWholeFile(record_)) << "the desktop manager is not run";
 }
 
 TEST_F(SetDesktopWallpaperTest, OnlyDesktopsWithASettingPerMonitorTakeOnePerMonitor) {
@@ -118,20 +137,23 @@ TEST_F(SetDesktopWallpaperTest, OnlyDesktopsWithASettingPerMonitorTakeOnePerMoni
     EXPECT_FALSE(platform::DesktopSetsEachMonitor()) << "the user's command takes one picture";
 }
 
-// Plasma's lock screen is written through its kwriteconfig program, replaced here on PATH by the
-// recorder; desktops without a lock screen setting of their own are left alone, unreported.
+// Plasma's lock screen is written through its kwriteconfig program, replaced here by the recorder
+// on a PATH of its own, so that one installed on the machine is never found; desktops without a
+// lock screen setting of their own are left alone, unreported.
 TEST_F(SetDesktopWallpaperTest, PlasmaLockScreenIsWrittenThroughKwriteconfig) {
     const std::string bin = home_.path() + "bin/";
-    home_.setEnv("PATH", bin + ":/usr/bin:/bin");
+    std::filesystem::create_directories(bin);
+    home_.setEnv("PATH", bin);
     home_.setEnv("XDG_CURRENT_DESKTOP", "KDE");
-    const platform::WallpaperResult missing = platform::SetLockScreenPicture(picture_, false);
+    EXPECT_TRUE(platform::DesktopHasLockScreenSetting());
+    const platform::WallpaperResult missing = platform::SetLockScreenPicture(picture_);
     EXPECT_FALSE(missing.applied);
     EXPECT_NE(std::string::npos, missing.reason.find("kwriteconfig")) << missing.reason;
 
     WriteWholeFile(bin + "kwriteconfig5", "#!/bin/sh\nexec '" + std::string(DESKTOP_TEST_HELPER) +
                                               "' record-args '" + record_ + "' \"$@\"\n");
     chmod((bin + "kwriteconfig5").c_str(), 0755);
-    const platform::WallpaperResult set = platform::SetLockScreenPicture(picture_, false);
+    const platform::WallpaperResult set = platform::SetLockScreenPicture(picture_);
     EXPECT_TRUE(set.applied) << set.reason;
     const std::string file = "--file\x1fkscreenlockerrc\x1f--group\x1fGreeter\x1f";
     EXPECT_EQ(file + "--key\x1fWallpaperPlugin\x1forg.kde.image\n" + file +
@@ -141,7 +163,7 @@ TEST_F(SetDesktopWallpaperTest, PlasmaLockScreenIsWrittenThroughKwriteconfig) {
               ReadWholeFile(record_));
 
     home_.setEnv("XDG_CURRENT_DESKTOP", "XFCE");
-    const platform::WallpaperResult none = platform::SetLockScreenPicture(picture_, false);
+    const platform::WallpaperResult none = platform::SetLockScreenPicture(picture_);
     EXPECT_FALSE(none.applied);
     EXPECT_TRUE(none.reason.empty()) << none.reason;
 }

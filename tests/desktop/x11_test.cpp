@@ -1,6 +1,7 @@
 // The X11 backend against a real Xvfb server: the root pixmap's properties and pixels.
 #include "child_process.h"
 #include "platform/desktop/backends.h"
+#include "platform/desktop/work_areas.h"
 #include "temp_home.h"
 #include "x_server_readback.h"
 
@@ -88,6 +89,18 @@ class X11BackendTest : public ::testing::Test {
         EXPECT_EQ(0, wrong);
     }
 
+    // Sets a CARDINAL property of the root window, as a desktop's window manager does.
+    void SetCardinals(const std::string& name, const std::vector<std::uint32_t>& values) {
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+            xcb_intern_atom_reply(
+                connection_, xcb_intern_atom(connection_, 0, name.size(), name.c_str()), nullptr),
+            &std::free);
+        ASSERT_TRUE(atom);
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, root_, atom->atom,
+                            XCB_ATOM_CARDINAL, 32, values.size(), values.data());
+        xcb_flush(connection_);
+    }
+
     TempHome home_;
     std::unique_ptr<ChildProcess> server_;
     std::string display_;
@@ -159,6 +172,24 @@ TEST_F(X11BackendTest, UnreadablePictureChangesNothing) {
     EXPECT_FALSE(outcome.applied);
     EXPECT_FALSE(outcome.reason.empty());
     EXPECT_EQ(xcb_pixmap_t{XCB_NONE}, PixmapProperty("_XROOTPMAP_ID"));
+}
+
+// The work area properties a desktop sets on the root window are read for its current virtual
+// desktop; a display without them gives none.
+TEST_F(X11BackendTest, WorkAreaPropertiesAreReadForTheCurrentDesktop) {
+    using platform::desktop::ReadX11WorkAreaProperties;
+    EXPECT_TRUE(ReadX11WorkAreaProperties(display_).gtk.empty());
+    EXPECT_TRUE(ReadX11WorkAreaProperties(display_).net.empty());
+
+    SetCardinals("_NET_CURRENT_DESKTOP", {1});
+    SetCardinals("_NET_WORKAREA", {0, 0, 320, 200, 0, 20, 320, 180});
+    SetCardinals("_GTK_WORKAREAS_D0", {0, 0, 160, 200});
+    SetCardinals("_GTK_WORKAREAS_D1", {0, 20, 160, 180, 160, 0, 160, 200});
+    const auto properties = ReadX11WorkAreaProperties(display_);
+    EXPECT_EQ(properties.currentDesktop, 1u);
+    EXPECT_EQ(properties.gtk, (std::vector<std::uint32_t>{0, 20, 160, 180, 160, 0, 160, 200}));
+    EXPECT_EQ(properties.net, (std::vector<std::uint32_t>{0, 0, 320, 200, 0, 20, 320, 180}));
+    EXPECT_TRUE(ReadX11WorkAreaProperties(":99999").net.empty()) << "no such display";
 }
 
 }  // namespace

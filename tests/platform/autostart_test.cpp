@@ -6,12 +6,15 @@
 
 namespace {
 
-std::string ExecLine(const std::string& entry) {
-    const size_t start = entry.find("\nExec=");
+// The value of the entry's `key`; empty when it has none.
+std::string Line(const std::string& entry, const std::string& key) {
+    const std::string opening = "\n" + key + "=";
+    const size_t start = entry.find(opening);
     if (start == std::string::npos) {
         return {};
     }
-    return entry.substr(start + 6, entry.find('\n', start + 1) - start - 6);
+    const size_t value = start + opening.size();
+    return entry.substr(value, entry.find('\n', value) - value);
 }
 
 TEST(Autostart, EntryQuotesThePathAndCanBeRemoved) {
@@ -19,17 +22,26 @@ TEST(Autostart, EntryQuotesThePathAndCanBeRemoved) {
     const std::string path = platform::AutostartFilePath("Tintwall");
     EXPECT_EQ(path, home.configHome() + "autostart/tintwall.desktop");
 
-    const std::pair<std::string, std::string> cases[] = {
-        {"/usr/bin/tintwall", "\"/usr/bin/tintwall\" /startup"},
-        {"/opt/My Apps/tintwall", "\"/opt/My Apps/tintwall\" /startup"},
-        {"/opt/a\"b$c`d\\e/100%/tw", "\"/opt/a\\\\\"b\\\\$c\\\\`d\\\\\\\\e/100%%/tw\" /startup"},
+    // The executable, its Exec line and its TryExec value (a plain string: no quotes, no field
+    // codes, backslashes escaped).
+    const struct {
+        std::string executable;
+        std::string exec;
+        std::string tryExec;
+    } cases[] = {
+        {"/usr/bin/tintwall", "\"/usr/bin/tintwall\" /startup", "/usr/bin/tintwall"},
+        {"/opt/My Apps/tintwall", "\"/opt/My Apps/tintwall\" /startup", "/opt/My Apps/tintwall"},
+        {"/opt/a\"b$c`d\\e/100%/tw", "\"/opt/a\\\\\"b\\\\$c\\\\`d\\\\\\\\e/100%%/tw\" /startup",
+         "/opt/a\"b$c`d\\\\e/100%/tw"},
     };
-    for (const auto& [executable, exec] : cases) {
-        ASSERT_TRUE(platform::WriteAutostartEntry("Tintwall", executable, "/startup"));
+    for (const auto& c : cases) {
+        ASSERT_TRUE(platform::WriteAutostartEntry("Tintwall", c.executable, "/startup"));
         const std::string entry = ReadWholeFile(path);
         EXPECT_TRUE(entry.starts_with("[Desktop Entry]\n")) << entry;
-        EXPECT_NE(entry.find("\nType=Application\n"), std::string::npos);
-        EXPECT_EQ(ExecLine(entry), exec);
+        EXPECT_EQ(Line(entry, "Type"), "Application");
+        EXPECT_EQ(Line(entry, "Exec"), c.exec);
+        EXPECT_EQ(Line(entry, "TryExec"), c.tryExec);
+        EXPECT_EQ(Line(entry, "Icon"), "net.quillmar.Tintwall");
     }
     EXPECT_TRUE(platform::RemoveAutostartEntry("Tintwall"));
     EXPECT_FALSE(FileExists(path));

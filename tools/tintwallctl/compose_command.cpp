@@ -9,6 +9,7 @@
 #include "image_output.h"
 #include "packs/pack.h"
 #include "packs/pic.h"
+#include "platform/desktop/desktop_monitors.h"
 #include "platform/desktop/display_check.h"
 #include "platform/desktop/wallpaper.h"
 #include "platform/metafile/metafile.h"
@@ -320,8 +321,10 @@ platform::Picture LoadPackPicture(const ComposeArguments& arguments, int index, 
 }
 
 platform::ScreenGeometry ChooseScreen(const ComposeArguments& arguments) {
+    // The primary monitor with the work area its desktop publishes.
     platform::ScreenGeometry screen =
-        arguments.screen ? *arguments.screen : platform::PrimaryScreenGeometry();
+        arguments.screen ? *arguments.screen
+                         : platform::MonitorLayout(platform::DesktopMonitors()).screenOf(0);
     if (!arguments.screen && QGuiApplication::platformName() == "offscreen") {
         const platform::HeadlessScreen headless = platform::ChooseHeadlessScreen();
         std::fprintf(stderr, "tintwallctl compose: no display; composing for %s\n",
@@ -392,7 +395,7 @@ ExpoPicture DrawnPackPicture(const ComposeArguments& arguments, QSize cover) {
 // get, unless the platform was chosen in QT_QPA_PLATFORM (an offscreen one with its own screens).
 std::vector<platform::Monitor> ChooseMonitors(const ComposeArguments& arguments) {
     if (QGuiApplication::platformName() != "offscreen" || arguments.platformChosen) {
-        return platform::ConnectedMonitors();
+        return platform::DesktopMonitors();
     }
     const platform::HeadlessScreen headless = platform::ChooseHeadlessScreen();
     std::fprintf(stderr, "tintwallctl compose: no display; composing for %s\n",
@@ -437,7 +440,7 @@ int ComposeAllMonitors(const ComposeArguments& arguments, const ExpoPicture& giv
     }
     if (arguments.stored.AlsoLockScreen) {
         const platform::WallpaperResult lock =
-            platform::SetLockScreenPicture(files.pictures.front().path, files.spanned);
+            platform::SetLockScreenPicture(files.pictures.front().path);
         if (!lock.applied && !lock.reason.empty()) {
             std::fprintf(stderr, "tintwallctl compose: the lock screen was not changed: %s\n",
                          lock.reason.c_str());

@@ -12,7 +12,8 @@ namespace tintwallctl {
 namespace {
 
 int SetWallpaper(const std::string& file) {
-    const platform::WallpaperResult result = platform::SetDesktopWallpaper(file);
+    // Any picture, of any size: where the desktop scales it, it fills each monitor.
+    const platform::WallpaperResult result = platform::SetZoomedWallpaper(file);
     const char* backend = result.backend.empty() ? "none" : result.backend.c_str();
     if (!result.applied) {
         std::fprintf(stderr, "tintwallctl: wallpaper not set (backend %s): %s\n", backend,

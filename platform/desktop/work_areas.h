@@ -1,0 +1,52 @@
+// Each monitor's work area as the desktop publishes it: the rectangles of the X root window's
+// properties and of sway's replies, matched to the monitors, and the choice among those sources.
+#pragma once
+
+#include "platform/system/monitor_layout.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform::desktop {
+
+// One work area per monitor, in the monitors' order, on the desktop in device pixels; none where
+// the source says nothing of that monitor.
+using WorkAreas = std::vector<std::optional<ScreenRect>>;
+
+// `_GTK_WORKAREAS_D<n>`: x, y, width and height of each monitor's free area, in root window
+// pixels; each rectangle is the work area of the monitor its centre lies on.
+WorkAreas GtkWorkAreas(const std::vector<Monitor>& monitors,
+                       const std::vector<std::uint32_t>& values);
+
+// `_NET_WORKAREA`: x, y, width and height for each virtual desktop, one rectangle spanning every
+// monitor; the current desktop's rectangle cut to each monitor it covers.
+WorkAreas NetWorkAreas(const std::vector<Monitor>& monitors,
+                       const std::vector<std::uint32_t>& values, std::uint32_t currentDesktop);
+
+// sway's `get_workspaces` reply: the rectangle of each output's visible workspace, by the output's
+// name, in the compositor's logical pixels, which grow by the monitor's pixel ratio from its
+// top-left corner.
+WorkAreas SwayWorkAreas(const std::vector<Monitor>& monitors, const std::string& reply);
+
+// Each monitor's work area from the first source that has one for it; the others keep theirs.
+void TakeWorkAreas(std::vector<Monitor>& monitors, const std::vector<WorkAreas>& sources);
+
+// The X root window's work area properties; a missing one is empty.
+struct X11WorkAreaProperties {
+    std::uint32_t currentDesktop = 0;  // _NET_CURRENT_DESKTOP, 0 when missing
+    std::vector<std::uint32_t> gtk;    // _GTK_WORKAREAS_D<current desktop>
+    std::vector<std::uint32_t> net;    // _NET_WORKAREA
+};
+
+// Reads them from the display `displayName` names (DISPLAY's when empty); all empty when it
+// cannot be opened.
+X11WorkAreaProperties ReadX11WorkAreaProperties(const std::string& displayName = "");
+
+// The work areas the X root window's properties give: `_GTK_WORKAREAS_D<n>` first, then
+// `_NET_WORKAREA` for the monitors it leaves out.
+std::vector<WorkAreas> X11WorkAreas(const std::vector<Monitor>& monitors,
+                                    const X11WorkAreaProperties& properties);
+
+}  // namespace platform::desktop

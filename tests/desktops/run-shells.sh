@@ -1,0 +1,294 @@
+#!/bin/bash
+# Runs Tintwall under the real desktop shells of Debian, each in a private session with two
+# monitors side by side, and checks what each monitor shows.
+#
+#   tests/desktops/run-shells.sh [--install] BUILD [SHELL...]
+#
+# BUILD is a build folder holding tintwall, tintwallctl and the test helper screen_grab. SHELLs are
+# sway, xfce, mate, lxqt, cinnamon, plasma and gnome (all when none is named). --install installs
+# each named shell's Debian packages first (as root, through apt-get). For every shell and
+# MonitorMode 0, 1 and 2 the script composes the expositions with `tintwallctl compose
+# --all-monitors --install`, grabs the screen and checks with check_monitor.py that inside each
+# monitor's work area (as the shell publishes it) the screen shows the file written for that
+# monitor, and that no signature or picture lies under that monitor's panels. Where the shell
+# keeps a lock screen picture, it checks that the setting names the file. Each shell prints
+# "PASS shell" or "FAIL shell: what"; the exit status is the number of shells that failed.
+#
+# X11 shells run on Xorg with the dummy video driver, whose RandR outputs give two real monitors
+# side by side (1280 x 720 at 0,0, the primary, and 1024 x 768 at 1280,0; Xvfb cannot place two
+# monitors side by side); sway runs headless with two outputs of those sizes, as an unprivileged
+# user when started by root. Nothing of the user's own session is used: every
+# shell gets a fresh home folder, its own session bus and its own display.
+set -u
+
+here=$(cd "$(dirname "$0")" && pwd)
+pack="$here/../../resources/packs/Tintwall Sampler.zip"
+install=0
+if [ "${1:-}" = --install ]; then
+    install=1
+    shift
+fi
+build=$(cd "${1:?usage: run-shells.sh [--install] BUILD [SHELL...]}" && pwd)
+shift
+shells=("$@")
+[ ${#shells[@]} -gt 0 ] || shells=(sway xfce mate lxqt cinnamon plasma gnome)
+
+tintwallctl="$build/tools/tintwallctl/tintwallctl"
+grab="$build/tests/tray/screen_grab"
+for program in "$tintwallctl" "$grab"; do
+    [ -x "$program" ] || { echo "run-shells: $program is not built" >&2; exit 2; }
+done
+
+x11="xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils"
+# The Debian packages of each shell, beyond what the tests need anyway (tools/deps/test-*.txt).
+declare -A packages=(
+    [sway]="sway swaybg grim"
+    [xfce]="xfwm4 xfce4-panel xfdesktop4 xfconf xfce4-settings $x11"
+    [mate]="marco mate-panel caja mate-settings-daemon $x11"
+    [lxqt]="openbox lxqt-panel pcmanfm-qt lxqt-config $x11"
+    [cinnamon]="cinnamon cinnamon-session $x11"
+    [plasma]="plasma-workspace kwin-x11 $x11"
+    [gnome]="gnome-shell gnome-session $x11"
+)
+# What the session manager would export for each shell.
+declare -A desktop_names=(
+    [sway]=sway [xfce]=XFCE [mate]=MATE [lxqt]=LXQt [cinnamon]=X-Cinnamon [plasma]=KDE
+    [gnome]=GNOME
+)
+# The shell's own programs, started in this order in the private session.
+declare -A start_commands=(
+    [xfce]="xfsettingsd;xfwm4;xfce4-panel;xfdesktop"
+    [mate]="mate-settings-daemon;marco;mate-panel;caja -n --force-desktop"
+    [lxqt]="openbox;lxqt-panel;pcmanfm-qt --desktop --profile=lxqt"
+    [cinnamon]="cinnamon-session --session cinnamon"
+    [plasma]="kwin_x11;plasmashell"
+    [gnome]="gnome-shell --x11 --replace"
+)
+monitors=("0,0,1280,720" "1280,0,2304,768")
+# The program runs as the shell's user: sway's, when root starts sway as an unprivileged user.
+as_user=()
+failed=0
+
+say() { echo "run-shells: $*" >&2; }
+
+install_shell() {
+    # shellcheck disable=SC2086
+    apt-get install -y -o DPkg::Lock::Timeout=600 --no-install-recommends ${packages[$1]}
+}
+
+# Waits up to $1 seconds for the command that follows to succeed.
+wait_for() {
+    local seconds=$1
+    shift
+    for _ in $(seq $((seconds * 4))); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.25
+    done
+    return 1
+}
+
+# A fresh home and runtime folder for one shell, owned by `owner`.
+make_home() {
+    session=$(mktemp -d /tmp/tintwall-shell-XXXXXX)
+    chmod 0755 "$session"
+    mkdir -p "$session/home" "$session/run"
+    chmod 0700 "$session/run"
+    chown -R "$1" "$session/home" "$session/run"
+    export HOME="$session/home" XDG_RUNTIME_DIR="$session/run"
+    export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
+    export XDG_CACHE_HOME="$HOME/.cache"
+    unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY DISPLAY SWAYSOCK XDG_SESSION_TYPE
+}
+
+# The stored MonitorMode and AlsoLockScreen, in the settings file the programs read.
+store_options() {
+    mkdir -p "$XDG_CONFIG_HOME/Quillmar"
+    printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Quillmar\\Tintwall\\Options]\n"MonitorMode"=dword:%08x\n"AlsoLockScreen"=dword:00000001\n' \
+        "$1" >"$XDG_CONFIG_HOME/Quillmar/Tintwall.reg"
+}
+
+# Each monitor's work area as the shell publishes it: "L,T,R,B" per line, in the monitors' order.
+x11_work_areas() {
+    local desktop values
+    desktop=$(xprop -root _NET_CURRENT_DESKTOP 2>/dev/null | sed -n 's/.* = //p')
+    values=$(xprop -root "_GTK_WORKAREAS_D${desktop:-0}" 2>/dev/null | sed -n 's/.* = //p')
+    [ -n "$values" ] || values=$(xprop -root _NET_WORKAREA | sed -n 's/.* = //p' | cut -d, -f1-4)
+    python3 - "$values" "${monitors[@]}" <<'PY'
+import sys
+values = [int(v) for v in sys.argv[1].split(",")] if sys.argv[1].strip() else []
+rects = [values[i:i + 4] for i in range(0, len(values) - 3, 4)]
+for monitor in sys.argv[2:]:
+    l, t, r, b = (int(v) for v in monitor.split(","))
+    area = [l, t, r, b]
+    for x, y, w, h in rects:
+        cut = [max(l, x), max(t, y), min(r, x + w), min(b, y + h)]
+        if cut[0] < cut[2] and cut[1] < cut[3] and (len(rects) == 1 or l <= x + w // 2 < r):
+            area = cut
+            break
+    print(",".join(str(v) for v in area))
+PY
+}
+
+sway_work_areas() {
+    swaymsg -r -t get_workspaces | python3 -c '
+import json, sys
+monitors = {"HEADLESS-1": (0, 0), "HEADLESS-2": (1280, 0)}
+areas = {w["output"]: w["rect"] for w in json.load(sys.stdin) if w["visible"]}
+for name in ("HEADLESS-1", "HEADLESS-2"):
+    r = areas[name]
+    print("%d,%d,%d,%d" % (r["x"], r["y"], r["x"] + r["width"], r["y"] + r["height"]))'
+}
+
+# Composes for every monitor in `mode`, grabs the screen and checks each monitor. $1 mode,
+# $2 the grab command, $3 the work area command.
+check_mode() {
+    local mode=$1 grab_command=$2 areas_command=$3 data="$XDG_DATA_HOME/Quillmar/Tintwall"
+    store_options "$mode"
+    # Mode 0 is the primary monitor's single exposition; 1 and 2 one for every monitor.
+    local every=(--all-monitors)
+    [ "$mode" = 0 ] && every=(--index 0)
+    rm -f "$data"/tintwall*.bmp
+    if ! "${as_user[@]}" "$tintwallctl" compose --pack "$pack" "${every[@]}" --install --seed "$mode" \
+        2>"$session/compose-$mode.log"; then
+        echo "compose in mode $mode: $(tail -1 "$session/compose-$mode.log")"
+        return 1
+    fi
+    sleep 3  # the shell loads and draws the new picture
+    $grab_command "$session/screen-$mode" || { echo "no screen grab in mode $mode"; return 1; }
+    local areas index=0 problems=0 file offset
+    mapfile -t areas < <($areas_command)
+    for monitor in "${monitors[@]}"; do
+        [ "$mode" = 0 ] && [ $index -gt 0 ] && break
+        if [ -f "$data/tintwall-2.bmp" ]; then
+            file="$data/tintwall.bmp"
+            [ $index -gt 0 ] && file="$data/tintwall-$((index + 1)).bmp"
+            offset=0,0
+        else
+            file="$data/tintwall.bmp"
+            offset=${monitor%,*,*}
+        fi
+        python3 "$here/check_monitor.py" "$session/screen-$mode" "$file" "$monitor" \
+            "${areas[$index]}" "$offset" || problems=$((problems + 1))
+        index=$((index + 1))
+    done
+    return $problems
+}
+
+x11_grab() { "$grab" "$1.bmp" 0 0 2304 768 && mv "$1.bmp" "$1"; }
+sway_grab() { grim -t ppm "$1"; }
+
+lock_screen_check() {
+    case $1 in
+        plasma) grep -q "tintwall" "$XDG_CONFIG_HOME/kscreenlockerrc" ;;
+        *) return 0 ;;  # no lock screen picture of its own: nothing is written
+    esac
+}
+
+run_x11_shell() {
+    local shell=$1
+    make_home root
+    cat >"$session/xorg.conf" <<CONFIG
+Section "Device"
+    Identifier "dummy"
+    Driver "dummy"
+    VideoRam 65536
+EndSection
+Section "Screen"
+    Identifier "screen"
+    Device "dummy"
+    DefaultDepth 24
+    SubSection "Display"
+        Depth 24
+        Virtual 2304 768
+    EndSubSection
+EndSection
+CONFIG
+    Xorg -config "$session/xorg.conf" -logfile "$session/xorg.log" -noreset -nolisten tcp \
+        -displayfd 9 9>"$session/display" >/dev/null 2>&1 &
+    local xvfb=$!
+    wait_for 20 test -s "$session/display" || { echo "Xorg did not start"; return 1; }
+    export DISPLAY=":$(cat "$session/display")" XDG_SESSION_TYPE=x11
+    export XDG_CURRENT_DESKTOP=${desktop_names[$shell]}
+    xrandr --newmode left 74.25 1280 1390 1430 1650 720 725 730 750 &&
+        xrandr --newmode right 65.00 1024 1048 1184 1344 768 771 777 806 &&
+        xrandr --addmode DUMMY0 left && xrandr --addmode DUMMY1 right &&
+        xrandr --output DUMMY0 --mode left --pos 0x0 --primary \
+            --output DUMMY1 --mode right --pos 1280x0 ||
+        { echo "the dummy driver gave no two monitors"; return 1; }
+    dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$session/bus" 4>"$session/bus.pid"
+    export DBUS_SESSION_BUS_ADDRESS
+    DBUS_SESSION_BUS_ADDRESS=$(head -1 "$session/bus")
+    local pids=() command
+    IFS=';' read -ra commands <<<"${start_commands[$shell]}"
+    for command in "${commands[@]}"; do
+        # shellcheck disable=SC2086
+        $command >>"$session/shell.log" 2>&1 &
+        pids+=($!)
+        sleep 2
+    done
+    if [ "$shell" = xfce ]; then
+        # No desktop icons, and only the top panel: the default dock hides "intelligently" and
+        # reserves no room, so it would cover the work area.
+        xfconf-query -c xfce4-desktop -p /desktop-icons/style -n -t int -s 0
+        xfconf-query -c xfce4-panel -p /panels -t int -s 1 --force-array && xfce4-panel -r
+    fi
+    sleep 3
+    local result=0 mode
+    for mode in 0 1 2; do
+        check_mode "$mode" x11_grab x11_work_areas || result=1
+    done
+    lock_screen_check "$shell" || { echo "the lock screen setting names no exposition"; result=1; }
+    kill "${pids[@]}" "$(cat "$session/bus.pid")" 2>/dev/null
+    kill "$xvfb"
+    wait "$xvfb" 2>/dev/null
+    return $result
+}
+
+run_sway() {
+    local user=nobody
+    make_home "$user"
+    cat >"$session/config" <<CONFIG
+xwayland disable
+output HEADLESS-1 resolution 1280x720 position 0,0
+output HEADLESS-2 resolution 1024x768 position 1280,0
+bar {
+    position bottom
+}
+CONFIG
+    [ "$(id -u)" = 0 ] && as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    WLR_BACKENDS=headless WLR_HEADLESS_OUTPUTS=2 WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+        "${as_user[@]}" sway -c "$session/config" >"$session/sway.log" 2>&1 &
+    local sway=$!
+    wait_for 15 sh -c "ls '$XDG_RUNTIME_DIR'/sway-ipc.* '$XDG_RUNTIME_DIR'/wayland-*" ||
+        { echo "sway did not start"; return 1; }
+    export SWAYSOCK WAYLAND_DISPLAY XDG_CURRENT_DESKTOP=sway XDG_SESSION_TYPE=wayland
+    SWAYSOCK=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*)
+    WAYLAND_DISPLAY=$(ls "$XDG_RUNTIME_DIR"/wayland-? | head -1)
+    sleep 2
+    local result=0 mode
+    for mode in 0 1 2; do
+        check_mode "$mode" sway_grab sway_work_areas || result=1
+    done
+    kill "$sway"
+    wait "$sway" 2>/dev/null
+    return $result
+}
+
+for shell in "${shells[@]}"; do
+    [ -n "${packages[$shell]:-}" ] || { say "unknown shell $shell"; exit 2; }
+    if [ $install = 1 ]; then
+        install_shell "$shell" >/dev/null || { echo "FAIL $shell: not installed"; failed=$((failed + 1)); continue; }
+    fi
+    (
+        if [ "$shell" = sway ]; then run_sway; else run_x11_shell "$shell"; fi
+    ) >"/tmp/tintwall-shell-$shell.log" 2>&1
+    status=$?
+    if [ $status = 0 ]; then
+        echo "PASS $shell"
+    else
+        echo "FAIL $shell: $(grep -v '^monitor .*: 0 pixels.*, 0 pixels' "/tmp/tintwall-shell-$shell.log" | tail -3 | tr '\n' ' ')"
+        failed=$((failed + 1))
+    fi
+    cat "/tmp/tintwall-shell-$shell.log"
+done
+exit $failed
