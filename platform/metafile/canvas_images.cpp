@@ -31,7 +31,7 @@ void Canvas::drawImage(const QImage& image, const QRectF& source, const QRectF& 
     const double sy = box.height() / source.height();
     const QTransform place(sx, 0, 0, sy, box.x() - source.x() * sx, box.y() - source.y() * sy);
     const QTransform toTarget = place * logicalToTarget();
-    if (!isUsableTransform(toTarget)) {
+    if (!isUsableTransform(toTarget) || !spendWork(toTarget.mapRect(source.normalized()))) {
         return;
     }
     painter_.setTransform(toTarget);

@@ -56,7 +56,7 @@ bool EmfPlayer::createPen(ByteCursor& in) {
     if (!in.ok() || pen.width < 0) {
         return false;
     }
-    return canvas_.objects().put(index, pen);
+    return store(index, pen);
 }
 
 bool EmfPlayer::createExtPen(ByteCursor& in) {
@@ -78,7 +78,7 @@ bool EmfPlayer::createExtPen(ByteCursor& in) {
     if (brushStyle == kBrushNull) {
         pen.style = (pen.style & ~kPenStyleMask) | kPenNull;
     }
-    return in.ok() && canvas_.objects().put(index, pen);
+    return in.ok() && store(index, pen);
 }
 
 bool EmfPlayer::createBrush(ByteCursor& in) {
@@ -86,7 +86,7 @@ bool EmfPlayer::createBrush(ByteCursor& in) {
     const std::uint32_t style = in.u32();
     const std::uint32_t color = in.u32();
     const std::uint32_t hatch = in.u32();
-    return in.ok() && canvas_.objects().put(index, brushOf(style, color, hatch));
+    return in.ok() && store(index, brushOf(style, color, hatch));
 }
 
 bool EmfPlayer::createPatternBrush(ByteCursor& in, bool monochrome) {
@@ -115,7 +115,7 @@ bool EmfPlayer::createPatternBrush(ByteCursor& in, bool monochrome) {
         brush = GdiBrush{monochrome ? BrushKind::MonoPattern : BrushKind::Pattern, Qt::black, 0,
                          std::move(dib.image)};
     }
-    return canvas_.objects().put(index, std::move(brush));
+    return store(index, std::move(brush));
 }
 
 bool EmfPlayer::createFont(ByteCursor& in) {
@@ -139,7 +139,7 @@ bool EmfPlayer::createFont(ByteCursor& in) {
         face.append(QChar(unit));
     }
     font.face = face;
-    return in.ok() && canvas_.objects().put(index, std::move(font));
+    return in.ok() && store(index, std::move(font));
 }
 
 bool EmfPlayer::drawDib(std::span<const std::uint8_t> record, std::uint32_t infoOffset,
@@ -154,10 +154,10 @@ bool EmfPlayer::drawDib(std::span<const std::uint8_t> record, std::uint32_t info
     }
     const DecodedDib dib = decodeDib(info, bits, canvas_.pixelBudget(), alpha);
     if (dib.result == DibResult::Unsupported) {
-        return true;
+        return fail("bitmap compression not read");
     }
     if (dib.result == DibResult::Damaged) {
-        return false;
+        return fail("bitmap damaged or over the pixel caps");
     }
     QRectF from = source;
     if (dib.bottomUp && sourceFromBottom) {

@@ -13,11 +13,20 @@ class EmfPlayer {
   public:
     explicit EmfPlayer(Canvas& canvas) : canvas_(canvas) {}
 
-    // Plays one whole record (type and size included); false when the record is damaged and
-    // the drawing must end here.
+    // Plays one whole record (type and size included); false when it is passed over because
+    // its contents fail a check or its kind is not drawn (failure() says why). The drawing goes
+    // on with the state from before the record; an object it should have made leaves its slot
+    // empty.
     bool play(std::uint32_t type, std::span<const std::uint8_t> record);
+    const char* failure() const { return failure_; }
 
   private:
+    bool playRecord(std::uint32_t type, std::span<const std::uint8_t> record);
+    bool fail(const char* why) {
+        failure_ = why;
+        return false;
+    }
+    bool store(std::uint32_t index, GdiObject object);
     bool playState(std::uint32_t type, ByteCursor& in, bool& handled);
     bool playMapping(std::uint32_t type, ByteCursor& in, bool& handled);
     bool playObjects(std::uint32_t type, ByteCursor& in, bool& handled);
@@ -59,6 +68,7 @@ class EmfPlayer {
                  bool sourceFromBottom);
 
     Canvas& canvas_;
+    const char* failure_ = nullptr;
 };
 
 // Reads a point pair of 32-bit or 16-bit coordinates.
