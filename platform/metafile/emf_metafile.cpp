@@ -166,9 +166,6 @@ std::string EmfMetafile::forEachRecord(const RecordVisitor& visit) const {
         if (type == emr::kEof) {
             return {};
         }
-        if (count > 0 && type == emr::kHeader) {
-            return {};  // a second header: another metafile glued on, not drawn
-        }
         if (count > 0 && !visit(type, data.subspan(offset, size))) {
             return "stopped by the player";
         }

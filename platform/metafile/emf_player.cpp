@@ -107,6 +107,9 @@ bool EmfPlayer::playRecord(std::uint32_t type, std::span<const std::uint8_t> rec
             return ok;
         }
     }
+    if (type == emr::kHeader) {
+        return fail("a second header");
+    }
     if (isUndrawnKind(type)) {
         return fail("kind not drawn");
     }
