@@ -126,6 +126,9 @@ class Canvas {
     void patternBlt(const QRectF& box, std::uint32_t rop);
     // A block transfer of `image`'s `source` rectangle into `box`.
     void drawImage(const QImage& image, const QRectF& source, const QRectF& box, std::uint32_t rop);
+    // The same with the source placed by `place` (logical units), such as onto a parallelogram.
+    void drawImage(const QImage& image, const QRectF& source, const QTransform& place,
+                   std::uint32_t rop);
     // Fills the rectangle spanned by two vertices with a colour ramp across (or down) it.
     void gradientRectangle(const GradientVertex& from, const GradientVertex& to, bool vertical);
     // Fills a triangle, each pixel's colour interpolated between its corners' colours.

@@ -142,22 +142,61 @@ bool EmfPlayer::createFont(ByteCursor& in) {
     return in.ok() && store(index, std::move(font));
 }
 
-bool EmfPlayer::drawDib(std::span<const std::uint8_t> record, std::uint32_t infoOffset,
-                        std::uint32_t infoSize, std::uint32_t bitsOffset, std::uint32_t bitsSize,
-                        const QRectF& source, const QRectF& box, std::uint32_t rop, bool alpha,
-                        bool sourceFromBottom) {
+bool EmfPlayer::readDib(std::span<const std::uint8_t> record, const DibPlacement& placement,
+                        bool alpha, DecodedDib& dib) {
     bool ok = true;
-    const auto info = slice(record, infoOffset, infoSize, ok);
-    const auto bits = slice(record, bitsOffset, bitsSize, ok);
+    const auto info = slice(record, placement.infoOffset, placement.infoSize, ok);
+    const auto bits = slice(record, placement.bitsOffset, placement.bitsSize, ok);
     if (!ok) {
         return false;
     }
-    const DecodedDib dib = decodeDib(info, bits, canvas_.pixelBudget(), alpha);
+    dib = decodeDib(info, bits, canvas_.pixelBudget(), alpha);
     if (dib.result == DibResult::Unsupported) {
         return fail("bitmap compression not read");
     }
     if (dib.result == DibResult::Damaged) {
         return fail("bitmap damaged or over the pixel caps");
+    }
+    return true;
+}
+
+bool EmfPlayer::applyMask(std::span<const std::uint8_t> record, const DibPlacement& mask,
+                          QPoint maskOrigin, QPoint source, QImage& image) {
+    bool ok = true;
+    const auto info = slice(record, mask.infoOffset, mask.infoSize, ok);
+    const auto bits = slice(record, mask.bitsOffset, mask.bitsSize, ok);
+    if (!ok) {
+        return false;
+    }
+    std::vector<std::uint8_t> header(info.begin(), info.end());
+    blackAndWhitePalette(header);
+    const DecodedDib decoded = decodeDib(header, bits, canvas_.pixelBudget());
+    if (decoded.result != DibResult::Decoded) {
+        return fail("mask bitmap damaged or not read");
+    }
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    const QPoint shift = maskOrigin - source;
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QPoint at(x + shift.x(), y + shift.y());
+            // Outside the mask counts as 0: the destination stays.
+            if (!decoded.image.rect().contains(at) || qRed(decoded.image.pixel(at)) < 128) {
+                row[x] = 0;
+            }
+        }
+    }
+    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return true;
+}
+
+bool EmfPlayer::drawDib(std::span<const std::uint8_t> record, std::uint32_t infoOffset,
+                        std::uint32_t infoSize, std::uint32_t bitsOffset, std::uint32_t bitsSize,
+                        const QRectF& source, const QRectF& box, std::uint32_t rop, bool alpha,
+                        bool sourceFromBottom) {
+    DecodedDib dib;
+    if (!readDib(record, DibPlacement{infoOffset, infoSize, bitsOffset, bitsSize}, alpha, dib)) {
+        return false;
     }
     QRectF from = source;
     if (dib.bottomUp && sourceFromBottom) {

@@ -3,6 +3,7 @@
 
 #include "platform/metafile/byte_cursor.h"
 #include "platform/metafile/canvas.h"
+#include "platform/metafile/dib.h"
 
 #include <cstdint>
 #include <span>
@@ -60,6 +61,16 @@ class EmfPlayer {
         std::uint32_t bitsOffset;
         std::uint32_t bitsSize;
     };
+    bool transparentBlt(ByteCursor& in);
+    bool maskBlt(ByteCursor& in);
+    bool plgBlt(ByteCursor& in);
+    // Decodes a record's bitmap; false (with the reason) when it cannot be drawn.
+    bool readDib(std::span<const std::uint8_t> record, const DibPlacement& placement, bool alpha,
+                 DecodedDib& dib);
+    // Makes the pixels of `image` transparent where the record's 1-bit mask, placed at
+    // `maskOrigin` over the source origin `source`, holds 0; false when the mask cannot be read.
+    bool applyMask(std::span<const std::uint8_t> record, const DibPlacement& mask,
+                   QPoint maskOrigin, QPoint source, QImage& image);
     bool blockTransfer(ByteCursor& in, const DibPlacement& dib, const QRectF& source,
                        const QRectF& box, std::uint32_t rop, bool sourceFromBottom);
     bool drawDib(std::span<const std::uint8_t> record, std::uint32_t infoOffset,

@@ -367,14 +367,24 @@ TEST(WorkBudget, FullPictureEllipsesStopWithinBudgetKeepingWhatWasDrawn) {
     EXPECT_EQ(image.pixelColor(256, 256), QColor(Qt::white));  // the last rectangle is not drawn
 }
 
-// A frame above and left of the origin maps onto the target like any other.
+// A frame above and left of the origin maps onto the target like any other: drawn in device
+// units, and through an anisotropic window whose viewport lies on that frame.
 TEST(EmfPlayback, FrameAtNegativeCoordinatesIsDrawn) {
-    EmfBuilder emf(100, 100);
-    emf.origin(-300, -200).solidBrush(1, kRed).select(1).select(0x80000008);
-    emf.rectangle(-300, -200, -250, -100);
-    const QImage image = play(emf.finish());
-    EXPECT_EQ(image.pixelColor(25, 50), QColor(Qt::red));
-    EXPECT_EQ(image.pixelColor(75, 50), QColor(Qt::white));
+    EmfBuilder device(100, 100);
+    device.origin(-300, -200).solidBrush(1, kRed).select(1).select(0x80000008);
+    device.rectangle(-300, -200, -250, -100);
+    EmfBuilder window(100, 100);
+    window.origin(-300, -200).solidBrush(1, kRed).select(1).select(0x80000008);
+    window.record(17, Bytes().u32(8))
+        .record(9, Bytes().longs({1000, 1000}))
+        .record(11, Bytes().longs({100, 100}))
+        .record(12, Bytes().longs({-300, -200}))
+        .rectangle(0, 0, 500, 1000);
+    for (EmfBuilder* emf : {&device, &window}) {
+        const QImage image = play(emf->finish());
+        EXPECT_EQ(image.pixelColor(25, 50), QColor(Qt::red));
+        EXPECT_EQ(image.pixelColor(75, 50), QColor(Qt::white));
+    }
 }
 
 TEST(EmfPlayback, StretchesTheFrameIntoTheTarget) {
