@@ -341,6 +341,106 @@ TEST(Bitmaps, PngAndJpegBitmapsAreDrawn) {
     }
 }
 
+// A bitmap's header and bits appended to a record whose fixed fields end at `fixedSize`: the
+// offsets and sizes (header, then bits) that the record's fields name.
+struct AttachedBitmap {
+    Bytes info;
+    std::vector<std::uint8_t> bits;
+};
+
+Bytes placement(std::uint32_t offset, const AttachedBitmap& bitmap) {
+    const auto infoSize = static_cast<std::uint32_t>(bitmap.info.size());
+    return Bytes()
+        .u32(offset)
+        .u32(infoSize)
+        .u32(offset + infoSize)
+        .u32(static_cast<std::uint32_t>(bitmap.bits.size()));
+}
+
+Bytes& append(Bytes& record, const std::vector<std::uint8_t>& more) {
+    for (std::uint8_t byte : more) {
+        record.u8(byte);
+    }
+    return record;
+}
+
+Bytes& append(Bytes& record, const Bytes& more) {
+    return append(record, more.data());
+}
+
+Bytes& attach(Bytes& record, const AttachedBitmap& bitmap) {
+    append(record, bitmap.info);
+    return append(record, bitmap.bits);
+}
+
+// Two pixels side by side, 24 bits each (blue, green, red), one padded row.
+AttachedBitmap twoPixels(std::uint32_t leftBgr, std::uint32_t rightBgr) {
+    std::vector<std::uint8_t> bits;
+    for (const std::uint32_t bgr : {leftBgr, rightBgr}) {
+        bits.push_back(static_cast<std::uint8_t>(bgr));
+        bits.push_back(static_cast<std::uint8_t>(bgr >> 8));
+        bits.push_back(static_cast<std::uint8_t>(bgr >> 16));
+    }
+    bits.resize(8, 0);
+    return {dibHeader(2, 1, 24, 0), bits};
+}
+
+// The remaining blits: TransparentBlt leaves the key colour out, MaskBlt copies where the mask
+// holds 1 and keeps the destination where it holds 0, PlgBlt maps onto a parallelogram (here
+// the picture mirrored left to right).
+TEST(Bitmaps, TransparentMaskAndParallelogramBlitsAreDrawn) {
+    constexpr std::uint32_t kRedBgr = 0xFF0000;
+    constexpr std::uint32_t kGreenBgr = 0x00FF00;
+    const Bytes sourceTransform = Bytes().f32(1).f32(0).f32(0).f32(1).f32(0).f32(0);
+    const auto fixed = [&](Bytes record) {
+        append(record, sourceTransform);
+        return record.u32(0xFFFFFF).u32(0);  // background colour, colour usage
+    };
+    const AttachedBitmap redGreen = twoPixels(kRedBgr, kGreenBgr);
+
+    Bytes transparentRecord = fixed(bounds().longs({0, 0, 100, 100}).u32(kGreen).longs({0, 0}));
+    append(transparentRecord, placement(108, redGreen).longs({2, 1}));
+    attach(transparentRecord, redGreen);
+
+    Bytes mask = Bytes().u32(40).i32(2).i32(1).u16(1).u16(1).longs({0, 0, 0, 0, 0, 0});
+    mask.u32(0).u32(0xFFFFFF);
+    const AttachedBitmap maskBitmap{mask, {0x80, 0, 0, 0}};
+    const AttachedBitmap redRed = twoPixels(kRedBgr, kRedBgr);
+    const auto redRedSize = static_cast<std::uint32_t>(redRed.info.size() + redRed.bits.size());
+    // MaskBlt does not stretch: a world transform makes its 2 x 1 destination the whole picture.
+    Bytes maskRecord = fixed(bounds().longs({0, 0, 2, 1}).u32(0xAACC0020).longs({0, 0}));
+    append(maskRecord, placement(128, redRed).longs({0, 0}).u32(0));
+    append(maskRecord, placement(128 + redRedSize, maskBitmap));
+    attach(attach(maskRecord, redRed), maskBitmap);
+
+    Bytes parallelogram = fixed(bounds().longs({100, 0, 0, 0, 100, 100}).longs({0, 0, 2, 1}));
+    append(parallelogram, placement(140, redGreen).longs({0, 0}).u32(0).longs({0, 0, 0, 0}));
+    attach(parallelogram, redGreen);
+
+    struct Blit {
+        const char* name;
+        std::uint32_t type;
+        const Bytes& record;
+        QColor left;
+        QColor right;
+    };
+    for (const Blit& blit : {Blit{"TransparentBlt", 116, transparentRecord, Qt::red, Qt::white},
+                             Blit{"MaskBlt", 78, maskRecord, Qt::red, Qt::white},
+                             Blit{"PlgBlt", 79, parallelogram, Qt::green, Qt::red}}) {
+        SCOPED_TRACE(blit.name);
+        QImage image(100, 100, QImage::Format_RGB32);
+        EmfBuilder emf(100, 100);
+        if (blit.type == 78) {
+            emf.record(35, Bytes().f32(50).f32(0).f32(0).f32(100).f32(0).f32(0));
+        }
+        const platform::PlayReport report =
+            playInto(emf.record(blit.type, blit.record).finish(), image);
+        EXPECT_TRUE(report.skipped.empty());
+        EXPECT_EQ(image.pixelColor(10, 50), blit.left);
+        EXPECT_EQ(image.pixelColor(90, 50), blit.right);
+    }
+}
+
 // 10,000 full-picture ellipses drawn with a wide pen would take seconds: drawing stops once the
 // work passes its budget (256 such records at this size), keeps what was drawn, and says so.
 TEST(WorkBudget, FullPictureEllipsesStopWithinBudgetKeepingWhatWasDrawn) {
