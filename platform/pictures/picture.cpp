@@ -10,14 +10,17 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+#include <exception>
+
 namespace platform {
 namespace {
 
 // The JPEG bitmaps inside metafile records, through the program's own decoder.
 QImage DecodeEmbeddedJpeg(std::span<const std::uint8_t> data) {
+    // Any failure, memory included, leaves the one bitmap out; the drawing goes on.
     try {
         return DecodeJpeg(data).raster();
-    } catch (const PictureError&) {
+    } catch (const std::exception&) {
         return {};
     }
 }
