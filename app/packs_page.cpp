@@ -78,6 +78,7 @@ void TTWMF::PVChange() {
     preview_ = platform::Picture();
     previewRecord_ = nullptr;
     ui_->PSB->clear();
+    ui_->PSB->setToolTip({});
     ui_->PSB2->clear();
     ui_->PictureBack->hide();
     ui_->PictureNext->hide();
@@ -159,9 +160,15 @@ void TTWMF::ShowPreviewPicture() {
     QPixmap pixmap(label->size());
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    preview_.draw(painter, pixmap.rect());
+    const std::string note = preview_.draw(painter, pixmap.rect());
     painter.end();
     label->setPixmap(pixmap);
+    // A metafile over its drawing budget shows what was drawn, and the status says so.
+    if (!note.empty()) {
+        ui_->PSB->setText(ui_->PSB->text() + QStringLiteral(" (") + QString::fromStdString(note) +
+                          QStringLiteral(")"));
+        ui_->PSB->setToolTip(QString::fromStdString(note));
+    }
     // Only the drawn preview is kept of a bitmap, at the picture's own size.
     if (preview_.isRaster()) {
         preview_ = platform::Picture(pixmap.toImage().convertToFormat(QImage::Format_RGB888),

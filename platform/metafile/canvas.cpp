@@ -3,6 +3,9 @@
 
 #include "platform/metafile/limits.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace platform::metafile {
 namespace {
 
@@ -23,6 +26,11 @@ bool isAxisAlignedRectangle(const QPainterPath& path) {
     return true;
 }
 
+std::uint64_t workBudgetOf(const QRectF& target) {
+    const double pixels = std::max(target.width() * target.height(), double(kWorkFloorPixels));
+    return static_cast<std::uint64_t>(std::min(pixels, 1e12)) * kWorkPerTargetPixel;
+}
+
 }  // namespace
 
 Canvas::Canvas(QPainter& painter, const Setup& setup)
@@ -32,7 +40,9 @@ Canvas::Canvas(QPainter& painter, const Setup& setup)
       objects_(setup.objectSlots),
       pointBudget_(kMaxPoints),
       characterBudget_(kMaxTextCharacters),
-      pixelBudget_(kMaxTotalBitmapPixels) {
+      pixelBudget_(kMaxTotalBitmapPixels),
+      target_(setup.target),
+      workBudget_(workBudgetOf(setup.target)) {
     state_.pen = std::get<GdiPen>(stockObject(7));
     state_.brush = std::get<GdiBrush>(stockObject(0));
     state_.font = std::get<GdiFont>(stockObject(13));
@@ -50,6 +60,7 @@ Canvas::~Canvas() {
 bool Canvas::spendPoints(std::uint64_t count) {
     if (count > pointBudget_) {
         pointBudget_ = 0;
+        stopReason_ = "the points of all shapes passed their cap";
         return false;
     }
     pointBudget_ -= count;
@@ -59,9 +70,25 @@ bool Canvas::spendPoints(std::uint64_t count) {
 bool Canvas::spendCharacters(std::uint64_t count) {
     if (count > characterBudget_) {
         characterBudget_ = 0;
+        stopReason_ = "the characters of all text passed their cap";
         return false;
     }
     characterBudget_ -= count;
+    return true;
+}
+
+bool Canvas::spendWork(const QRectF& bounds) {
+    const QRectF touched = bounds.normalized().intersected(target_);
+    // Every operation costs at least one pixel, so that countless invisible ones add up too.
+    const double area = std::isfinite(touched.width() * touched.height())
+                            ? std::max(touched.width() * touched.height(), 1.0)
+                            : double(workBudget_) + 1;
+    if (area > double(workBudget_)) {
+        workBudget_ = 0;
+        stopReason_ = kWorkBudgetReason;
+        return false;
+    }
+    workBudget_ -= static_cast<std::uint64_t>(area);
     return true;
 }
 

@@ -64,6 +64,8 @@ class Canvas {
         QTransform deviceToTarget;  // device units to painter coordinates
         DeviceResolution resolution;
         std::size_t objectSlots = 0;
+        // The pixels of the painter's device the picture covers; its area sets the work budget.
+        QRectF target;
     };
 
     Canvas(QPainter& painter, const Setup& setup);
@@ -74,9 +76,15 @@ class Canvas {
     DcState& state() { return state_; }
     ObjectTable& objects() { return objects_; }
     std::uint64_t& pixelBudget() { return pixelBudget_; }
-    // Counts shapes' points and text against the play's caps; false once a cap is passed.
+    // Counts shapes' points and text against the play's caps; false once a cap is passed, and
+    // the play ends (stopReason() says why).
     bool spendPoints(std::uint64_t count);
     bool spendCharacters(std::uint64_t count);
+    // Counts the target pixels an operation touches (its bounds in painter coordinates, cut to
+    // the target) against the work budget; false, and the play ends, once the budget is spent.
+    bool spendWork(const QRectF& bounds);
+    // Why the play must end, or null while it may go on.
+    const char* stopReason() const { return stopReason_; }
 
     // Recomputes the logical-to-device mapping after a window, viewport, map mode or world
     // transform change; false when the result is unusable (the caller ends the play).
@@ -118,6 +126,9 @@ class Canvas {
     void patternBlt(const QRectF& box, std::uint32_t rop);
     // A block transfer of `image`'s `source` rectangle into `box`.
     void drawImage(const QImage& image, const QRectF& source, const QRectF& box, std::uint32_t rop);
+    // The same with the source placed by `place` (logical units), such as onto a parallelogram.
+    void drawImage(const QImage& image, const QRectF& source, const QTransform& place,
+                   std::uint32_t rop);
     // Fills the rectangle spanned by two vertices with a colour ramp across (or down) it.
     void gradientRectangle(const GradientVertex& from, const GradientVertex& to, bool vertical);
     // Fills a triangle, each pixel's colour interpolated between its corners' colours.
@@ -174,6 +185,9 @@ class Canvas {
     std::uint64_t pointBudget_;
     std::uint64_t characterBudget_;
     std::uint64_t pixelBudget_;
+    QRectF target_;
+    std::uint64_t workBudget_;
+    const char* stopReason_ = nullptr;
 };
 
 }  // namespace platform::metafile

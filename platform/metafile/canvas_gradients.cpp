@@ -28,10 +28,10 @@ int blend(const std::array<double, 3>& w, int a, int b, int c) {
 
 void Canvas::gradientRectangle(const GradientVertex& from, const GradientVertex& to,
                                bool vertical) {
-    if (inPath_) {
+    const QRectF box = QRectF(from.point, to.point).normalized();
+    if (inPath_ || !spendWork(logicalToTarget().mapRect(box))) {
         return;
     }
-    const QRectF box = QRectF(from.point, to.point).normalized();
     QLinearGradient ramp(from.point, vertical ? QPointF(from.point.x(), to.point.y())
                                               : QPointF(to.point.x(), from.point.y()));
     ramp.setColorAt(0, from.color);
@@ -63,7 +63,7 @@ void Canvas::gradientTriangle(const GradientVertex& a, const GradientVertex& b,
     const QRect bounds = QPolygonF({pa, pb, pc}).boundingRect().intersected(device).toAlignedRect();
     // Shaded pixels count against the play's bitmap budget, as a bitmap of that size would.
     const auto pixels = static_cast<std::uint64_t>(bounds.width()) * bounds.height();
-    if (bounds.isEmpty() || pixels > pixelBudget_) {
+    if (bounds.isEmpty() || pixels > pixelBudget_ || !spendWork(bounds)) {
         return;
     }
     pixelBudget_ -= pixels;

@@ -23,15 +23,23 @@ QPainter::CompositionMode modeOf(std::uint32_t rop) {
 
 void Canvas::drawImage(const QImage& image, const QRectF& source, const QRectF& box,
                        std::uint32_t rop) {
-    if (inPath_ || image.isNull() || source.width() == 0 || source.height() == 0) {
+    if (source.width() == 0 || source.height() == 0) {
         return;
     }
     // Maps the source rectangle onto the box, whatever the signs of either.
     const double sx = box.width() / source.width();
     const double sy = box.height() / source.height();
-    const QTransform place(sx, 0, 0, sy, box.x() - source.x() * sx, box.y() - source.y() * sy);
+    drawImage(image, source,
+              QTransform(sx, 0, 0, sy, box.x() - source.x() * sx, box.y() - source.y() * sy), rop);
+}
+
+void Canvas::drawImage(const QImage& image, const QRectF& source, const QTransform& place,
+                       std::uint32_t rop) {
+    if (inPath_ || image.isNull() || source.width() == 0 || source.height() == 0) {
+        return;
+    }
     const QTransform toTarget = place * logicalToTarget();
-    if (!isUsableTransform(toTarget)) {
+    if (!isUsableTransform(toTarget) || !spendWork(toTarget.mapRect(source.normalized()))) {
         return;
     }
     painter_.setTransform(toTarget);

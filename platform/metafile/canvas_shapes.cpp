@@ -217,6 +217,15 @@ void Canvas::paint(QPainterPath shape, bool fill, bool stroke) {
     if (state_.rop2 == kRop2Nop) {
         return;
     }
+    const QPen pen = qtPen();
+    const double width =
+        pen.isCosmetic() ? pen.widthF() : pen.widthF() * scaleOf(logicalToTarget());
+    const double reach = stroke ? std::min(width, kMaxPenMargin) : 0.0;
+    if (!spendWork(logicalToTarget()
+                       .mapRect(shape.controlPointRect())
+                       .adjusted(-reach, -reach, reach, reach))) {
+        return;
+    }
     painter_.setTransform(logicalToTarget());
     applyRop2();
     // Raster operations combine whole pixels; smoothed edges would mix them half-way.
@@ -231,10 +240,7 @@ void Canvas::paint(QPainterPath shape, bool fill, bool stroke) {
         painter_.fillPath(filled, qtBrush(state_.brush));
     }
     if (stroke) {
-        const QPen pen = qtPen();
-        const double width =
-            pen.isCosmetic() ? pen.widthF() : pen.widthF() * scaleOf(logicalToTarget());
-        const double margin = std::min(width, kMaxPenMargin) + kEdgeMargin;
+        const double margin = reach + kEdgeMargin;
         // A line at a device coordinate runs through the middle of that device pixel.
         const QTransform toPixelCentres =
             logicalToDevice_ * QTransform::fromTranslate(0.5, 0.5) * deviceToTarget_;
@@ -459,12 +465,16 @@ void Canvas::setPixel(QPointF point, QColor color) {
     painter_.setTransform(logicalToTarget());
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     const QPointF at = logicalToTarget().map(point);
+    if (!spendWork(QRectF(at, QSizeF(1, 1)))) {
+        return;
+    }
     painter_.resetTransform();
     painter_.fillRect(QRectF(std::floor(at.x()), std::floor(at.y()), 1, 1), color);
 }
 
 void Canvas::fillDeviceArea(const QPainterPath& area, const GdiBrush& brush) {
-    if (brush.kind == BrushKind::Null) {
+    if (brush.kind == BrushKind::Null ||
+        !spendWork(deviceToTarget_.mapRect(area.controlPointRect()))) {
         return;
     }
     painter_.setTransform(deviceToTarget_);
@@ -486,6 +496,9 @@ QPainterPath Canvas::regionFrame(const QPainterPath& area, QSizeF stroke) const 
 }
 
 void Canvas::invertDeviceArea(const QPainterPath& area) {
+    if (!spendWork(deviceToTarget_.mapRect(area.controlPointRect()))) {
+        return;
+    }
     painter_.setTransform(deviceToTarget_);
     painter_.setCompositionMode(QPainter::RasterOp_NotDestination);
     painter_.setRenderHint(QPainter::Antialiasing, false);
@@ -554,7 +567,7 @@ void Canvas::selectClipPath(std::uint32_t mode) {
 }
 
 void Canvas::patternBlt(const QRectF& box, std::uint32_t rop) {
-    if (inPath_) {
+    if (inPath_ || !spendWork(logicalToTarget().mapRect(box))) {
         return;
     }
     QPainterPath whole;

@@ -79,6 +79,9 @@ void Canvas::drawTextRun(const TextRun& run) {
     const QTransform toTarget = logicalToTarget();
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if ((run.options & kTextOpaque) != 0 && !inPath_) {
+        if (!spendWork(toTarget.mapRect(run.rectangle))) {
+            return;
+        }
         painter_.setTransform(toTarget);
         painter_.fillRect(run.rectangle.normalized(), state_.backgroundColor);
     }
@@ -143,6 +146,11 @@ void Canvas::drawTextRun(const TextRun& run) {
     if (inPath_) {
         const QPainterPath outline = textOutline(run.text, font, QPointF(x, y), offsets);
         bracket_.addPath((frame * toTarget.inverted()).map(outline));
+        return;
+    }
+    // The glyphs touch the run's line box, each at most a full em square.
+    const double em = metrics.ascent() + metrics.descent();
+    if (!spendWork(frame.mapRect(QRectF(x, y - metrics.ascent(), advance, em)))) {
         return;
     }
     painter_.setTransform(frame);

@@ -5,7 +5,12 @@
 #include "platform/metafile/dib_rle.h"
 #include "platform/metafile/limits.h"
 
+#include <QBuffer>
+#include <QImageReader>
+
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstdlib>
 #include <vector>
@@ -19,6 +24,10 @@ constexpr std::uint32_t kCompressionRgb = 0;
 constexpr std::uint32_t kCompressionRle8 = 1;
 constexpr std::uint32_t kCompressionRle4 = 2;
 constexpr std::uint32_t kCompressionBitfields = 3;
+constexpr std::uint32_t kCompressionJpeg = 4;
+constexpr std::uint32_t kCompressionPng = 5;
+
+std::atomic<JpegDecoder> jpegDecoder = nullptr;
 
 struct DibHeader {
     std::uint32_t headerSize = 0;
@@ -26,6 +35,7 @@ struct DibHeader {
     std::int64_t height = 0;  // negative: rows run top-down
     std::uint32_t bitCount = 0;
     std::uint32_t compression = kCompressionRgb;
+    std::uint32_t imageSize = 0;
     std::uint32_t colorsUsed = 0;
     std::array<std::uint32_t, 3> masks{0x7C00, 0x03E0, 0x001F};
 };
@@ -47,7 +57,8 @@ bool readHeader(ByteCursor& cursor, DibHeader& header) {
     cursor.u16();
     header.bitCount = cursor.u16();
     header.compression = cursor.u32();
-    cursor.skip(12);
+    header.imageSize = cursor.u32();
+    cursor.skip(8);
     header.colorsUsed = cursor.u32();
     cursor.u32();
     if (header.bitCount == 32 && header.compression == kCompressionRgb) {
@@ -66,12 +77,16 @@ bool readHeader(ByteCursor& cursor, DibHeader& header) {
 }
 
 bool readPalette(ByteCursor& cursor, const DibHeader& header, std::vector<QRgb>& palette) {
-    if (header.bitCount > 8) {
+    if (header.bitCount > 8 || header.bitCount == 0) {
         return true;
     }
     const std::uint32_t full = 1u << header.bitCount;
-    const std::uint32_t count = header.colorsUsed == 0 ? full : std::min(header.colorsUsed, full);
+    const std::uint32_t listed = header.colorsUsed == 0 ? full : std::min(header.colorsUsed, full);
     const std::size_t entrySize = header.headerSize == kCoreHeaderSize ? 3 : 4;
+    // A table shorter than the depth calls for is read as far as it goes; writers store only
+    // the colours they use, and the missing entries are black.
+    const auto count =
+        static_cast<std::uint32_t>(std::min<std::size_t>(listed, cursor.remaining() / entrySize));
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::uint8_t b = cursor.u8();
         const std::uint8_t g = cursor.u8();
@@ -126,13 +141,99 @@ bool isSupportedDepth(std::uint32_t bitCount) {
            bitCount == 32;
 }
 
+// The width and height in a JPEG's frame header, or an empty size when none is found.
+QSize jpegFrameSize(std::span<const std::uint8_t> data) {
+    ByteCursor in(data);
+    if (in.u8() != 0xFF || in.u8() != 0xD8) {
+        return {};
+    }
+    while (in.ok()) {
+        if (in.u8() != 0xFF) {
+            return {};
+        }
+        std::uint8_t marker = in.u8();
+        while (marker == 0xFF && in.ok()) {
+            marker = in.u8();
+        }
+        const std::uint16_t length = static_cast<std::uint16_t>(in.u8() << 8 | in.u8());
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            in.u8();  // sample precision
+            const int height = in.u8() << 8;
+            const int heightLow = in.u8();
+            const int width = in.u8() << 8;
+            const int widthLow = in.u8();
+            return in.ok() ? QSize(width | widthLow, height | heightLow) : QSize();
+        }
+        if (length < 2) {
+            return {};
+        }
+        in.skip(length - 2u);
+    }
+    return {};
+}
+
+QSize pngSize(std::span<const std::uint8_t> data) {
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data.data()),
+                                               static_cast<qsizetype>(data.size()));
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, "png");
+    return reader.size();
+}
+
+QImage decodePng(std::span<const std::uint8_t> data) {
+    QImage image;
+    image.loadFromData(data.data(), static_cast<int>(data.size()), "png");
+    return image;
+}
+
+// A bitmap whose bits are a whole JPEG or PNG file, `biSizeImage` bytes of them.
+DecodedDib decodeCompressed(const DibHeader& header, std::span<const std::uint8_t> bits,
+                            std::uint64_t& pixelBudget, bool withAlpha) {
+    if (header.imageSize > 0 && header.imageSize <= bits.size()) {
+        bits = bits.first(header.imageSize);
+    }
+    const bool jpeg = header.compression == kCompressionJpeg;
+    const JpegDecoder decodeJpeg = jpegDecoder.load();
+    if (jpeg && decodeJpeg == nullptr) {
+        return {DibResult::Unsupported, {}, false};
+    }
+    const QSize size = jpeg ? jpegFrameSize(bits) : pngSize(bits);
+    const std::uint64_t pixels = static_cast<std::uint64_t>(std::max(size.width(), 0)) *
+                                 static_cast<std::uint64_t>(std::max(size.height(), 0));
+    if (pixels == 0 || pixels > kMaxBitmapPixels || pixels > pixelBudget) {
+        return {};
+    }
+    pixelBudget -= pixels;
+    QImage image = jpeg ? decodeJpeg(bits) : decodePng(bits);
+    if (image.isNull()) {
+        return {};
+    }
+    const bool alpha = withAlpha && image.hasAlphaChannel();
+    image =
+        image.convertToFormat(alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    // The file's own rows run top-down.
+    return {DibResult::Decoded, std::move(image), false};
+}
+
 }  // namespace
+
+void setJpegDecoder(JpegDecoder decoder) {
+    jpegDecoder = decoder;
+}
 
 DecodedDib decodeDib(std::span<const std::uint8_t> info, std::span<const std::uint8_t> bits,
                      std::uint64_t& pixelBudget, bool withAlpha) {
     ByteCursor cursor(info);
     DibHeader header;
-    if (!readHeader(cursor, header) || !isSupportedDepth(header.bitCount)) {
+    if (!readHeader(cursor, header)) {
+        return {};
+    }
+    if (header.compression == kCompressionJpeg || header.compression == kCompressionPng) {
+        return decodeCompressed(header, bits, pixelBudget, withAlpha);
+    }
+    if (!isSupportedDepth(header.bitCount)) {
         return {};
     }
     const bool runLengths = isRunLengthEncoded(header);

@@ -16,9 +16,15 @@ struct DecodedDib {
     bool bottomUp = true;  // rows were stored bottom row first
 };
 
+// Decodes a whole JPEG file into a bitmap, or gives a null image when it cannot. The picture
+// library, which holds the JPEG decoder, sets it; until then JPEG bitmaps are Unsupported.
+using JpegDecoder = QImage (*)(std::span<const std::uint8_t> data);
+void setJpegDecoder(JpegDecoder decoder);
+
 // Decodes the bitmap described by `info` (header and colour table) with pixels in `bits`.
 // Every dimension is checked against `pixelBudget`, which is reduced by the bitmap's size;
-// compressed forms the player does not read are Unsupported, inconsistent ones Damaged.
+// compressed forms the player does not read are Unsupported, inconsistent ones Damaged. A JPEG or
+// PNG bitmap (bit count 0) holds the file in `bits`, `biSizeImage` bytes of it.
 DecodedDib decodeDib(std::span<const std::uint8_t> info, std::span<const std::uint8_t> bits,
                      std::uint64_t& pixelBudget, bool withAlpha = false);
 

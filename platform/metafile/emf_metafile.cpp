@@ -109,9 +109,10 @@ EmfMetafile::EmfMetafile(std::span<const std::uint8_t> data) {
     data_.assign(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(size));
 }
 
-void EmfMetafile::play(QPainter& painter, const QRectF& target) const {
+PlayReport EmfMetafile::play(QPainter& painter, const QRectF& target) const {
+    PlayReport report;
     if (frameInDevice_.width() <= 0 || frameInDevice_.height() <= 0 || target.isEmpty()) {
-        return;
+        return report;
     }
     Canvas::Setup setup;
     setup.deviceToTarget =
@@ -121,38 +122,56 @@ void EmfMetafile::play(QPainter& painter, const QRectF& target) const {
         QTransform::fromTranslate(target.left(), target.top());
     setup.resolution = DeviceResolution{pixelsPerMmX_, pixelsPerMmY_};
     setup.objectSlots = handles_;
+    setup.target = painter.transform().mapRect(target);
     painter.save();
     painter.setClipRect(target, Qt::IntersectClip);
     {
         Canvas canvas(painter, setup);
         EmfPlayer player(canvas);
-        forEachRecord([&player](std::uint32_t type, std::span<const std::uint8_t> record) {
-            return player.play(type, record);
-        });
+        report.stopped =
+            forEachRecord([&](std::uint32_t type, std::span<const std::uint8_t> record) {
+                ++report.records;
+                if (!player.play(type, record)) {
+                    const char* name = emr::recordName(type);
+                    ++report.skipped[(name ? std::string(name) : "record " + std::to_string(type)) +
+                                     ": " + player.failure()];
+                }
+                return canvas.stopReason() == nullptr;
+            });
+        if (canvas.stopReason() != nullptr) {
+            report.stopped = canvas.stopReason();
+            report.overBudget = canvas.stopReason() == kWorkBudgetReason;
+        }
     }
     painter.restore();
+    return report;
 }
 
-void EmfMetafile::forEachRecord(const RecordVisitor& visit) const {
+std::string EmfMetafile::forEachRecord(const RecordVisitor& visit) const {
     const std::span<const std::uint8_t> data(data_);
     std::size_t offset = 0;
-    for (std::size_t count = 0; count < kMaxRecords && data.size() - offset >= kRecordHeaderSize;
-         ++count) {
+    for (std::size_t count = 0; count < kMaxRecords; ++count) {
+        if (offset == data.size()) {
+            return {};  // no end record: everything there is was drawn
+        }
+        if (data.size() - offset < kRecordHeaderSize) {
+            return "a broken record frame at byte " + std::to_string(offset);
+        }
         ByteCursor header(data.subspan(offset, kRecordHeaderSize));
         const std::uint32_t type = header.u32();
         const std::uint32_t size = header.u32();
-        if (size < kRecordHeaderSize || size % 4 != 0 || size > data.size() - offset ||
-            type == emr::kEof) {
-            break;
+        if (size < kRecordHeaderSize || size % 4 != 0 || size > data.size() - offset) {
+            return "a broken record frame at byte " + std::to_string(offset);
         }
-        if (count > 0 && type == emr::kHeader) {
-            break;  // a second header: another metafile glued on, not drawn
+        if (type == emr::kEof) {
+            return {};
         }
         if (count > 0 && !visit(type, data.subspan(offset, size))) {
-            break;
+            return "stopped by the player";
         }
         offset += size;
     }
+    return "the record cap (" + std::to_string(kMaxRecords) + ") was reached";
 }
 
 }  // namespace platform::metafile

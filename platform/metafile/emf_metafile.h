@@ -23,14 +23,15 @@ class EmfMetafile : public Metafile {
 
     int width() const override { return width_; }
     int height() const override { return height_; }
-    void play(QPainter& painter, const QRectF& target) const override;
+    PlayReport play(QPainter& painter, const QRectF& target) const override;
     std::string describe() const override;
 
   private:
-    // Calls `visit` with each record after the header, up to the end record, a damaged record
-    // or the record cap; a visit that returns false ends the walk.
+    // Calls `visit` with each record after the header, up to the end record, a broken record
+    // frame or the record cap; a visit that returns false ends the walk. Returns why the walk
+    // ended before the end record, or an empty text.
     using RecordVisitor = std::function<bool(std::uint32_t, std::span<const std::uint8_t>)>;
-    void forEachRecord(const RecordVisitor& visit) const;
+    std::string forEachRecord(const RecordVisitor& visit) const;
 
     std::vector<std::uint8_t> data_;
     QRectF frameInDevice_;

@@ -56,7 +56,7 @@ bool EmfPlayer::createPen(ByteCursor& in) {
     if (!in.ok() || pen.width < 0) {
         return false;
     }
-    return canvas_.objects().put(index, pen);
+    return store(index, pen);
 }
 
 bool EmfPlayer::createExtPen(ByteCursor& in) {
@@ -78,7 +78,7 @@ bool EmfPlayer::createExtPen(ByteCursor& in) {
     if (brushStyle == kBrushNull) {
         pen.style = (pen.style & ~kPenStyleMask) | kPenNull;
     }
-    return in.ok() && canvas_.objects().put(index, pen);
+    return in.ok() && store(index, pen);
 }
 
 bool EmfPlayer::createBrush(ByteCursor& in) {
@@ -86,7 +86,7 @@ bool EmfPlayer::createBrush(ByteCursor& in) {
     const std::uint32_t style = in.u32();
     const std::uint32_t color = in.u32();
     const std::uint32_t hatch = in.u32();
-    return in.ok() && canvas_.objects().put(index, brushOf(style, color, hatch));
+    return in.ok() && store(index, brushOf(style, color, hatch));
 }
 
 bool EmfPlayer::createPatternBrush(ByteCursor& in, bool monochrome) {
@@ -115,7 +115,7 @@ bool EmfPlayer::createPatternBrush(ByteCursor& in, bool monochrome) {
         brush = GdiBrush{monochrome ? BrushKind::MonoPattern : BrushKind::Pattern, Qt::black, 0,
                          std::move(dib.image)};
     }
-    return canvas_.objects().put(index, std::move(brush));
+    return store(index, std::move(brush));
 }
 
 bool EmfPlayer::createFont(ByteCursor& in) {
@@ -139,24 +139,63 @@ bool EmfPlayer::createFont(ByteCursor& in) {
         face.append(QChar(unit));
     }
     font.face = face;
-    return in.ok() && canvas_.objects().put(index, std::move(font));
+    return in.ok() && store(index, std::move(font));
+}
+
+bool EmfPlayer::readDib(std::span<const std::uint8_t> record, const DibPlacement& placement,
+                        bool alpha, DecodedDib& dib) {
+    bool ok = true;
+    const auto info = slice(record, placement.infoOffset, placement.infoSize, ok);
+    const auto bits = slice(record, placement.bitsOffset, placement.bitsSize, ok);
+    if (!ok) {
+        return false;
+    }
+    dib = decodeDib(info, bits, canvas_.pixelBudget(), alpha);
+    if (dib.result == DibResult::Unsupported) {
+        return fail("bitmap compression not read");
+    }
+    if (dib.result == DibResult::Damaged) {
+        return fail("bitmap damaged or over the pixel caps");
+    }
+    return true;
+}
+
+bool EmfPlayer::applyMask(std::span<const std::uint8_t> record, const DibPlacement& mask,
+                          QPoint maskOrigin, QPoint source, QImage& image) {
+    bool ok = true;
+    const auto info = slice(record, mask.infoOffset, mask.infoSize, ok);
+    const auto bits = slice(record, mask.bitsOffset, mask.bitsSize, ok);
+    if (!ok) {
+        return false;
+    }
+    std::vector<std::uint8_t> header(info.begin(), info.end());
+    blackAndWhitePalette(header);
+    const DecodedDib decoded = decodeDib(header, bits, canvas_.pixelBudget());
+    if (decoded.result != DibResult::Decoded) {
+        return fail("mask bitmap damaged or not read");
+    }
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    const QPoint shift = maskOrigin - source;
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QPoint at(x + shift.x(), y + shift.y());
+            // Outside the mask counts as 0: the destination stays.
+            if (!decoded.image.rect().contains(at) || qRed(decoded.image.pixel(at)) < 128) {
+                row[x] = 0;
+            }
+        }
+    }
+    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return true;
 }
 
 bool EmfPlayer::drawDib(std::span<const std::uint8_t> record, std::uint32_t infoOffset,
                         std::uint32_t infoSize, std::uint32_t bitsOffset, std::uint32_t bitsSize,
                         const QRectF& source, const QRectF& box, std::uint32_t rop, bool alpha,
                         bool sourceFromBottom) {
-    bool ok = true;
-    const auto info = slice(record, infoOffset, infoSize, ok);
-    const auto bits = slice(record, bitsOffset, bitsSize, ok);
-    if (!ok) {
-        return false;
-    }
-    const DecodedDib dib = decodeDib(info, bits, canvas_.pixelBudget(), alpha);
-    if (dib.result == DibResult::Unsupported) {
-        return true;
-    }
-    if (dib.result == DibResult::Damaged) {
+    DecodedDib dib;
+    if (!readDib(record, DibPlacement{infoOffset, infoSize, bitsOffset, bitsSize}, alpha, dib)) {
         return false;
     }
     QRectF from = source;

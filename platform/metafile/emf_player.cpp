@@ -27,6 +27,28 @@ QTransform readTransform(ByteCursor& in) {
     return QTransform(m11, m12, m21, m22, dx, dy);
 }
 
+bool isObjectCreation(std::uint32_t type) {
+    switch (type) {
+        case emr::kCreatePen:
+        case emr::kExtCreatePen:
+        case emr::kCreateBrushIndirect:
+        case emr::kCreateMonoBrush:
+        case emr::kCreateDibPatternBrushPt:
+        case emr::kExtCreateFontIndirectW:
+        case emr::kCreatePalette:
+        case emr::kCreateColorSpace:
+        case emr::kCreateColorSpaceW:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Drawing records the player does not draw.
+bool isUndrawnKind(std::uint32_t type) {
+    return type == emr::kExtFloodFill || type == emr::kPolyTextOutA || type == emr::kPolyTextOutW;
+}
+
 bool isUsableExtent(double cx, double cy) {
     return cx != 0 && cy != 0 && std::abs(cx) <= kMaxCoordinate && std::abs(cy) <= kMaxCoordinate;
 }
@@ -48,6 +70,27 @@ QRectF readBox(ByteCursor& in) {
 }
 
 bool EmfPlayer::play(std::uint32_t type, std::span<const std::uint8_t> record) {
+    failure_ = nullptr;
+    if (playRecord(type, record)) {
+        return true;
+    }
+    if (failure_ == nullptr) {
+        failure_ = "a field out of range";
+    }
+    if (isObjectCreation(type)) {
+        ByteCursor in(record);
+        in.skip(8);
+        canvas_.objects().remove(in.u32());
+    }
+    return false;
+}
+
+bool EmfPlayer::store(std::uint32_t index, GdiObject object) {
+    return canvas_.objects().put(index, std::move(object)) ||
+           fail("object index outside the table");
+}
+
+bool EmfPlayer::playRecord(std::uint32_t type, std::span<const std::uint8_t> record) {
     using Handler = bool (EmfPlayer::*)(std::uint32_t, ByteCursor&, bool&);
     static constexpr Handler kHandlers[] = {
         &EmfPlayer::playState,    &EmfPlayer::playMapping,   &EmfPlayer::playObjects,
@@ -63,6 +106,15 @@ bool EmfPlayer::play(std::uint32_t type, std::span<const std::uint8_t> record) {
         if (handled) {
             return ok;
         }
+    }
+    if (type == emr::kHeader) {
+        return fail("a second header");
+    }
+    if (isUndrawnKind(type)) {
+        return fail("kind not drawn");
+    }
+    if (type == 0 || type > emr::kLastKnown) {
+        return fail("unknown kind");
     }
     // Comments (EMF+ among them), palettes, colour management and other records that change
     // nothing visible here are passed over.
@@ -95,7 +147,7 @@ bool EmfPlayer::playState(std::uint32_t type, ByteCursor& in, bool& handled) {
             state.clockwiseArcs = in.u32() == kClockwise;
             return in.ok();
         case emr::kSaveDc:
-            return canvas_.save();
+            return canvas_.save() || fail("saved states nested too deep");
         case emr::kRestoreDc: {
             const std::int32_t level = in.i32();
             if (in.ok()) {
@@ -119,6 +171,7 @@ bool EmfPlayer::playState(std::uint32_t type, ByteCursor& in, bool& handled) {
 bool EmfPlayer::playMapping(std::uint32_t type, ByteCursor& in, bool& handled) {
     handled = true;
     DcState& state = canvas_.state();
+    const DcState before = state;
     switch (type) {
         case emr::kSetMapMode: {
             const std::uint32_t mode = in.u32();
@@ -182,8 +235,14 @@ bool EmfPlayer::playMapping(std::uint32_t type, ByteCursor& in, bool& handled) {
             handled = false;
             return true;
     }
-    // A transform with NaN, infinity or no area cannot be drawn through: the picture ends.
-    return in.ok() && isUsableTransform(state.world) && canvas_.mappingChanged();
+    // A transform with NaN, infinity or no area cannot be drawn through: the record is passed
+    // over and the mapping stays as it was.
+    if (in.ok() && isUsableTransform(state.world) && canvas_.mappingChanged()) {
+        return true;
+    }
+    state = before;
+    canvas_.mappingChanged();
+    return fail(in.ok() ? "unusable mapping" : "record too short");
 }
 
 bool EmfPlayer::selectObject(std::uint32_t index) {
@@ -215,7 +274,7 @@ bool EmfPlayer::playObjects(std::uint32_t type, ByteCursor& in, bool& handled) {
         case emr::kCreateColorSpace:
         case emr::kCreateColorSpaceW: {
             const std::uint32_t index = in.u32();
-            return in.ok() && canvas_.objects().put(index, GdiInert{});
+            return in.ok() && store(index, GdiInert{});
         }
         case emr::kSelectObject: {
             const std::uint32_t index = in.u32();

@@ -3,6 +3,7 @@
 
 #include "platform/metafile/byte_cursor.h"
 #include "platform/metafile/canvas.h"
+#include "platform/metafile/dib.h"
 
 #include <cstdint>
 #include <span>
@@ -13,11 +14,20 @@ class EmfPlayer {
   public:
     explicit EmfPlayer(Canvas& canvas) : canvas_(canvas) {}
 
-    // Plays one whole record (type and size included); false when the record is damaged and
-    // the drawing must end here.
+    // Plays one whole record (type and size included); false when it is passed over because
+    // its contents fail a check or its kind is not drawn (failure() says why). The drawing goes
+    // on with the state from before the record; an object it should have made leaves its slot
+    // empty.
     bool play(std::uint32_t type, std::span<const std::uint8_t> record);
+    const char* failure() const { return failure_; }
 
   private:
+    bool playRecord(std::uint32_t type, std::span<const std::uint8_t> record);
+    bool fail(const char* why) {
+        failure_ = why;
+        return false;
+    }
+    bool store(std::uint32_t index, GdiObject object);
     bool playState(std::uint32_t type, ByteCursor& in, bool& handled);
     bool playMapping(std::uint32_t type, ByteCursor& in, bool& handled);
     bool playObjects(std::uint32_t type, ByteCursor& in, bool& handled);
@@ -51,6 +61,16 @@ class EmfPlayer {
         std::uint32_t bitsOffset;
         std::uint32_t bitsSize;
     };
+    bool transparentBlt(ByteCursor& in);
+    bool maskBlt(ByteCursor& in);
+    bool plgBlt(ByteCursor& in);
+    // Decodes a record's bitmap; false (with the reason) when it cannot be drawn.
+    bool readDib(std::span<const std::uint8_t> record, const DibPlacement& placement, bool alpha,
+                 DecodedDib& dib);
+    // Makes the pixels of `image` transparent where the record's 1-bit mask, placed at
+    // `maskOrigin` over the source origin `source`, holds 0; false when the mask cannot be read.
+    bool applyMask(std::span<const std::uint8_t> record, const DibPlacement& mask,
+                   QPoint maskOrigin, QPoint source, QImage& image);
     bool blockTransfer(ByteCursor& in, const DibPlacement& dib, const QRectF& source,
                        const QRectF& box, std::uint32_t rop, bool sourceFromBottom);
     bool drawDib(std::span<const std::uint8_t> record, std::uint32_t infoOffset,
@@ -59,6 +79,7 @@ class EmfPlayer {
                  bool sourceFromBottom);
 
     Canvas& canvas_;
+    const char* failure_ = nullptr;
 };
 
 // Reads a point pair of 32-bit or 16-bit coordinates.

@@ -49,6 +49,7 @@ enum : std::uint32_t {
     kChord = 46,
     kPie = 47,
     kCreatePalette = 49,
+    kExtFloodFill = 53,
     kLineTo = 54,
     kArcTo = 55,
     kPolyDraw = 56,
@@ -71,6 +72,8 @@ enum : std::uint32_t {
     kExtSelectClipRgn = 75,
     kBitBlt = 76,
     kStretchBlt = 77,
+    kMaskBlt = 78,
+    kPlgBlt = 79,
     kSetDiBitsToDevice = 80,
     kStretchDiBits = 81,
     kExtCreateFontIndirectW = 82,
@@ -87,11 +90,18 @@ enum : std::uint32_t {
     kCreateMonoBrush = 93,
     kCreateDibPatternBrushPt = 94,
     kExtCreatePen = 95,
+    kPolyTextOutA = 96,
+    kPolyTextOutW = 97,
     kCreateColorSpace = 99,
     kSmallTextOut = 108,
     kAlphaBlend = 114,
+    kTransparentBlt = 116,
     kGradientFill = 118,
     kCreateColorSpaceW = 122,
+    kLastKnown = 122,
 };
+
+// The record kind's name for reports, such as "StretchDIBits"; null for kinds not listed here.
+const char* recordName(std::uint32_t type);
 
 }  // namespace platform::metafile::emr

@@ -57,6 +57,9 @@ constexpr std::array kDrawingRecords = {
     emr::kPolyDraw16,
     emr::kSmallTextOut,
     emr::kAlphaBlend,
+    emr::kTransparentBlt,
+    emr::kMaskBlt,
+    emr::kPlgBlt,
     emr::kGradientFill,
 };
 

@@ -4,6 +4,8 @@
 #include "platform/metafile/emf_metafile.h"
 #include "platform/metafile/wmf_metafile.h"
 
+#include <sstream>
+
 namespace platform {
 
 std::shared_ptr<const Metafile> Metafile::load(std::span<const std::uint8_t> data) {
@@ -16,6 +18,24 @@ std::shared_ptr<const Metafile> Metafile::load(std::span<const std::uint8_t> dat
 std::string Metafile::describe() const {
     return "metafile, " + std::to_string(width()) + " x " + std::to_string(height()) +
            " pixels at 96 dpi\n";
+}
+
+std::string DescribePlay(const PlayReport& report) {
+    std::ostringstream text;
+    std::size_t skipped = 0;
+    for (const auto& [kind, count] : report.skipped) {
+        skipped += count;
+    }
+    text << "played " << report.records << " records, " << skipped << " skipped\n";
+    for (const auto& [kind, count] : report.skipped) {
+        text << "  skipped " << count << " x " << kind << "\n";
+    }
+    if (report.stopped.empty()) {
+        text << "drawn to the end\n";
+    } else {
+        text << "drawing stopped: " << report.stopped << " (what was drawn is kept)\n";
+    }
+    return text.str();
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <QRectF>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -11,6 +12,17 @@
 class QPainter;
 
 namespace platform {
+
+// What one play drew, passed over and why it ended.
+struct PlayReport {
+    std::size_t records = 0;  // records read after the header, skipped ones included
+    // Records passed over because their contents failed a check or their kind is not drawn, by
+    // kind and reason, such as "StretchDIBits: bitmap damaged".
+    std::map<std::string, std::size_t> skipped;
+    // Why drawing ended before the file's end record, or empty when it was drawn to its end.
+    std::string stopped;
+    bool overBudget = false;  // it ended because the drawing work passed its budget
+};
 
 class Metafile {
   public:
@@ -25,12 +37,16 @@ class Metafile {
     virtual int width() const = 0;
     virtual int height() const = 0;
 
-    // Plays the records stretched into `target`; a bad record ends the drawing cleanly.
-    virtual void play(QPainter& painter, const QRectF& target) const = 0;
+    // Plays the records stretched into `target`. A record whose contents fail a check is passed
+    // over; only a broken record frame or a spent budget ends the drawing, keeping what was drawn.
+    virtual PlayReport play(QPainter& painter, const QRectF& target) const = 0;
 
     // What the file holds and what of it is drawn, in a few lines for a person reading them:
     // its kind and size, how many records draw, and what is passed over and why.
     virtual std::string describe() const;
 };
+
+// A play's report in a few lines: records skipped by kind and reason, and where drawing stopped.
+std::string DescribePlay(const PlayReport& report);
 
 }  // namespace platform

@@ -177,10 +177,10 @@ bool WmfPlayer::drawPackedDib(std::span<const std::uint8_t> packed, QRectF sourc
                               const QRectF& box, std::uint32_t rop, bool sourceFromBottom) {
     const DecodedDib dib = decodePackedDib(packed, canvas_.pixelBudget());
     if (dib.result == DibResult::Unsupported) {
-        return true;
+        return fail("bitmap compression not read");
     }
     if (dib.result == DibResult::Damaged) {
-        return false;
+        return fail("bitmap damaged or over the pixel caps");
     }
     if (dib.bottomUp && sourceFromBottom) {
         source.moveTop(dib.image.height() - source.y() - source.height());

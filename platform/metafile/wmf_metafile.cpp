@@ -8,6 +8,8 @@
 #include "platform/metafile/wmf_player.h"
 #include "platform/metafile/wmf_records.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 namespace platform::metafile {
@@ -18,6 +20,7 @@ constexpr std::size_t kPlaceableSize = 22;
 constexpr std::size_t kChecksumWords = 10;
 constexpr std::uint16_t kHeaderWords = 9;
 constexpr std::size_t kRecordHeaderSize = 6;
+constexpr std::size_t kFirstRecordOffset = kPlaceableSize + std::size_t{kHeaderWords} * 2;
 
 [[noreturn]] void refuse() {
     throw PictureError("Metafile is not valid");
@@ -48,7 +51,7 @@ WmfMetafile::WmfMetafile(std::span<const std::uint8_t> data) {
     const std::uint16_t headerWords = in.u16();
     in.skip(2 + 4);  // version, size
     objects_ = in.u16();
-    const std::size_t first = kPlaceableSize + std::size_t{kHeaderWords} * 2;
+    const std::size_t first = kFirstRecordOffset;
     if (!in.ok() || data.size() < first || key != kPlaceableKey || !hasValidChecksum(data) ||
         inch == 0 || (type != 1 && type != 2) || headerWords != kHeaderWords) {
         refuse();
@@ -60,14 +63,16 @@ WmfMetafile::WmfMetafile(std::span<const std::uint8_t> data) {
     records_.assign(data.begin() + static_cast<std::ptrdiff_t>(first), data.end());
 }
 
-void WmfMetafile::play(QPainter& painter, const QRectF& target) const {
+PlayReport WmfMetafile::play(QPainter& painter, const QRectF& target) const {
+    PlayReport report;
     if (bounds_.width() == 0 || bounds_.height() == 0 || target.isEmpty()) {
-        return;
+        return report;
     }
     // The device is the target itself: the window, starting as the bounding box, is mapped
     // onto it through the viewport.
     Canvas::Setup setup;
     setup.objectSlots = objects_;
+    setup.target = painter.transform().mapRect(target);
     painter.save();
     painter.setClipRect(target, Qt::IntersectClip);
     {
@@ -80,28 +85,48 @@ void WmfMetafile::play(QPainter& painter, const QRectF& target) const {
         state.viewportExt = target.size();
         if (canvas.mappingChanged()) {
             WmfPlayer player(canvas);
-            const std::span<const std::uint8_t> data(records_);
-            std::size_t offset = 0;
-            for (std::size_t count = 0;
-                 count < kMaxRecords && data.size() - offset >= kRecordHeaderSize; ++count) {
-                ByteCursor header(data.subspan(offset, kRecordHeaderSize));
-                const std::uint32_t words = header.u32();
-                const std::uint16_t function = header.u16();
-                if (function == wmr::kEof || words < kRecordHeaderSize / 2 ||
-                    words > (data.size() - offset) / 2) {
-                    break;
-                }
-                const std::size_t size = std::size_t{words} * 2;
-                ByteCursor params(data.subspan(offset, size));
-                params.skip(kRecordHeaderSize);
-                if (!player.play(function, params, words)) {
-                    break;
-                }
-                offset += size;
-            }
+            report.stopped = playRecords(player, canvas, report);
         }
     }
     painter.restore();
+    return report;
+}
+
+std::string WmfMetafile::playRecords(WmfPlayer& player, const Canvas& canvas,
+                                     PlayReport& report) const {
+    const std::span<const std::uint8_t> data(records_);
+    std::size_t offset = 0;
+    for (std::size_t count = 0; count < kMaxRecords; ++count) {
+        if (offset == data.size()) {
+            return {};  // no end record: everything there is was drawn
+        }
+        ByteCursor header(data.subspan(offset, std::min(kRecordHeaderSize, data.size() - offset)));
+        const std::uint32_t words = header.u32();
+        const std::uint16_t function = header.u16();
+        if (header.ok() && function == wmr::kEof) {
+            return {};
+        }
+        if (!header.ok() || words < kRecordHeaderSize / 2 || words > (data.size() - offset) / 2) {
+            return "a broken record frame at byte " + std::to_string(kFirstRecordOffset + offset);
+        }
+        const std::size_t size = std::size_t{words} * 2;
+        ByteCursor params(data.subspan(offset, size));
+        params.skip(kRecordHeaderSize);
+        ++report.records;
+        if (!player.play(function, params, words)) {
+            const char* name = wmr::recordName(function);
+            char number[16];
+            std::snprintf(number, sizeof number, "0x%04X", function);
+            ++report.skipped[(name ? std::string(name) : "function " + std::string(number)) + ": " +
+                             player.failure()];
+        }
+        if (const char* reason = canvas.stopReason()) {
+            report.overBudget = reason == kWorkBudgetReason;
+            return reason;
+        }
+        offset += size;
+    }
+    return "the record cap (" + std::to_string(kMaxRecords) + ") was reached";
 }
 
 std::string WmfMetafile::describe() const {

@@ -12,6 +12,9 @@
 
 namespace platform::metafile {
 
+class Canvas;
+class WmfPlayer;
+
 class WmfMetafile : public Metafile {
   public:
     // Reads both headers; raises PictureError unless the data are a placeable metafile with a
@@ -20,10 +23,13 @@ class WmfMetafile : public Metafile {
 
     int width() const override { return width_; }
     int height() const override { return height_; }
-    void play(QPainter& painter, const QRectF& target) const override;
+    PlayReport play(QPainter& painter, const QRectF& target) const override;
     std::string describe() const override;
 
   private:
+    // Plays the records up to the end record; returns why drawing stopped before it, or empty.
+    std::string playRecords(WmfPlayer& player, const Canvas& canvas, PlayReport& report) const;
+
     std::vector<std::uint8_t> records_;  // from the first record to the end of the data
     QRectF bounds_;                      // logical units
     std::uint16_t objects_ = 0;

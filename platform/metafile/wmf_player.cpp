@@ -21,6 +21,14 @@ GdiBrush brushOf(std::uint16_t style, std::uint32_t color, std::uint16_t hatch) 
     }
 }
 
+// Drawing records the player does not draw: flood fills, region frames and blits of
+// device-dependent bitmaps.
+bool isUndrawnKind(std::uint16_t function) {
+    return function == wmr::kFloodFill || function == wmr::kExtFloodFill ||
+           function == wmr::kFrameRegion || function == wmr::kBitBlt ||
+           function == wmr::kStretchBlt;
+}
+
 }  // namespace
 
 QRectF readReversedBox(ByteCursor& in) {
@@ -43,6 +51,17 @@ QRectF readReversedPlacement(ByteCursor& in) {
 }
 
 bool WmfPlayer::play(std::uint16_t function, ByteCursor& in, std::uint32_t words) {
+    failure_ = nullptr;
+    if (playRecord(function, in, words)) {
+        return true;
+    }
+    if (failure_ == nullptr) {
+        failure_ = "a field out of range";
+    }
+    return false;
+}
+
+bool WmfPlayer::playRecord(std::uint16_t function, ByteCursor& in, std::uint32_t words) {
     bool handled = false;
     bool ok = playState(function, in, handled);
     if (!handled) {
@@ -59,6 +78,9 @@ bool WmfPlayer::play(std::uint16_t function, ByteCursor& in, std::uint32_t words
     }
     if (!handled) {
         ok = playBitmaps(function, in, words, handled);
+    }
+    if (!handled && isUndrawnKind(function)) {
+        return fail("kind not drawn");
     }
     // Escapes, palettes, mapper flags, viewport records and others are passed over.
     return !handled || ok;
@@ -87,7 +109,7 @@ bool WmfPlayer::playState(std::uint16_t function, ByteCursor& in, bool& handled)
             state.textColor = colorFromRef(in.u32());
             return in.ok();
         case wmr::kSaveDc:
-            return canvas_.save();
+            return canvas_.save() || fail("saved states nested too deep");
         case wmr::kRestoreDc: {
             const std::int16_t level = in.i16();
             if (in.ok()) {
@@ -104,18 +126,21 @@ bool WmfPlayer::playState(std::uint16_t function, ByteCursor& in, bool& handled)
         }
         case wmr::kSetWindowOrg:
         case wmr::kOffsetWindowOrg: {
+            const DcState before = state;
             const QPointF point = readReversedPoint(in);
             state.windowOrg = function == wmr::kSetWindowOrg ? point : state.windowOrg + point;
-            return in.ok() && canvas_.mappingChanged();
+            return keepMapping(in.ok(), before);
         }
         case wmr::kSetWindowExt: {
+            const DcState before = state;
             const QPointF extent = readReversedPoint(in);
             if (extent.x() != 0 && extent.y() != 0) {
                 state.windowExt = QSizeF(extent.x(), extent.y());
             }
-            return in.ok() && canvas_.mappingChanged();
+            return keepMapping(in.ok(), before);
         }
         case wmr::kScaleWindowExt: {
+            const DcState before = state;
             const double yDenom = in.i16();
             const double yNum = in.i16();
             const double xDenom = in.i16();
@@ -124,12 +149,22 @@ bool WmfPlayer::playState(std::uint16_t function, ByteCursor& in, bool& handled)
                 state.windowExt = QSizeF(state.windowExt.width() * xNum / xDenom,
                                          state.windowExt.height() * yNum / yDenom);
             }
-            return in.ok() && canvas_.mappingChanged();
+            return keepMapping(in.ok(), before);
         }
         default:
             handled = false;
             return true;
     }
+}
+
+// A window change that leaves no usable mapping is passed over: the state from before stays.
+bool WmfPlayer::keepMapping(bool read, const DcState& before) {
+    if (read && canvas_.mappingChanged()) {
+        return true;
+    }
+    canvas_.state() = before;
+    canvas_.mappingChanged();
+    return fail(read ? "unusable mapping" : "record too short");
 }
 
 bool WmfPlayer::create(GdiObject object) {

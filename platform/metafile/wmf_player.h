@@ -13,10 +13,18 @@ class WmfPlayer {
     explicit WmfPlayer(Canvas& canvas) : canvas_(canvas) {}
 
     // Plays one record; `in` holds its parameters (after size and function), `words` its
-    // size in 16-bit words. False when the record is damaged and the drawing must end.
+    // size in 16-bit words. False when it is passed over because its contents fail a check or
+    // its kind is not drawn (failure() says why); the drawing goes on with the state from
+    // before the record.
     bool play(std::uint16_t function, ByteCursor& in, std::uint32_t words);
+    const char* failure() const { return failure_; }
 
   private:
+    bool playRecord(std::uint16_t function, ByteCursor& in, std::uint32_t words);
+    bool fail(const char* why) {
+        failure_ = why;
+        return false;
+    }
     bool playState(std::uint16_t function, ByteCursor& in, bool& handled);
     bool playObjects(std::uint16_t function, ByteCursor& in, bool& handled);
     bool playClipping(std::uint16_t function, ByteCursor& in, bool& handled);
@@ -24,6 +32,7 @@ class WmfPlayer {
     bool playText(std::uint16_t function, ByteCursor& in, bool& handled);
     bool playBitmaps(std::uint16_t function, ByteCursor& in, std::uint32_t words, bool& handled);
 
+    bool keepMapping(bool read, const DcState& before);
     bool create(GdiObject object);
     bool createFont(ByteCursor& in);
     bool readPoints(ByteCursor& in, std::size_t count, QPolygonF& points);
@@ -34,6 +43,7 @@ class WmfPlayer {
                        std::uint32_t rop, bool sourceFromBottom);
 
     Canvas& canvas_;
+    const char* failure_ = nullptr;
 };
 
 // Reads a rectangle stored as bottom, right, top, left.

@@ -40,20 +40,28 @@ enum : std::uint16_t {
     kIntersectClipRect = 0x0416,
     kEllipse = 0x0418,
     kRectangle = 0x041B,
+    kFloodFill = 0x0419,
+    kFrameRegion = 0x0429,
     kSetPixel = 0x041F,
     kTextOut = 0x0521,
     kPolyPolygon = 0x0538,
+    kExtFloodFill = 0x0548,
     kRoundRect = 0x061C,
     kPatBlt = 0x061D,
     kCreateRegion = 0x06FF,
+    kBitBlt = 0x0922,
     kArc = 0x0817,
     kPie = 0x081A,
     kChord = 0x0830,
     kDibBitBlt = 0x0940,
     kExtTextOut = 0x0A32,
+    kStretchBlt = 0x0B23,
     kDibStretchBlt = 0x0B41,
     kSetDibToDev = 0x0D33,
     kStretchDib = 0x0F43,
 };
+
+// The record function's name for reports, such as "StretchDIB"; null for functions not listed.
+const char* recordName(std::uint16_t function);
 
 }  // namespace platform::metafile::wmr

@@ -1,15 +1,29 @@
 // The picture object: size and stretched drawing of bitmaps (area-averaged) and metafiles.
 #include "platform/pictures/picture.h"
 
+#include "platform/metafile/dib.h"
 #include "platform/metafile/metafile.h"
 #include "platform/pictures/area_resampler.h"
 #include "platform/pictures/arriving_rows.h"
+#include "platform/pictures/jpeg_decoder.h"
 
 #include <QPaintDevice>
 #include <QPainter>
 
+#include <exception>
+
 namespace platform {
 namespace {
+
+// The JPEG bitmaps inside metafile records, through the program's own decoder.
+QImage DecodeEmbeddedJpeg(std::span<const std::uint8_t> data) {
+    // Any failure, memory included, leaves the one bitmap out; the drawing goes on.
+    try {
+        return DecodeJpeg(data).raster();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
 
 // The painter's image when an opaque picture may be written straight into its pixels: a 32-bit
 // image of its own (not shared), no transformation, clipping, opacity or blending in the way.
@@ -51,7 +65,9 @@ Picture::Picture(QImage raster, QSize size) : raster_(std::move(raster)), raster
 Picture::Picture(QImage raster, QSize size, std::shared_ptr<const ArrivingRows> arriving)
     : raster_(std::move(raster)), rasterSize_(size), arriving_(std::move(arriving)) {}
 
-Picture::Picture(std::shared_ptr<const Metafile> metafile) : metafile_(std::move(metafile)) {}
+Picture::Picture(std::shared_ptr<const Metafile> metafile) : metafile_(std::move(metafile)) {
+    metafile::setJpegDecoder(&DecodeEmbeddedJpeg);
+}
 
 int Picture::width() const {
     if (metafile_) {
@@ -78,17 +94,17 @@ void Picture::awaitDecoding() const {
     }
 }
 
-void Picture::draw(QPainter& painter, const QRect& target,
-                   const std::function<void(int, int)>& drawn) const {
+std::string Picture::draw(QPainter& painter, const QRect& target,
+                          const std::function<void(int, int)>& drawn) const {
     if (isEmpty() || target.isEmpty()) {
-        return;
+        return {};
     }
     if (metafile_) {
         painter.save();
-        metafile_->play(painter, QRectF(target));
+        const PlayReport report = metafile_->play(painter, QRectF(target));
         painter.restore();
         TellDrawn(painter, target, drawn);
-        return;
+        return report.overBudget ? "drawn in part: " + report.stopped : std::string();
     }
     // Only the part that can show is resampled: a backdrop reaches beyond the bitmap's edges.
     QRect visible = target;
@@ -96,19 +112,20 @@ void Picture::draw(QPainter& painter, const QRect& target,
         visible &= QRect(0, 0, painter.device()->width(), painter.device()->height());
     }
     if (visible.isEmpty()) {
-        return;
+        return {};
     }
     const QRect part = visible.translated(-target.topLeft());
     if (QImage* device = PlainImageDevice(painter)) {
         ResampleAreaInto(raster_, target.size(), part, *device, visible.topLeft(), arriving_.get(),
                          drawn);
-        return;
+        return {};
     }
     const QImage scaled = ResampleArea(raster_, target.size(), part, arriving_.get());
     if (!scaled.isNull()) {
         painter.drawImage(visible.topLeft(), scaled);
     }
     TellDrawn(painter, target, drawn);
+    return {};
 }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 class QPainter;
 
@@ -48,9 +49,10 @@ class Picture {
     // resampler, a metafile as its own shapes only (what lies between them is left as it was).
     // `drawn` is told of the device's rows [first, last) once their pixels are final: for a raster
     // picture while it draws, from the threads that draw (each for rows of its own), otherwise
-    // once at the end.
-    void draw(QPainter& painter, const QRect& target,
-              const std::function<void(int first, int last)>& drawn = {}) const;
+    // once at the end. Returns a note for the user when the picture was drawn only in part (a
+    // metafile over its drawing work budget), otherwise an empty text.
+    std::string draw(QPainter& painter, const QRect& target,
+                     const std::function<void(int first, int last)>& drawn = {}) const;
 
   private:
     QImage raster_;

@@ -31,10 +31,11 @@ platform::Picture SolidPicture(int width, int height, QColor color) {
     return platform::Picture(std::move(image));
 }
 
-void BoxMetafile::play(QPainter& painter, const QRectF& target) const {
+platform::PlayReport BoxMetafile::play(QPainter& painter, const QRectF& target) const {
     const QRectF box(target.x() + target.width() / 3, target.y() + target.height() / 3,
                      target.width() / 3, target.height() / 3);
     painter.fillRect(box, color_);
+    return {};
 }
 
 platform::Picture BoxPicture(int width, int height, QColor color) {

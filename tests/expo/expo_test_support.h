@@ -28,7 +28,7 @@ class BoxMetafile : public platform::Metafile {
         : width_(width), height_(height), color_(color) {}
     int width() const override { return width_; }
     int height() const override { return height_; }
-    void play(QPainter& painter, const QRectF& target) const override;
+    platform::PlayReport play(QPainter& painter, const QRectF& target) const override;
 
   private:
     int width_;

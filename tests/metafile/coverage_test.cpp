@@ -75,22 +75,31 @@ struct Renderings {
     QImage actual;
 };
 
+// Plays a data file onto white at `size`; a null image when the file cannot be read.
+QImage render(const std::string& name, QSize size, platform::PlayReport* report = nullptr) {
+    QFile file(QString::fromStdString(dataFile(name)));
+    if (size.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QByteArray data = file.readAll();
+    const auto metafile =
+        platform::Metafile::load(std::span(reinterpret_cast<const std::uint8_t*>(data.constData()),
+                                           static_cast<std::size_t>(data.size())));
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    const platform::PlayReport played = metafile->play(painter, QRectF(image.rect()));
+    if (report != nullptr) {
+        *report = played;
+    }
+    return image;
+}
+
 const Renderings& renderings() {
     static const Renderings result = [] {
         Renderings r;
         r.expected = onWhite(QImage(QString::fromStdString(dataFile("coverage.emf.png"))));
-        QFile file(QString::fromStdString(dataFile("coverage.emf")));
-        if (r.expected.isNull() || !file.open(QIODevice::ReadOnly)) {
-            return r;
-        }
-        const QByteArray data = file.readAll();
-        const auto metafile = platform::Metafile::load(
-            std::span(reinterpret_cast<const std::uint8_t*>(data.constData()),
-                      static_cast<std::size_t>(data.size())));
-        r.actual = QImage(r.expected.size(), QImage::Format_RGB32);
-        r.actual.fill(Qt::white);
-        QPainter painter(&r.actual);
-        metafile->play(painter, QRectF(r.actual.rect()));
+        r.actual = render("coverage.emf", r.expected.size());
         return r;
     }();
     return result;
@@ -295,6 +304,36 @@ std::string testName(const testing::TestParamInfo<Cell>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Coverage, CoverageCell, testing::ValuesIn(readCells()), testName);
+
+// The same cells as one long drawing, without a saved state around each, and a record whose
+// contents fail a check before each cell (each kind in turn): every cell is still drawn, as in
+// the drawing of cells on their own, and the report counts each broken record as skipped.
+TEST(Coverage, LongSequenceWithBrokenRecordsDrawsEveryCell) {
+    const Renderings& images = renderings();
+    ASSERT_FALSE(images.actual.isNull()) << "coverage.emf";
+    platform::PlayReport report;
+    const QImage sequence = render("coverage-sequence.emf", images.actual.size(), &report);
+    ASSERT_FALSE(sequence.isNull()) << "coverage-sequence.emf";
+    EXPECT_EQ(report.stopped, "");
+    const std::vector<Cell> cells = readCells();
+    std::size_t skipped = 0;
+    for (const auto& [kind, count] : report.skipped) {
+        skipped += count;
+    }
+    EXPECT_EQ(skipped, cells.size());
+    EXPECT_GE(report.skipped.size(), 10u) << "kinds and reasons of broken records";
+    for (const Cell& cell : cells) {
+        // An absolute restore level counts the states that earlier cells left saved, which only
+        // the brackets keep equal.
+        if (cell.name == "RestoreDC absolute") {
+            continue;
+        }
+        const auto difference = shiftTolerantDifference(sequence, images.actual, cell.area);
+        EXPECT_LE(difference.worst(), kMaxDifference) << cell.name;
+        EXPECT_EQ(inkedPixels(sequence, cell.area) > 0, inkedPixels(images.actual, cell.area) > 0)
+            << cell.name;
+    }
+}
 
 TEST(Coverage, ListsEveryCell) {
     EXPECT_GE(readCells().size(), 100u);

@@ -50,6 +50,12 @@ EmfBuilder& EmfBuilder::record(std::uint32_t type, const Bytes& parameters, std:
     return *this;
 }
 
+EmfBuilder& EmfBuilder::origin(int x, int y) {
+    left_ = x;
+    top_ = y;
+    return *this;
+}
+
 EmfBuilder& EmfBuilder::device(int pixels, int millimetres) {
     devicePixels_ = pixels;
     deviceMillimetres_ = millimetres;
@@ -93,8 +99,9 @@ std::vector<std::uint8_t> EmfBuilder::finish(bool withEnd) const {
     }
     Bytes header;
     header.u32(1).u32(kHeaderSize);
-    header.longs({0, 0, width_ - 1, height_ - 1});
-    header.longs({0, 0, width_ * 2540 / 96, height_ * 2540 / 96});
+    header.longs({left_, top_, left_ + width_ - 1, top_ + height_ - 1});
+    header.longs({left_ * 2540 / 96, top_ * 2540 / 96, (left_ + width_) * 2540 / 96,
+                  (top_ + height_) * 2540 / 96});
     header.u32(0x464D4520).u32(0x10000);
     header.u32(static_cast<std::uint32_t>(kHeaderSize + body.size()));
     header.u32(count_ + (withEnd ? 1 : 0)).u16(handles_).u16(0);

@@ -34,6 +34,8 @@ class EmfBuilder {
     // The reference device: its width and height in pixels and in millimetres (960 pixels over
     // 254 mm, 96 dpi, unless set).
     EmfBuilder& device(int pixels, int millimetres);
+    // Moves the header's bounds and frame so that their top-left corner lies at (x, y) pixels.
+    EmfBuilder& origin(int x, int y);
     // Convenience records.
     EmfBuilder& solidBrush(std::uint32_t index, std::uint32_t color);
     EmfBuilder& select(std::uint32_t index);
@@ -52,6 +54,8 @@ class EmfBuilder {
     std::uint32_t count_ = 1;
     int devicePixels_ = 960;
     int deviceMillimetres_ = 254;
+    int left_ = 0;
+    int top_ = 0;
 };
 
 // A placeable Windows metafile with the given bounding box and units per inch.

@@ -1,6 +1,10 @@
-// Playing records: what they draw, and how damaged records end the drawing without harm.
+// Playing records: what they draw, how records that fail a check are skipped, and how broken
+// record frames end the drawing without harm.
 #include "metafile_builder.h"
 #include "platform/metafile/metafile.h"
+#include "platform/pictures/picture.h"
+
+#include <QBuffer>
 
 #include <QImage>
 #include <QPainter>
@@ -10,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,12 +28,16 @@ constexpr std::uint32_t kRed = 0x0000FF;
 constexpr std::uint32_t kBlue = 0xFF0000;
 constexpr std::uint32_t kGreen = 0x00FF00;
 
-QImage play(const std::vector<std::uint8_t>& data, QSize size = QSize(100, 100)) {
-    QImage image(size, QImage::Format_RGB32);
+platform::PlayReport playInto(const std::vector<std::uint8_t>& data, QImage& image) {
     image.fill(Qt::white);
     const auto metafile = platform::Metafile::load(data);
     QPainter painter(&image);
-    metafile->play(painter, QRectF(image.rect()));
+    return metafile->play(painter, QRectF(image.rect()));
+}
+
+QImage play(const std::vector<std::uint8_t>& data, QSize size = QSize(100, 100)) {
+    QImage image(size, QImage::Format_RGB32);
+    playInto(data, image);
     return image;
 }
 
@@ -84,73 +93,97 @@ Bytes dibHeader(std::int32_t width, std::int32_t height, std::uint16_t bits, std
         .u32(0);
 }
 
+// A bitmap header announcing a JPEG (4) or PNG (5) file of `size` bytes.
+Bytes compressedHeader(int width, int height, std::uint32_t compression, std::size_t size) {
+    return Bytes()
+        .u32(40)
+        .i32(width)
+        .i32(height)
+        .u16(1)
+        .u16(0)
+        .u32(compression)
+        .u32(static_cast<std::uint32_t>(size))
+        .u32(0)
+        .u32(0)
+        .u32(0)
+        .u32(0);
+}
+
 Bytes transform(float m11, float dx) {
     return Bytes().f32(m11).f32(0).f32(0).f32(1).f32(dx).f32(0);
 }
 
+// A broken record between a red and a blue rectangle. `outcome` is the report's skipped
+// "kind: reason", "stop" when the broken frame ends the drawing, or empty when nothing is skipped.
 struct DamageCase {
     std::string name;
     std::function<void(EmfBuilder&)> record;
-    bool endsDrawing;
+    std::string outcome;
 };
 
 std::vector<DamageCase> damageCases() {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     return {
-        {"record_shorter_than_its_header", [](EmfBuilder& e) { e.record(43, Bytes(), 4); }, true},
+        {"record_shorter_than_its_header", [](EmfBuilder& e) { e.record(43, Bytes(), 4); }, "stop"},
         {"record_running_past_the_end",
          [](EmfBuilder& e) {
              e.record(43, Bytes().longs({0, 0, 1, 1}), 0x100000);
          },
-         true},
+         "stop"},
         {"record_size_misaligned",
          [](EmfBuilder& e) {
              e.record(43, Bytes().longs({0, 0, 1, 1}), 22);
          },
-         true},
+         "stop"},
         {"polygon_count_beyond_record",
          [](EmfBuilder& e) {
              e.record(3, bounds().u32(0x40000000).longs({1, 1, 2, 2}));
          },
-         true},
+         "Polygon: a field out of range"},
         {"polypolygon_counts_overflowing",
-         [](EmfBuilder& e) { e.record(8, bounds().u32(0xFFFFFFFF).u32(0xFFFFFFFF).u32(1)); }, true},
+         [](EmfBuilder& e) { e.record(8, bounds().u32(0xFFFFFFFF).u32(0xFFFFFFFF).u32(1)); },
+         "PolyPolygon: a field out of range"},
         {"polypolygon_counts_above_total",
          [](EmfBuilder& e) {
              e.record(8, bounds().u32(2).u32(3).u32(2).u32(2).longs({0, 0, 1, 1, 2, 2}));
          },
-         true},
+         "PolyPolygon: a field out of range"},
         {"object_index_beyond_table",
-         [](EmfBuilder& e) { e.record(39, Bytes().u32(5000).u32(0).u32(kGreen).u32(0)); }, true},
+         [](EmfBuilder& e) { e.record(39, Bytes().u32(5000).u32(0).u32(kGreen).u32(0)); },
+         "CreateBrushIndirect: object index outside the table"},
         {"bitmap_dimensions_overflowing",
          [](EmfBuilder& e) {
              e.record(81, stretchDiBits(dibHeader(0x7FFFFFFF, 0x7FFFFFFF, 32, 0), 16));
          },
-         true},
+         "StretchDIBits: bitmap damaged or over the pixel caps"},
         {"bitmap_colour_table_past_record",
-         [](EmfBuilder& e) { e.record(81, stretchDiBits(dibHeader(2, 2, 8, 256), 8)); }, true},
+         [](EmfBuilder& e) { e.record(81, stretchDiBits(dibHeader(2, 2, 8, 256), 8)); }, ""},
         {"bitmap_bits_past_record",
          [](EmfBuilder& e) { e.record(81, stretchDiBits(dibHeader(2, 2, 24, 0), 16, 0xFFFFFFF0)); },
-         true},
+         "StretchDIBits: a field out of range"},
         {"bitmap_bits_shorter_than_rows",
-         [](EmfBuilder& e) { e.record(81, stretchDiBits(dibHeader(64, 64, 24, 0), 16)); }, true},
-        {"world_transform_nan", [nan](EmfBuilder& e) { e.record(35, transform(nan, 0)); }, true},
+         [](EmfBuilder& e) { e.record(81, stretchDiBits(dibHeader(64, 64, 24, 0), 16)); },
+         "StretchDIBits: bitmap damaged or over the pixel caps"},
+        {"world_transform_nan", [nan](EmfBuilder& e) { e.record(35, transform(nan, 0)); },
+         "SetWorldTransform: unusable mapping"},
         {"world_transform_infinite",
-         [inf](EmfBuilder& e) { e.record(36, transform(1, inf).u32(2)); }, true},
-        {"world_transform_collapsed", [](EmfBuilder& e) { e.record(35, transform(0, 0)); }, true},
+         [inf](EmfBuilder& e) { e.record(36, transform(1, inf).u32(2)); },
+         "ModifyWorldTransform: unusable mapping"},
+        {"world_transform_collapsed", [](EmfBuilder& e) { e.record(35, transform(0, 0)); },
+         "SetWorldTransform: unusable mapping"},
         {"save_depth_unbounded",
          [](EmfBuilder& e) {
              for (int i = 0; i < 1000; ++i) {
                  e.record(33, Bytes());
              }
          },
-         true},
+         "SaveDC: saved states nested too deep"},
         {"second_header_nested",
          [](EmfBuilder& e) {
              e.record(1, bounds().longs({0, 0, 1, 1}));
          },
-         true},
+         "Header: a second header"},
         {"text_longer_than_record",
          [](EmfBuilder& e) {
              e.record(84, bounds()
@@ -164,57 +197,295 @@ std::vector<DamageCase> damageCases() {
                               .longs({0, 0, 0, 0})
                               .u32(0));
          },
-         true},
+         "ExtTextOutW: a field out of range"},
         {"gradient_vertices_beyond_record",
-         [](EmfBuilder& e) { e.record(118, bounds().u32(100000).u32(1).u32(2)); }, true},
+         [](EmfBuilder& e) { e.record(118, bounds().u32(100000).u32(1).u32(2)); },
+         "GradientFill: a field out of range"},
         {"small_text_longer_than_record",
          [](EmfBuilder& e) {
              e.record(108, Bytes().longs({10, 10}).u32(50).u32(0x300).u32(1).f32(1).f32(1));
          },
-         true},
+         "SmallTextOut: a field out of range"},
         {"region_longer_than_record",
-         [](EmfBuilder& e) { e.record(75, Bytes().u32(1000).u32(5).u32(32)); }, true},
-        // Records a device would refuse without harm are passed over.
-        {"select_of_empty_slot", [](EmfBuilder& e) { e.select(6); }, false},
-        {"restore_of_unsaved_level", [](EmfBuilder& e) { e.record(34, Bytes().i32(-5)); }, false},
+         [](EmfBuilder& e) { e.record(75, Bytes().u32(1000).u32(5).u32(32)); },
+         "ExtSelectClipRgn: a field out of range"},
+        // Records that harm nothing are played as a device plays them.
+        {"select_of_empty_slot", [](EmfBuilder& e) { e.select(6); }, ""},
+        {"restore_of_unsaved_level", [](EmfBuilder& e) { e.record(34, Bytes().i32(-5)); }, ""},
         {"zero_window_extent",
          [](EmfBuilder& e) {
              e.record(17, Bytes().u32(8)).record(9, Bytes().longs({0, 0}));
          },
-         false},
-        {"unknown_record_type", [](EmfBuilder& e) { e.record(0x7777, Bytes().u32(1)); }, false},
-        // A JPEG-compressed bitmap (compression 4) is skipped; run-length ones are read.
-        {"jpeg_bitmap_not_read",
+         ""},
+        {"unknown_record_type", [](EmfBuilder& e) { e.record(0x7777, Bytes().u32(1)); },
+         "record 30583: unknown kind"},
+        // Compressed bitmaps: PNG data that are not a PNG file, and a compression not read.
+        {"png_bitmap_damaged",
+         [](EmfBuilder& e) { e.record(81, stretchDiBits(compressedHeader(2, 2, 5, 16), 16)); },
+         "StretchDIBits: bitmap damaged or over the pixel caps"},
+        {"cmyk_bitmap_not_read",
          [](EmfBuilder& e) {
-             Bytes header = Bytes()
-                                .u32(40)
-                                .i32(2)
-                                .i32(2)
-                                .u16(1)
-                                .u16(24)
-                                .u32(4)
-                                .u32(0)
-                                .u32(0)
-                                .u32(0)
-                                .u32(0)
-                                .u32(0);
-             e.record(81, stretchDiBits(header, 8));
+             const Bytes header =
+                 Bytes().u32(40).i32(2).i32(2).u16(1).u16(24).u32(11).longs({0, 0, 0, 0, 0});
+             e.record(81, stretchDiBits(header, 16));
          },
-         false},
+         "StretchDIBits: bitmap compression not read"},
     };
 }
 
 class DamagedRecord : public testing::TestWithParam<DamageCase> {};
 
-TEST_P(DamagedRecord, EndsTheDrawingKeepingWhatWasDrawn) {
+// Only a broken record frame ends the drawing; a record whose contents fail a check is skipped,
+// counted by kind and reason, and the marker after it is drawn.
+TEST_P(DamagedRecord, IsSkippedUnlessItsFrameIsBroken) {
     const DamageCase& c = GetParam();
-    const QImage image = play(emfAround(c.record));
+    QImage image(100, 100, QImage::Format_RGB32);
+    const platform::PlayReport report = playInto(emfAround(c.record), image);
     EXPECT_EQ(image.pixelColor(25, 50), QColor(Qt::red));
-    EXPECT_EQ(image.pixelColor(75, 50), c.endsDrawing ? QColor(Qt::white) : QColor(Qt::blue));
+    const bool stops = c.outcome == "stop";
+    EXPECT_EQ(image.pixelColor(75, 50), stops ? QColor(Qt::white) : QColor(Qt::blue));
+    EXPECT_EQ(!report.stopped.empty(), stops) << report.stopped;
+    std::map<std::string, std::size_t> skipped;
+    if (!stops && !c.outcome.empty()) {
+        skipped[c.outcome] = c.name == "save_depth_unbounded" ? 1000 - 256 : 1;
+    }
+    EXPECT_EQ(report.skipped, skipped);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedRecord, testing::ValuesIn(damageCases()),
                          [](const auto& info) { return info.param.name; });
+
+// A StretchDIBits record drawing the whole of a `width` x `height` bitmap into (0, 0, 100, 100).
+Bytes bitmapRecord(const Bytes& info, const std::vector<std::uint8_t>& bits, int width,
+                   int height) {
+    const std::uint32_t infoOffset = 80;
+    Bytes record = bounds();
+    record.longs({0, 0, 0, 0, width, height})
+        .u32(infoOffset)
+        .u32(static_cast<std::uint32_t>(info.size()))
+        .u32(infoOffset + static_cast<std::uint32_t>(info.size()))
+        .u32(static_cast<std::uint32_t>(bits.size()))
+        .u32(0)
+        .u32(0x00CC0020)
+        .longs({100, 100});
+    for (std::uint8_t byte : info.data()) {
+        record.u8(byte);
+    }
+    for (std::uint8_t byte : bits) {
+        record.u8(byte);
+    }
+    while (record.size() % 4 != 0) {
+        record.u8(0);
+    }
+    return record;
+}
+
+std::vector<std::uint8_t> encoded(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, 100);
+    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+}
+
+bool near(QColor actual, QColor expected) {
+    return std::abs(actual.red() - expected.red()) < 24 &&
+           std::abs(actual.green() - expected.green()) < 24 &&
+           std::abs(actual.blue() - expected.blue()) < 24;
+}
+
+// Writers store only the colours a bitmap uses: the table holds fewer entries than the depth
+// allows and the colour count says 0. The entries present are used, the missing ones are black.
+TEST(Bitmaps, ShortColourTableIsDrawnWithMissingEntriesBlack) {
+    Bytes info = dibHeader(2, 2, 8, 0);
+    info.u32(0xFF0000).u32(0x0000FF);  // two entries (blue, green, red, spare): red, blue
+    // Rows bottom-up, four bytes each: bottom 0 1, top 2 0.
+    const std::vector<std::uint8_t> bits = {0, 1, 0, 0, 2, 0, 0, 0};
+    const QImage image =
+        play(EmfBuilder(100, 100).record(81, bitmapRecord(info, bits, 2, 2)).finish());
+    EXPECT_EQ(image.pixelColor(10, 10), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(90, 10), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(10, 90), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(90, 90), QColor(Qt::blue));
+}
+
+// A bitmap whose bits are a PNG or JPEG file is drawn (the JPEG by the picture library's decoder,
+// which a metafile picture brings in); the file's rows run top-down.
+TEST(Bitmaps, PngAndJpegBitmapsAreDrawn) {
+    QImage source(16, 16, QImage::Format_RGB32);
+    source.fill(Qt::red);
+    for (int y = 8; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            source.setPixelColor(x, y, x < 8 ? Qt::blue : Qt::green);
+        }
+    }
+    for (const auto& [format, compression] : {std::pair{"PNG", 5u}, std::pair{"JPG", 4u}}) {
+        SCOPED_TRACE(format);
+        const std::vector<std::uint8_t> file = encoded(source, format);
+        ASSERT_FALSE(file.empty());
+        const auto data =
+            EmfBuilder(100, 100)
+                .record(81, bitmapRecord(compressedHeader(16, 16, compression, file.size()), file,
+                                         16, 16))
+                .finish();
+        QImage image(100, 100, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        EXPECT_EQ(platform::Picture(platform::Metafile::load(data)).draw(painter, image.rect()),
+                  "");
+        painter.end();
+        EXPECT_TRUE(near(image.pixelColor(50, 20), Qt::red))
+            << image.pixelColor(50, 20).name().toStdString();
+        EXPECT_TRUE(near(image.pixelColor(20, 80), Qt::blue));
+        EXPECT_TRUE(near(image.pixelColor(80, 80), Qt::green));
+    }
+}
+
+// A bitmap's header and bits appended to a record whose fixed fields end at `fixedSize`: the
+// offsets and sizes (header, then bits) that the record's fields name.
+struct AttachedBitmap {
+    Bytes info;
+    std::vector<std::uint8_t> bits;
+};
+
+Bytes placement(std::uint32_t offset, const AttachedBitmap& bitmap) {
+    const auto infoSize = static_cast<std::uint32_t>(bitmap.info.size());
+    return Bytes()
+        .u32(offset)
+        .u32(infoSize)
+        .u32(offset + infoSize)
+        .u32(static_cast<std::uint32_t>(bitmap.bits.size()));
+}
+
+Bytes& append(Bytes& record, const std::vector<std::uint8_t>& more) {
+    for (std::uint8_t byte : more) {
+        record.u8(byte);
+    }
+    return record;
+}
+
+Bytes& append(Bytes& record, const Bytes& more) {
+    return append(record, more.data());
+}
+
+Bytes& attach(Bytes& record, const AttachedBitmap& bitmap) {
+    append(record, bitmap.info);
+    return append(record, bitmap.bits);
+}
+
+// Two pixels side by side, 24 bits each (blue, green, red), one padded row.
+AttachedBitmap twoPixels(std::uint32_t leftBgr, std::uint32_t rightBgr) {
+    std::vector<std::uint8_t> bits;
+    for (const std::uint32_t bgr : {leftBgr, rightBgr}) {
+        bits.push_back(static_cast<std::uint8_t>(bgr));
+        bits.push_back(static_cast<std::uint8_t>(bgr >> 8));
+        bits.push_back(static_cast<std::uint8_t>(bgr >> 16));
+    }
+    bits.resize(8, 0);
+    return {dibHeader(2, 1, 24, 0), bits};
+}
+
+// The remaining blits: TransparentBlt leaves the key colour out, MaskBlt copies where the mask
+// holds 1 and keeps the destination where it holds 0, PlgBlt maps onto a parallelogram (here
+// the picture mirrored left to right).
+TEST(Bitmaps, TransparentMaskAndParallelogramBlitsAreDrawn) {
+    constexpr std::uint32_t kRedBgr = 0xFF0000;
+    constexpr std::uint32_t kGreenBgr = 0x00FF00;
+    const Bytes sourceTransform = Bytes().f32(1).f32(0).f32(0).f32(1).f32(0).f32(0);
+    const auto fixed = [&](Bytes record) {
+        append(record, sourceTransform);
+        return record.u32(0xFFFFFF).u32(0);  // background colour, colour usage
+    };
+    const AttachedBitmap redGreen = twoPixels(kRedBgr, kGreenBgr);
+
+    Bytes transparentRecord = fixed(bounds().longs({0, 0, 100, 100}).u32(kGreen).longs({0, 0}));
+    append(transparentRecord, placement(108, redGreen).longs({2, 1}));
+    attach(transparentRecord, redGreen);
+
+    Bytes mask = Bytes().u32(40).i32(2).i32(1).u16(1).u16(1).longs({0, 0, 0, 0, 0, 0});
+    mask.u32(0).u32(0xFFFFFF);
+    const AttachedBitmap maskBitmap{mask, {0x80, 0, 0, 0}};
+    const AttachedBitmap redRed = twoPixels(kRedBgr, kRedBgr);
+    const auto redRedSize = static_cast<std::uint32_t>(redRed.info.size() + redRed.bits.size());
+    // MaskBlt does not stretch: a world transform makes its 2 x 1 destination the whole picture.
+    Bytes maskRecord = fixed(bounds().longs({0, 0, 2, 1}).u32(0xAACC0020).longs({0, 0}));
+    append(maskRecord, placement(128, redRed).longs({0, 0}).u32(0));
+    append(maskRecord, placement(128 + redRedSize, maskBitmap));
+    attach(attach(maskRecord, redRed), maskBitmap);
+
+    Bytes parallelogram = fixed(bounds().longs({100, 0, 0, 0, 100, 100}).longs({0, 0, 2, 1}));
+    append(parallelogram, placement(140, redGreen).longs({0, 0}).u32(0).longs({0, 0, 0, 0}));
+    attach(parallelogram, redGreen);
+
+    struct Blit {
+        const char* name;
+        std::uint32_t type;
+        const Bytes& record;
+        QColor left;
+        QColor right;
+    };
+    for (const Blit& blit : {Blit{"TransparentBlt", 116, transparentRecord, Qt::red, Qt::white},
+                             Blit{"MaskBlt", 78, maskRecord, Qt::red, Qt::white},
+                             Blit{"PlgBlt", 79, parallelogram, Qt::green, Qt::red}}) {
+        SCOPED_TRACE(blit.name);
+        QImage image(100, 100, QImage::Format_RGB32);
+        EmfBuilder emf(100, 100);
+        if (blit.type == 78) {
+            emf.record(35, Bytes().f32(50).f32(0).f32(0).f32(100).f32(0).f32(0));
+        }
+        const platform::PlayReport report =
+            playInto(emf.record(blit.type, blit.record).finish(), image);
+        EXPECT_TRUE(report.skipped.empty());
+        EXPECT_EQ(image.pixelColor(10, 50), blit.left);
+        EXPECT_EQ(image.pixelColor(90, 50), blit.right);
+    }
+}
+
+// 10,000 full-picture ellipses drawn with a wide pen would take seconds: drawing stops once the
+// work passes its budget (256 such records at this size), keeps what was drawn, and says so.
+TEST(WorkBudget, FullPictureEllipsesStopWithinBudgetKeepingWhatWasDrawn) {
+    EmfBuilder emf(100, 100);
+    emf.record(38, Bytes().u32(1).u32(0).i32(40).i32(0).u32(kRed)).select(1).select(0x80000005);
+    constexpr int kEllipses = 10000;
+    for (int i = 0; i < kEllipses; ++i) {
+        emf.record(42, Bytes().longs({-20, -20, 120, 120}));
+    }
+    emf.solidBrush(2, kGreen).select(2).rectangle(0, 0, 100, 100);
+    const auto metafile = platform::Metafile::load(emf.finish());
+    QImage image(512, 512, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    const platform::PlayReport report = metafile->play(painter, QRectF(image.rect()));
+    EXPECT_TRUE(report.overBudget);
+    EXPECT_NE(report.stopped.find("budget"), std::string::npos);
+    EXPECT_GT(report.records, 200u);
+    EXPECT_LT(report.records, 300u);
+    EXPECT_EQ(platform::Picture(metafile).draw(painter, image.rect()),
+              "drawn in part: " + report.stopped);
+    painter.end();
+    EXPECT_EQ(image.pixelColor(10, 10), QColor(Qt::red));      // on the ring the pen draws
+    EXPECT_EQ(image.pixelColor(256, 256), QColor(Qt::white));  // the last rectangle is not drawn
+}
+
+// A frame above and left of the origin maps onto the target like any other: drawn in device
+// units, and through an anisotropic window whose viewport lies on that frame.
+TEST(EmfPlayback, FrameAtNegativeCoordinatesIsDrawn) {
+    EmfBuilder device(100, 100);
+    device.origin(-300, -200).solidBrush(1, kRed).select(1).select(0x80000008);
+    device.rectangle(-300, -200, -250, -100);
+    EmfBuilder window(100, 100);
+    window.origin(-300, -200).solidBrush(1, kRed).select(1).select(0x80000008);
+    window.record(17, Bytes().u32(8))
+        .record(9, Bytes().longs({1000, 1000}))
+        .record(11, Bytes().longs({100, 100}))
+        .record(12, Bytes().longs({-300, -200}))
+        .rectangle(0, 0, 500, 1000);
+    for (EmfBuilder* emf : {&device, &window}) {
+        const QImage image = play(emf->finish());
+        EXPECT_EQ(image.pixelColor(25, 50), QColor(Qt::red));
+        EXPECT_EQ(image.pixelColor(75, 50), QColor(Qt::white));
+    }
+}
 
 TEST(EmfPlayback, StretchesTheFrameIntoTheTarget) {
     const auto data =
@@ -305,15 +576,29 @@ TEST(WmfPlayback, MapsBoundingBoxAndFillsLowestFreeSlot) {
     EXPECT_EQ(image.pixelColor(25, 75), QColor(Qt::white));
 }
 
-TEST(WmfPlayback, DamagedRecordEndsDrawing) {
+TEST(WmfPlayback, DamagedRecordIsSkippedAndBrokenFrameEndsDrawing) {
     WmfBuilder wmf(100, 100, 96);
-    wmf.solidBrush(kRed).select(0).rectangle(0, 0, 50, 100);
+    wmf.solidBrush(kRed).select(0).rectangle(0, 0, 50, 50);
     wmf.record(0x0324,
                Bytes().u16(30000).words({1, 1, 2, 2}));  // more points than the record holds
-    wmf.solidBrush(kBlue).select(1).rectangle(50, 0, 100, 100);
-    const QImage image = play(wmf.finish());
-    EXPECT_EQ(image.pixelColor(25, 50), QColor(Qt::red));
-    EXPECT_EQ(image.pixelColor(75, 50), QColor(Qt::white));
+    wmf.solidBrush(kBlue).select(1).rectangle(50, 0, 100, 50);
+    wmf.record(0x0419, Bytes().u32(0).words({5, 5}));  // a flood fill, not drawn
+    wmf.solidBrush(kGreen).select(2).rectangle(0, 50, 50, 100);
+    // A record of two words: shorter than its own header.
+    wmf.record(0x041B, Bytes()).record(0x041B, Bytes().words({100, 100, 50, 50}));
+    std::vector<std::uint8_t> data = wmf.finish();
+    const std::size_t broken = data.size() - 6 - 14 - 6;
+    data[broken] = 2;
+    QImage image(100, 100, QImage::Format_RGB32);
+    const platform::PlayReport report = playInto(data, image);
+    EXPECT_EQ(image.pixelColor(25, 25), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(75, 25), QColor(Qt::blue));
+    EXPECT_EQ(image.pixelColor(25, 75), QColor(Qt::green));
+    EXPECT_EQ(image.pixelColor(75, 75), QColor(Qt::white));
+    EXPECT_EQ(report.skipped,
+              (std::map<std::string, std::size_t>{{"FloodFill: kind not drawn", 1},
+                                                  {"Polygon: a field out of range", 1}}));
+    EXPECT_NE(report.stopped.find("broken record frame"), std::string::npos) << report.stopped;
 }
 
 // EMF+ records are not drawn, as on the system the format comes from when it draws the classic

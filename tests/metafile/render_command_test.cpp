@@ -99,6 +99,16 @@ TEST(RenderCommand, VerboseSaysWhatIsDrawnAndWhatIsNot) {
         outputOf({"render", dataFile("shapes.emf"), "--size", "10x10", "--out", out, "--verbose"});
     EXPECT_TRUE(shapes.startsWith("enhanced metafile, 372 x 272 pixels")) << shapes.toStdString();
     EXPECT_FALSE(shapes.contains("only EMF+")) << shapes.toStdString();
+    EXPECT_TRUE(shapes.contains("drawn to the end")) << shapes.toStdString();
+
+    // The long drawing with a broken record before each cell: drawn to its end, the skipped
+    // records counted by kind and reason.
+    const QByteArray sequence = outputOf({"render", dataFile("coverage-sequence.emf"), "--size",
+                                          "10x10", "--out", out, "--verbose"});
+    EXPECT_TRUE(sequence.contains("drawn to the end")) << sequence.toStdString();
+    EXPECT_TRUE(sequence.contains("x SetWorldTransform: unusable mapping"))
+        << sequence.toStdString();
+    EXPECT_TRUE(sequence.contains("x record 30583: unknown kind")) << sequence.toStdString();
     EXPECT_TRUE(
         outputOf({"render", dataFile("shapes.emf"), "--size", "10x10", "--out", out}).isEmpty());
 }

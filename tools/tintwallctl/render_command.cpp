@@ -116,7 +116,13 @@ int RenderPicture(const RenderArguments& arguments) {
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        picture.draw(painter, image.rect());
+        const platform::Metafile* metafile = picture.metafile();
+        if (metafile != nullptr && arguments.verbose) {
+            std::printf("%s",
+                        platform::DescribePlay(metafile->play(painter, image.rect())).c_str());
+        } else {
+            picture.draw(painter, image.rect());
+        }
     }
     try {
         WriteImageFile(image, arguments.output);

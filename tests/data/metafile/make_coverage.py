@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Writes the record-coverage drawing: coverage.emf and its cell list coverage.cells.
+"""Writes the record-coverage drawing: coverage.emf and its cell list coverage.cells, and the same
+cells as one long drawing with broken records between them, coverage-sequence.emf.
 
 The drawing is a grid of labelled cells, each exercising one record kind (or one combination of
 clipping and saved states) inside its own SaveDC/RestoreDC bracket, so that a cell that differs
@@ -1020,15 +1021,78 @@ class Bracketed:
             self.open = False
 
 
-def main():
+# Records whose frame is sound but whose contents fail a check, one of each kind; the sequence
+# drawing puts one before each cell, in turn.
+BROKEN_RECORDS = [
+    (3, pack("4i", 0, 0, 1, 1) + pack("I", 0x40000000) + pack("4i", 1, 1, 2, 2)),  # points past record
+    (8, pack("4i", 0, 0, 1, 1) + pack("3I", 0xFFFFFFFF, 0xFFFFFFFF, 1)),  # counts overflowing
+    (39, pack("4I", 5000, 0, 0x00FF00, 0)),  # object index beyond the table
+    (81, pack("4i", 0, 0, 1, 1) + pack("6i", 0, 0, 0, 0, 2, 2) + pack("4I", 80, 40, 120, 16)
+     + pack("II", 0, 0x00CC0020) + pack("ii", 10, 10)
+     + pack("IiiHHIIiiII", 40, 0x7FFFFFFF, 0x7FFFFFFF, 1, 32, 0, 0, 0, 0, 0, 0) + bytes(16)),  # bitmap too large
+    (81, pack("4i", 0, 0, 1, 1) + pack("6i", 0, 0, 0, 0, 2, 2) + pack("4I", 80, 40, 120, 16)
+     + pack("II", 0, 0x00CC0020) + pack("ii", 10, 10)
+     + pack("IiiHHIIiiII", 40, 2, 2, 1, 0, 5, 16, 0, 0, 0, 0) + bytes(16)),  # PNG bitmap damaged
+    (35, pack("6f", float("nan"), 0, 0, 1, 0, 0)),  # transform not a number
+    (35, pack("6f", 0, 0, 0, 0, 0, 0)),  # transform without area
+    (84, pack("4i", 0, 0, 1, 1) + pack("Iff", 1, 1, 1) + pack("ii", 10, 10)
+     + pack("III", 1000000, 76, 0) + pack("4i", 0, 0, 0, 0) + pack("I", 0)),  # text past record
+    (118, pack("4i", 0, 0, 1, 1) + pack("III", 100000, 1, 2)),  # vertices past record
+    (75, pack("III", 1000, 5, 32)),  # region past record
+    (0x7777, pack("I", 1)),  # unknown kind
+    (1, pack("4i", 0, 0, 1, 1)),  # a second header
+]
+
+
+class Sequence:
+    """The sheet as one long drawing: no SaveDC/RestoreDC around the cells; before each cell the
+    state a cell may change is set back by ordinary records, and then one broken record stands."""
+
+    def __init__(self, sheet):
+        self.sheet = sheet
+        self.emf = sheet.emf
+        self.broken = 0
+
+    @property
+    def cells(self):
+        return self.sheet.cells
+
+    def cell(self, name):
+        e = self.emf
+        e.rec(68)  # abort any path
+        e.select(0x80000000)  # white brush
+        e.select(0x80000007)  # black pen
+        e.select(0x8000000D)  # system font
+        e.rec(36, pack("6f", 1, 0, 0, 1, 0, 0) + pack("I", 1))  # world transform identity
+        e.rec(17, pack("I", 1))  # text map mode
+        e.rec(10, pack("ii", 0, 0))
+        e.rec(12, pack("ii", 0, 0))
+        e.rec(75, pack("II", 0, 5))  # no clip
+        for kind, value in ((18, 2), (19, 1), (20, 13), (22, 0), (24, 0), (25, 0xFFFFFF), (57, 1)):
+            e.rec(kind, pack("I", value))
+        e.rec(27, pack("ii", 0, 0))
+        kind, body = BROKEN_RECORDS[self.broken % len(BROKEN_RECORDS)]
+        e.rec(kind, body)
+        self.broken += 1
+        return self.sheet.cell(name)
+
+    def close(self):
+        pass
+
+
+def draw_sheet(bracket):
     sheet = Sheet()
     # The clip cells come last: the reference renderer loses track of the clip after some of them
     # (see docs/metafiles.md), which would blank every cell after.
     for group in (shape_cells, brush_cells, region_cells, path_cells, text_cells, bitmap_cells, transform_cells,
                   gradient_cells, clip_cells):
-        bracketed = Bracketed(sheet)
+        bracketed = bracket(sheet)
         group(bracketed)
         bracketed.close()
+    return sheet
+
+
+def write_sheet(sheet, file_name):
     emf = sheet.emf
     records = emf.records
     emf.records = []
@@ -1045,11 +1109,18 @@ def main():
     for name, (l, t, r, b) in sheet.cells:
         label(emf, l - INSET, t - LABEL, name)
     emf.records += records
-    with open(os.path.join(HERE, "coverage.emf"), "wb") as out:
+    with open(os.path.join(HERE, file_name), "wb") as out:
         out.write(emf.finish(width, height, 64))
+
+
+def main():
+    sheet = draw_sheet(Bracketed)
+    write_sheet(sheet, "coverage.emf")
     with open(os.path.join(HERE, "coverage.cells"), "w") as out:
         for name, (l, t, r, b) in sheet.cells:
             out.write("%s\t%d %d %d %d\n" % (name, l, t, r, b))
+    # The same cells as one long drawing with broken records between them.
+    write_sheet(draw_sheet(Sequence), "coverage-sequence.emf")
 
 
 if __name__ == "__main__":
