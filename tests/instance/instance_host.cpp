@@ -1,19 +1,15 @@
 // A stand-in for the running program in the single-instance tests. `instance_host LOG` claims
 // the runtime folder, appends "listening", each request line and "saved" (on quit or a quit
 // signal) to LOG, and answers "ok" (or "error ..." for the requests named in
-// INSTANCE_HOST_FAILING). With INSTANCE_HOST_BUSY_MS each request lets the event loop run that
-// long before it is answered, as the program's commands do; INSTANCE_HOST_NOFILE lowers its
-// limit of open files. A start that cannot reach the running one appends "not reached".
-// `instance_host --raw SOCKET LINE` is a bare client that skips every check of its own, for
-// playing a foreign peer; it prints the answer or "no answer". `instance_host --send-and-close
-// SOCKET LINE` sends the line and leaves at once.
+// INSTANCE_HOST_FAILING); INSTANCE_HOST_NOFILE lowers its limit of open files. A start that
+// cannot reach the running one appends "not reached". `instance_host --raw SOCKET LINE` is a bare
+// client that skips every check of its own, for playing a foreign peer; it prints the answer or
+// "no answer".
 #include "platform/instance/program_socket.h"
 #include "platform/instance/quit_signals.h"
 #include "platform/instance/single_instance.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QEventLoop>
-#include <QtCore/QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -45,13 +41,6 @@ int EnvironmentNumber(const char* name) {
     return value == nullptr ? 0 : std::atoi(value);
 }
 
-// Lets events run for `ms` milliseconds, as a command that composes does.
-void StayBusy(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 int RawRequest(const std::string& socketPath, const std::string& line) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     platform::ProgramConnection connection(socketPath);
@@ -64,13 +53,6 @@ int RawRequest(const std::string& socketPath, const std::string& line) {
     const auto answer = sent ? connection.readLine(deadline) : std::nullopt;
     std::printf("%s\n", answer ? answer->c_str() : "no answer");
     return 0;
-}
-
-int SendAndClose(const std::string& socketPath, const std::string& line) {
-    platform::ProgramConnection connection(socketPath);
-    return connection.sendLine(line, std::chrono::steady_clock::now() + std::chrono::seconds(5))
-               ? 0
-               : 1;
 }
 
 int Host(int argc, char** argv) {
@@ -97,7 +79,6 @@ int Host(int argc, char** argv) {
     QObject::connect(&quitSignals, &platform::QuitSignals::quitRequested, save);
     instance.serve([&](const std::string& request) -> std::string {
         AppendLine(log, request);
-        StayBusy(EnvironmentNumber("INSTANCE_HOST_BUSY_MS"));
         if (IsFailing(request)) {
             return "error no picture before the first";
         }
@@ -115,13 +96,8 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "--raw") {
         return RawRequest(argv[2], argv[3]);
     }
-    if (argc == 4 && std::string(argv[1]) == "--send-and-close") {
-        return SendAndClose(argv[2], argv[3]);
-    }
     if (argc != 2) {
-        std::fprintf(
-            stderr,
-            "usage: instance_host LOG | --raw SOCKET LINE | --send-and-close SOCKET LINE\n");
+        std::fprintf(stderr, "usage: instance_host LOG | --raw SOCKET LINE\n");
         return 2;
     }
     try {

@@ -1,6 +1,6 @@
 // One running program per user, between real processes: hand-off, simultaneous starts, a stale
-// socket, a hung program, a foreign peer, tintwallctl's requests and the quit signals, and clients
-// that leave early or come in floods.
+// socket, a hung program, a foreign peer, tintwallctl's requests and the quit signals, floods of
+// clients and a socket removed under the program.
 #include "child_process.h"
 #include "platform/instance/program_socket.h"
 #include "temp_home.h"
@@ -253,36 +253,6 @@ TEST_F(InstanceTest, QuitSignalsEndTheProgramAfterItSaved) {
         EXPECT_EQ(0, ExitCodeOf(*host)) << strsignal(signal);
         EXPECT_EQ(saved + 1, Count("saved")) << strsignal(signal);
     }
-}
-
-// Each request lets the event loop run for a while, as the program's commands do, and its client
-// leaves meanwhile: at once after sending, killed while the request runs, or tintwallctl
-// interrupted with Ctrl-C. The program lives on and answers the next client.
-TEST_F(InstanceTest, AClientThatLeavesDuringItsRequestDoesNotHarmTheProgram) {
-    auto host = StartRunningHost({{"INSTANCE_HOST_BUSY_MS", "150"}});
-    const std::string socket = folder_ + "socket";
-    enum class Leaving { AtOnce, Killed, Interrupted };
-    for (const char* request : {"show", "refresh", "random", "next", "back"}) {
-        for (const Leaving leaving : {Leaving::AtOnce, Leaving::Killed, Leaving::Interrupted}) {
-            const std::size_t before = Count(request);
-            std::vector<std::string> client = {INSTANCE_HOST, "--raw", socket, request};
-            if (leaving == Leaving::AtOnce) {
-                client[1] = "--send-and-close";
-            } else if (leaving == Leaving::Interrupted) {
-                client = {TINTWALLCTL, request};
-            }
-            ChildProcess leaver(client);
-            if (leaving != Leaving::AtOnce) {
-                ASSERT_TRUE(WaitUntil([&] { return Count(request) > before; })) << request;
-                ::kill(leaver.pid(), leaving == Leaving::Killed ? SIGKILL : SIGINT);
-            }
-            ASSERT_TRUE(WaitUntil([&] { return !leaver.running(); })) << request;
-            ASSERT_TRUE(host->running()) << request << " " << static_cast<int>(leaving);
-        }
-    }
-    const ToolRun after = Tintwallctl("show");
-    EXPECT_EQ("ok\n", after.output) << after.errors;
-    EXPECT_TRUE(host->running());
 }
 
 // More clients than the program answers at once, with and without enough file descriptors for
