@@ -15,10 +15,15 @@
 #include <QApplication>
 #include <QMenu>
 
+#include <cstdio>
+#include <stdexcept>
+
 namespace {
 
 constexpr int kInstallPicture = 50;
 constexpr int kRelaxingInfluence = 4;
+// Random and the automatic change try this many pictures for one that can be read.
+constexpr int kReadableTries = 8;
 
 // Keeps the colour influence at "Relaxing" for its lifetime and puts the user's back on every
 // path out, an error included.
@@ -58,9 +63,11 @@ ExpoPicture PackPicture(const TPack* pack, int no) {
 std::string TTWMF::RunCommand(const std::function<void()>& body, bool interactive) {
     commandRunning_ = true;
     wallpaperNotice_.clear();
+    skippedPicture_.clear();
     std::string error;
     try {
         body();
+        ReportSkippedPicture(interactive);
     } catch (const std::exception& raised) {
         error = raised.what();
     } catch (...) {
@@ -81,6 +88,11 @@ std::string TTWMF::RunCommand(const std::function<void()>& body, bool interactiv
 }
 
 void TTWMF::ShowErrorBox(const std::string& text) {
+    if (quitPending_) {
+        // The program is ending: a box now would hold the end.
+        std::fprintf(stderr, "%s\n", text.c_str());
+        return;
+    }
     dialogs_.ShowError(text);
     ownDialogClosed_ = true;
 }
@@ -135,6 +147,10 @@ ExpoPicture TTWMF::ShownPicture() const {
 }
 
 void TTWMF::Refresh(bool interactive) {
+    // A picture that cannot be read is not composed: the wallpaper stays as it is.
+    if (!previewProblem_.empty()) {
+        throw std::runtime_error(previewProblem_);
+    }
     BeginBusy();
     ui_->PB->setValue(0);
     ui_->PB->show();
@@ -206,6 +222,31 @@ void TTWMF::SelectRandom() {
     SelectPicture(cycle.RandomPicture(CurrentPicture(), &RandomInt));
 }
 
+void TTWMF::SelectReadableRandom() {
+    for (int attempt = 0; attempt < kReadableTries; ++attempt) {
+        SelectRandom();
+        if (previewProblem_.empty()) {
+            return;
+        }
+        if (skippedPicture_.empty()) {
+            skippedPicture_ = previewProblem_;
+        }
+    }
+    // None could be read: the refresh reports the last one.
+    skippedPicture_.clear();
+}
+
+void TTWMF::ReportSkippedPicture(bool interactive) {
+    if (skippedPicture_.empty() || !reportedPictures_.insert(skippedPicture_).second) {
+        return;
+    }
+    if (interactive) {
+        ShowErrorBox(skippedPicture_);
+    } else {
+        std::fprintf(stderr, "%s\n", skippedPicture_.c_str());
+    }
+}
+
 void TTWMF::SelectNext() {
     SelectPicture(TPictureCycle(PictureCounts()).NextPicture(CurrentPicture()));
 }
@@ -224,7 +265,7 @@ void TTWMF::ExpoRandomExecute() {
     if (!commandRunning_) {
         RunCommand(
             [this] {
-                SelectRandom();
+                SelectReadableRandom();
                 Refresh(true);
             },
             true);
@@ -259,7 +300,7 @@ bool TTWMF::RunAutomaticChange() {
     }
     return RunCommand(
                [this] {
-                   SelectRandom();
+                   SelectReadableRandom();
                    Refresh(true);
                },
                true)

@@ -104,28 +104,55 @@ int RunHeadless(int argc, char** argv) {
     }
 }
 
+// A start that finds the program running but cannot reach it says so and ends as a hand-over.
+int ReportNotReached() {
+    std::fprintf(stderr,
+                 "tintwall: Tintwall is already running but did not take the request to show "
+                 "itself within 2 seconds (its socket in %s is missing or it is not "
+                 "responding).\n",
+                 platform::RuntimeFolder().c_str());
+    return kHandedOver;
+}
+
 int RunWindowed(int argc, char** argv) {
     TApplication application(argc, argv);
     try {
         platform::SingleInstance instance;
-        if (!instance.claim()) {
+        const platform::SingleInstance::Claim claim = instance.claim();
+        if (claim == platform::SingleInstance::Claim::HandedOver) {
             return kHandedOver;
         }
-        const StartupSwitches switches = StartupSwitches::FromArguments(argc, argv);
-        TSystemAgentClock clock;
-        TMessageBoxDialogs dialogs;
-        TTWMF window(switches, clock, dialogs);
-        instance.serve([&window](const std::string& request) {
-            return window.PerformRemote(platform::RequestName(request));
-        });
-        // A signal or the session's end is a confirmed exit, taken once the event loop is free.
-        platform::QuitSignals quitSignals;
-        QObject::connect(&quitSignals, &platform::QuitSignals::quitRequested, &window,
-                         &TTWMF::ConfirmedExit, Qt::QueuedConnection);
-        if (!switches.startup) {
-            window.ShowMainWindow();
+        if (claim == platform::SingleInstance::Claim::NotReached) {
+            return ReportNotReached();
         }
-        TApplication::exec();
+        // A signal or the session's end is a confirmed exit, taken once the event loop is free.
+        // The handlers stay until the window has saved: a further signal during the shutdown
+        // only asks again for what is already under way.
+        platform::QuitSignals quitSignals;
+        bool quitAsked = false;
+        const auto early = QObject::connect(&quitSignals, &platform::QuitSignals::quitRequested,
+                                            [&quitAsked] { quitAsked = true; });
+        {
+            const StartupSwitches switches = StartupSwitches::FromArguments(argc, argv);
+            TSystemAgentClock clock;
+            TMessageBoxDialogs dialogs;
+            TTWMF window(switches, clock, dialogs);
+            QObject::disconnect(early);
+            QObject::connect(&quitSignals, &platform::QuitSignals::quitRequested, &window,
+                             &TTWMF::ConfirmedExit, Qt::QueuedConnection);
+            if (quitAsked) {
+                QMetaObject::invokeMethod(&window, &TTWMF::ConfirmedExit, Qt::QueuedConnection);
+            }
+            instance.serve([&window](const std::string& request) {
+                return window.PerformRemote(platform::RequestName(request));
+            });
+            if (!switches.startup) {
+                window.ShowMainWindow();
+            }
+            TApplication::exec();
+        }
+        // Saved: what is left of the shutdown is not cut short by a late signal.
+        quitSignals.ignoreFromNow();
         return 0;
     } catch (const std::exception& error) {
         // A start-up error, such as a settings value of the wrong type.

@@ -15,8 +15,9 @@
 #include "shell_helpers.h"
 #include "ui_main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QShortcut>
 #include <QTimer>
@@ -53,6 +54,16 @@ void AddClosingItem(void* data, QListWidget& list) {
     }
 }
 
+// Closes every open message box or dialog as if it was cancelled: its exec() returns.
+void CloseOpenDialogs() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(widget);
+        if (dialog != nullptr && dialog->isVisible()) {
+            dialog->reject();
+        }
+    }
+}
+
 }  // namespace
 
 TTWMF::TTWMF(StartupSwitches switches, const TAgentClock& clock, TUserDialogs& dialogs)
@@ -69,9 +80,9 @@ TTWMF::~TTWMF() {
     try {
         Options->Save();
     } catch (const std::exception& error) {
-        // The remaining steps must still run: each pack stores its picture, the icon goes.
-        std::fprintf(stderr, "%s\n", error.what());
-        dialogs_.ShowError(error.what());
+        // The remaining steps must still run: each pack stores its picture, the icon goes. No box:
+        // nothing may hold the program's end (standard error goes to the session's log).
+        std::fprintf(stderr, "Tintwall ended without saving its settings: %s\n", error.what());
     }
     ui_->PV->clear();
     globals_.packList.reset();
@@ -251,6 +262,7 @@ void TTWMF::AgentExitClick() {
 }
 
 void TTWMF::ConfirmedExit() {
+    CloseOpenDialogs();
     if (commandRunning_) {
         quitPending_ = true;
         return;
@@ -264,19 +276,34 @@ void TTWMF::CloseForGood() {
     QCoreApplication::quit();
 }
 
+// "ok" only when the end is certain and the settings were saved; the end comes either way.
+std::string TTWMF::RemoteQuit() {
+    std::string answer = "ok";
+    try {
+        Options->Save();
+    } catch (const std::exception& error) {
+        answer = std::string("error Tintwall ends, but its settings could not be saved: ") +
+                 error.what();
+    }
+    ConfirmedExit();
+    return answer;
+}
+
 std::string TTWMF::PerformRemote(const std::string& request) {
+    if (request == "quit") {
+        return RemoteQuit();
+    }
+    if (QApplication::activeModalWidget() != nullptr) {
+        return "error a message is waiting in Tintwall; answer it first";
+    }
     if (request == "show") {
         agent_->ToggleMainWindow();
         agent_->NotifyIcon(true);
         return "ok";
     }
-    if (request == "quit") {
-        ConfirmedExit();
-        return "ok";
-    }
     const std::pair<const char*, void (TTWMF::*)()> commands[] = {
         {"refresh", nullptr},
-        {"random", &TTWMF::SelectRandom},
+        {"random", &TTWMF::SelectReadableRandom},
         {"next", &TTWMF::SelectNext},
         {"back", &TTWMF::SelectBack},
     };

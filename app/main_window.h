@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,8 @@ class TTWMF : public QWidget, public TAgentHost {
     ~TTWMF() override;
 
     // A request of the remote control: "show", "refresh", "random", "next", "back" or "quit";
-    // answers "ok" or "error TEXT".
+    // answers "ok" or "error TEXT". It never opens a message box; while one is open every
+    // request but "quit" is answered at once that a message is waiting.
     std::string PerformRemote(const std::string& request);
 
     // The global picture index over all packs (the closing item excluded).
@@ -67,7 +69,8 @@ class TTWMF : public QWidget, public TAgentHost {
 
   public slots:
     // A quit that needs no question (session end, signals, the remote "quit"); while a command
-    // runs it waits until the command returns.
+    // runs it waits until the command returns. An open message box is closed, as if answered,
+    // so that nothing holds the end.
     void ConfirmedExit();
 
   protected:
@@ -98,6 +101,13 @@ class TTWMF : public QWidget, public TAgentHost {
     // (the preview keeps only what it draws), or the closing item's built-in picture.
     ExpoPicture ShownPicture() const;
     void SelectRandom();
+    // Random's choice among the pictures that can be read: one that cannot is skipped (a few
+    // times at most) and kept in skippedPicture_ for a report once the change is made.
+    void SelectReadableRandom();
+    // The skipped picture's problem, once per picture in a run: in a box (`interactive`) or on
+    // standard error.
+    void ReportSkippedPicture(bool interactive);
+    std::string RemoteQuit();
     void SelectNext();
     void SelectBack();
     void InstallOnActivation();
@@ -111,7 +121,8 @@ class TTWMF : public QWidget, public TAgentHost {
     // Clamps the selected pack's current picture and loads it, or the built-in picture for the
     // closing item, and sizes the preview to it.
     void ShowPreview();
-    // The pack's current picture into the preview; a failure is shown and leaves it empty.
+    // The pack's current picture into the preview; a failure leaves it empty and is kept in
+    // previewProblem_, shown at once unless a command runs (the command reports it).
     // False when the page changed while the picture loaded (the load lets events run: a new
     // selection, an install or a remove may have come): the picture is then dropped and the
     // pack may no longer exist.
@@ -147,6 +158,11 @@ class TTWMF : public QWidget, public TAgentHost {
     const TPic* previewRecord_ = nullptr;  // the PSB's Tag
     unsigned previewChanges_ = 0;          // counts what the preview is asked to show
     std::string wallpaperNotice_;
+    // Why the shown picture could not be read, naming the picture and its pack; empty when it was
+    // read (or nothing is shown).
+    std::string previewProblem_;
+    std::string skippedPicture_;
+    std::set<std::string> reportedPictures_;
 
     bool shown_ = false;
     bool commandRunning_ = false;

@@ -77,6 +77,7 @@ void TTWMF::PVChange() {
     ++previewChanges_;
     preview_ = platform::Picture();
     previewRecord_ = nullptr;
+    previewProblem_.clear();
     ui_->PSB->clear();
     ui_->PSB->setToolTip({});
     ui_->PSB2->clear();
@@ -104,6 +105,7 @@ void TTWMF::ShowPackState() {
 
 void TTWMF::ShowPreview() {
     ++previewChanges_;
+    previewProblem_.clear();
     const int row = SelectedPackRow();
     if (row >= 0) {
         TPack* pack = TPackList::PackOfItem(ui_->PV->item(row));
@@ -143,10 +145,17 @@ bool TTWMF::LoadPreview(const TPack& pack) {
         return false;
     }
     preview_ = std::move(loaded);
-    if (!undecodable.empty()) {
-        dialogs_.ShowProblem(undecodable);
+    previewProblem_.clear();
+    if (!undecodable.empty() || code != 0) {
+        const std::string reason = undecodable.empty()
+                                       ? zipmore::system_message(static_cast<std::uint32_t>(code))
+                                       : undecodable;
+        previewProblem_ = "'" + pack.Pictures[static_cast<std::size_t>(pack.No)].Title + "' in '" +
+                          pack.Name + "' cannot be read: " + reason;
+        if (!commandRunning_) {
+            dialogs_.ShowProblem(previewProblem_);
+        }
     }
-    ShowProblem(code);
     return true;
 }
 

@@ -65,6 +65,16 @@ QuitSignals::~QuitSignals() {
     ::close(readEnd_);
 }
 
+void QuitSignals::ignoreFromNow() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    for (std::size_t i = 0; i < kQuitSignals.size(); ++i) {
+        ::sigaction(kQuitSignals[i], &ignore, nullptr);
+        previous_[i] = ignore;
+    }
+}
+
 void QuitSignals::drainPipe() {
     char bytes[64];
     ssize_t count = 0;

@@ -19,9 +19,13 @@ class QuitSignals : public QObject {
   public:
     // Needs the application object; there is at most one at a time (a second throws
     // std::runtime_error, as does a failure to set up the pipe). The previous signal dispositions
-    // come back when it goes.
+    // come back when it goes (unless ignoreFromNow() was called).
     explicit QuitSignals(QObject* parent = nullptr);
     ~QuitSignals() override;
+
+    // From now on the signals are ignored, also after this goes: the program has saved and
+    // ends, and a late signal must not cut that short.
+    void ignoreFromNow();
 
   signals:
     // Once for each signal received and each request of the session manager. During a session

@@ -6,11 +6,11 @@
 #include "platform/instance/program_socket.h"
 #include "platform/instance/remote_protocol.h"
 
-#include <QtCore/QPointer>
-#include <QtCore/QTimer>
+#include <QtCore/QSocketNotifier>
 #include <QtNetwork/QLocalSocket>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <stdexcept>
@@ -18,6 +18,9 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace platform {
@@ -28,6 +31,13 @@ constexpr auto kHandOffTimeout = std::chrono::seconds(2);
 constexpr auto kRetryPause = std::chrono::milliseconds(20);
 // A peer that connects and sends no full line is dropped after this.
 constexpr int kRequestPatienceMs = 5000;
+// Connections the kernel keeps waiting for us to accept.
+constexpr int kListenBacklog = 64;
+// When no descriptor is left to accept with, accepting rests this long (the waiting clients stay
+// queued) instead of spinning on the listener.
+constexpr int kAcceptPauseMs = 100;
+// How often the socket file is looked at; one removed or replaced is made anew.
+constexpr int kSocketCheckMs = 1000;
 
 // The start-up lock; opened without following a link, and not handed to programs we start (a
 // wallpaper program left running would otherwise hold it after we end).
@@ -44,53 +54,139 @@ bool TakeLock(int fd) {
     return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
 }
 
+[[noreturn]] void ThrowListenError(const std::string& path, int error, int fd) {
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    throw std::runtime_error("Cannot listen on the socket " + path + ": " + std::strerror(error) +
+                             ".");
+}
+
+// A listening socket at `path`, which replaces whatever was there; readable by this user only
+// (the private folder already keeps everyone else out).
+int OpenListener(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) {
+        ThrowListenError(path, ENAMETOOLONG, -1);
+    }
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) {
+        ThrowListenError(path, errno, -1);
+    }
+    ::unlink(path.c_str());
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::chmod(path.c_str(), 0600) != 0 || ::listen(fd, kListenBacklog) != 0) {
+        ThrowListenError(path, errno, fd);
+    }
+    return fd;
+}
+
+// Answers a connection that is not taken and closes it; never waits.
+void RefuseBusy(int fd) {
+    const std::string answer =
+        ErrorAnswer("busy: " + std::to_string(SingleInstance::kMostOpenPeers) +
+                    " requests are open; try again") +
+        "\n";
+    [[maybe_unused]] const ssize_t sent =
+        ::send(fd, answer.data(), answer.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    ::close(fd);
+}
+
 }  // namespace
 
 SingleInstance::SingleInstance(std::string folder) : folder_(std::move(folder)) {
-    connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::acceptPending);
+    acceptPause_.setSingleShot(true);
+    connect(&acceptPause_, &QTimer::timeout, this, [this] {
+        if (acceptNotifier_ != nullptr) {
+            acceptNotifier_->setEnabled(true);
+        }
+    });
+    connect(&socketCheck_, &QTimer::timeout, this, &SingleInstance::checkSocketFile);
 }
 
 SingleInstance::~SingleInstance() {
-    server_.close();
+    closeListener();
     if (lockFd_ >= 0) {
         ::close(lockFd_);
     }
+}
+
+std::string SingleInstance::socketPath() const {
+    return folder_ + kSocketName;
 }
 
 // The lock, held for the program's whole run, decides who is the running program: the kernel
 // lets it go when the holder ends in any way, so a socket left by a killed program is known to
 // be stale. A start that finds the lock held talks to the holder, retrying while the holder is
 // still setting up its socket, and gives up at the deadline.
-bool SingleInstance::claim() {
+SingleInstance::Claim SingleInstance::claim() {
     MakePrivateFolder(folder_);
     lockFd_ = OpenLockFile(folder_ + kLockName);
     const auto deadline = std::chrono::steady_clock::now() + kHandOffTimeout;
     while (!TakeLock(lockFd_)) {
-        if (handOff(deadline) || std::chrono::steady_clock::now() >= deadline) {
+        const bool handedOver = handOff(deadline);
+        if (handedOver || std::chrono::steady_clock::now() >= deadline) {
             ::close(lockFd_);
             lockFd_ = -1;
-            return false;
+            return handedOver ? Claim::HandedOver : Claim::NotReached;
         }
         std::this_thread::sleep_for(kRetryPause);
     }
     listen();
-    return true;
+    socketCheck_.start(kSocketCheckMs);
+    return Claim::Running;
 }
 
 void SingleInstance::listen() {
-    const QString path = QString::fromStdString(folder_ + kSocketName);
-    QLocalServer::removeServer(path);
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server_.listen(path)) {
-        throw std::runtime_error("Cannot listen on the socket " + path.toStdString() + ": " +
-                                 server_.errorString().toStdString() + ".");
+    const std::string path = socketPath();
+    const int fd = OpenListener(path);
+    // Connections that reached the old socket are still answered before it goes.
+    acceptPending();
+    closeListener();
+    listenFd_ = fd;
+    struct stat made {};
+    if (::fstatat(AT_FDCWD, path.c_str(), &made, AT_SYMLINK_NOFOLLOW) == 0) {
+        socketDevice_ = made.st_dev;
+        socketInode_ = made.st_ino;
+    }
+    acceptNotifier_ = new QSocketNotifier(listenFd_, QSocketNotifier::Read, this);
+    acceptNotifier_->setEnabled(static_cast<bool>(handler_));
+    connect(acceptNotifier_, &QSocketNotifier::activated, this, &SingleInstance::acceptPending);
+}
+
+void SingleInstance::closeListener() {
+    delete acceptNotifier_;
+    acceptNotifier_ = nullptr;
+    if (listenFd_ >= 0) {
+        ::close(listenFd_);
+        listenFd_ = -1;
+    }
+}
+
+void SingleInstance::checkSocketFile() {
+    struct stat now {};
+    if (::lstat(socketPath().c_str(), &now) == 0 && now.st_dev == socketDevice_ &&
+        now.st_ino == socketInode_) {
+        return;
+    }
+    try {
+        listen();
+        listenProblem_.clear();
+    } catch (const std::exception& error) {
+        // Tried again at the next check; said once.
+        if (listenProblem_ != error.what()) {
+            listenProblem_ = error.what();
+            std::fprintf(stderr, "%s\n", error.what());
+        }
     }
 }
 
 // True when the running program was reached and sent "show"; its answer is awaited until the
 // deadline but not required, so that a hung program cannot hold this start.
 bool SingleInstance::handOff(std::chrono::steady_clock::time_point deadline) const {
-    ProgramConnection connection(folder_ + kSocketName);
+    ProgramConnection connection(socketPath());
     if (connection.outcome() != ProgramConnection::Outcome::Connected ||
         !connection.listenerIsThisUser()) {
         return false;
@@ -103,22 +199,58 @@ bool SingleInstance::handOff(std::chrono::steady_clock::time_point deadline) con
 
 void SingleInstance::serve(Handler handler) {
     handler_ = std::move(handler);
+    if (acceptNotifier_ != nullptr) {
+        acceptNotifier_->setEnabled(true);
+    }
     acceptPending();
 }
 
-// Connections wait in the server's queue until there is a handler.
+// Connections wait in the kernel's queue until there is a handler. Running out of descriptors
+// (ours or the system's) is passing: the listener stays, and accepting rests a moment.
 void SingleInstance::acceptPending() {
-    if (!handler_) {
+    if (!handler_ || listenFd_ < 0) {
         return;
     }
-    while (QLocalSocket* peer = server_.nextPendingConnection()) {
-        if (!PeerIsThisUser(static_cast<int>(peer->socketDescriptor()))) {
-            peer->abort();
-            peer->deleteLater();
+    for (;;) {
+        const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd >= 0) {
+            admit(fd);
             continue;
         }
-        watch(peer);
+        if (errno == EINTR || errno == ECONNABORTED) {
+            continue;
+        }
+        if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+            pauseAccepting();
+        }
+        return;
     }
+}
+
+void SingleInstance::pauseAccepting() {
+    if (acceptNotifier_ != nullptr) {
+        acceptNotifier_->setEnabled(false);
+    }
+    acceptPause_.start(kAcceptPauseMs);
+}
+
+void SingleInstance::admit(int fd) {
+    if (!PeerIsThisUser(fd)) {
+        ::close(fd);
+        return;
+    }
+    if (openPeers_ >= kMostOpenPeers) {
+        RefuseBusy(fd);
+        return;
+    }
+    auto* peer = new QLocalSocket(this);
+    if (!peer->setSocketDescriptor(fd)) {
+        delete peer;
+        return;
+    }
+    ++openPeers_;
+    connect(peer, &QObject::destroyed, this, [this] { --openPeers_; });
+    watch(peer);
 }
 
 void SingleInstance::watch(QLocalSocket* peer) {
@@ -131,10 +263,10 @@ void SingleInstance::watch(QLocalSocket* peer) {
     });
     patience->start(kRequestPatienceMs);
     connect(peer, &QLocalSocket::readyRead, this,
-            [this, peer, patience] { answer(peer, patience); });
+            [this, peer, patience] { takeRequest(peer, patience); });
 }
 
-void SingleInstance::answer(QLocalSocket* peer, QTimer* patience) {
+void SingleInstance::takeRequest(QLocalSocket* peer, QTimer* patience) {
     if (!peer->canReadLine()) {
         if (peer->bytesAvailable() > static_cast<qint64>(kLongestRequestLine)) {
             peer->abort();
@@ -142,17 +274,27 @@ void SingleInstance::answer(QLocalSocket* peer, QTimer* patience) {
         }
         return;
     }
-    // One request per connection: later bytes are ignored, and the handler, which may run the
-    // event loop, is never entered twice for the same peer.
+    // One request per connection: later bytes are ignored, and the handler is never entered
+    // twice for the same peer.
     disconnect(peer, &QLocalSocket::readyRead, this, nullptr);
     patience->stop();
     std::string line = peer->readLine(kLongestRequestLine + 2).toStdString();
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
         line.pop_back();
     }
-    const QPointer<QLocalSocket> guarded(peer);
+    // The handler lets events run, during which the client may go and its socket be deleted:
+    // it runs after this signal of the socket has returned, never inside it.
+    QMetaObject::invokeMethod(
+        this, [this, guarded = QPointer<QLocalSocket>(peer), line] { run(guarded, line); },
+        Qt::QueuedConnection);
+}
+
+void SingleInstance::run(const QPointer<QLocalSocket>& peer, const std::string& line) {
+    if (peer.isNull() || peer->state() != QLocalSocket::ConnectedState) {
+        return;
+    }
     const std::string reply = answerTo(line);
-    if (guarded.isNull()) {
+    if (peer.isNull() || peer->state() != QLocalSocket::ConnectedState) {
         return;
     }
     peer->write(QByteArray::fromStdString(OneLine(reply) + "\n"));

@@ -6,14 +6,18 @@
 #include "platform/system/private_folder.h"
 
 #include <QtCore/QObject>
-#include <QtNetwork/QLocalServer>
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+
+#include <sys/types.h>
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <string>
 
 class QLocalSocket;
-class QTimer;
+class QSocketNotifier;
 
 namespace platform {
 
@@ -25,31 +29,61 @@ class SingleInstance : public QObject {
     // "error TEXT"). An exception it throws is answered as an error with its text.
     using Handler = std::function<std::string(const std::string& request)>;
 
+    // What claim() found.
+    enum class Claim {
+        // This process is the running program and listens from now on.
+        Running,
+        // Another program runs and was handed "show" with this process's activation token.
+        HandedOver,
+        // Another program holds the lock but could not be reached within 2 s: its socket is
+        // missing or it takes no connections.
+        NotReached,
+    };
+
+    // The most connections answered at once. Each holds a file descriptor until its request is
+    // answered; a further one is answered "error busy" and closed at once, so that a flood of
+    // clients can never use up the program's descriptors.
+    static constexpr std::size_t kMostOpenPeers = 32;
+
     explicit SingleInstance(std::string folder = RuntimeFolder());
     ~SingleInstance() override;
 
-    // Needs the application object. True: this process is the running program and listens from
-    // now on. False: another program runs and was handed "show" with this process's activation
-    // token (or it did not take it within 2 s); the caller ends with exit code -1. Throws
+    // Needs the application object. A start that is not Running ends with exit code -1. Throws
     // std::runtime_error naming the folder or file when the runtime folder is not private or the
     // socket cannot be set up.
-    bool claim();
+    Claim claim();
     // Answers each request line from a peer of the same user through `handler`; peers of other
-    // users are dropped unanswered, unknown requests answered with an error. The handler may be
-    // called again while it runs when it lets the event loop run.
+    // users are dropped unanswered, unknown requests answered with an error. The handler runs
+    // from the event loop, never inside a socket's signal, and may let the event loop run (it may
+    // then be called again); a request whose client has gone before it runs is not run.
     void serve(Handler handler);
 
   private:
+    // Binds a fresh socket at the socket's path, in place of whatever is there, and listens.
     void listen();
+    void closeListener();
     bool handOff(std::chrono::steady_clock::time_point deadline) const;
     void acceptPending();
+    void pauseAccepting();
+    void admit(int fd);
+    // Listens anew when the socket file was removed or replaced.
+    void checkSocketFile();
     void watch(QLocalSocket* peer);
-    void answer(QLocalSocket* peer, QTimer* patience);
+    void takeRequest(QLocalSocket* peer, QTimer* patience);
+    void run(const QPointer<QLocalSocket>& peer, const std::string& line);
     std::string answerTo(const std::string& line) const;
+    std::string socketPath() const;
 
     std::string folder_;
     int lockFd_ = -1;
-    QLocalServer server_;
+    int listenFd_ = -1;
+    dev_t socketDevice_ = 0;
+    ino_t socketInode_ = 0;
+    std::string listenProblem_;
+    QSocketNotifier* acceptNotifier_ = nullptr;
+    QTimer acceptPause_;
+    QTimer socketCheck_;
+    std::size_t openPeers_ = 0;
     Handler handler_;
 };
 

@@ -7,7 +7,9 @@
 #include "fake_agent_clock.h"
 #include "pack_install.h"
 #include "packs/pack_list.h"
+#include "picture_cycle.h"
 #include "platform/desktop/wallpaper.h"
+#include "platform/system/random.h"
 #include "platform/system/settings_store.h"
 #include "temp_home.h"
 #include "tool_run.h"
@@ -26,6 +28,7 @@
 #include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -320,6 +323,120 @@ TEST_F(MainWindowTest, TicksDuringAnOpenErrorBoxStartNothing) {
     clock.pass(30);
     w.agent()->TimerTick();
     EXPECT_EQ(dialogs.errors.size(), 1u);
+}
+
+// The damaged pack's one picture, which cannot be read, named as every report names it.
+constexpr char kUnreadable[] = "' in 'Damaged Picture' cannot be read: ";
+
+// A picture that cannot be read is not composed: the remote request is answered with what and
+// why (no box), the interactive one shows that in one box, and neither counts nor touches the
+// wallpaper's file.
+TEST_F(MainWindowTest, AnUnreadablePictureIsReportedByNameAndNotComposed) {
+    std::filesystem::copy_file(TINTWALL_DAMAGED_PACK, home.path() + "packs/damaged.zip");
+    TTWMF& w = open();
+    const std::string exposition = home.dataHome() + "Quillmar/Tintwall/tintwall.bmp";
+    ASSERT_EQ(w.PerformRemote("refresh"), "ok");
+    const auto written = std::filesystem::last_write_time(exposition);
+    const int changes = Options->DesktopsChanged;
+
+    const std::string answer = w.PerformRemote("next");
+    EXPECT_EQ(answer.rfind("error '", 0), 0u) << answer;
+    EXPECT_NE(answer.find(kUnreadable), std::string::npos) << answer;
+    EXPECT_EQ(w.CurrentPicture(), 0) << "the damaged pack sorts first";
+    EXPECT_TRUE(dialogs.problems.empty() && dialogs.errors.empty())
+        << "a remote request shows no box";
+    EXPECT_TRUE(child<QLabel>("Preview")->pixmap().isNull());
+
+    w.ExpoRefreshExecute();
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_EQ("error " + dialogs.errors[0], answer);
+    EXPECT_TRUE(dialogs.problems.empty());
+    EXPECT_EQ(Options->DesktopsChanged, changes);
+    EXPECT_EQ(std::filesystem::last_write_time(exposition), written);
+}
+
+// Random and the automatic change pass over a picture that cannot be read to another one, and
+// report the skipped picture once in the run.
+TEST_F(MainWindowTest, RandomAndTheAutomaticChangeSkipAnUnreadablePicture) {
+    std::filesystem::copy_file(TINTWALL_DAMAGED_PACK, home.path() + "packs/damaged.zip");
+    TTWMF& w = open();
+    Options->LastDesktopChangeTime = 0.0;
+    // A start of the generator whose first draw is the damaged pack's picture, global index 0.
+    const auto seedDrawingTheUnreadable = [&] {
+        const TPictureCycle cycle({1, 19, 19});
+        std::uint64_t seed = 1;
+        for (;; ++seed) {
+            platform::SeedRandom(seed);
+            if (cycle.RandomPicture(w.CurrentPicture(), &RandomInt) == 0) {
+                break;
+            }
+        }
+        platform::SeedRandom(seed);
+    };
+    const int changes = Options->DesktopsChanged;
+    seedDrawingTheUnreadable();
+    clock.pass(30);
+    w.agent()->TimerTick();
+    EXPECT_EQ(Options->DesktopsChanged, changes + 1);
+    EXPECT_GT(w.CurrentPicture(), 0) << "a readable picture";
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_NE(dialogs.errors[0].find(kUnreadable), std::string::npos) << dialogs.errors[0];
+
+    seedDrawingTheUnreadable();
+    w.ExpoRandomExecute();
+    EXPECT_EQ(Options->DesktopsChanged, changes + 2);
+    EXPECT_GT(w.CurrentPicture(), 0);
+    EXPECT_EQ(dialogs.errors.size(), 1u) << "reported once";
+    EXPECT_TRUE(dialogs.problems.empty());
+}
+
+// The settings cannot be saved (a folder stands where their file goes): "quit" says so, the
+// program ends all the same, and its end shows no box.
+TEST_F(MainWindowTest, AQuitWhoseSettingsCannotBeSavedSaysSoAndEndsWithoutABox) {
+    TTWMF& w = open();
+    const std::string settings = home.configHome() + "Quillmar/Tintwall.reg";
+    std::filesystem::remove(settings);
+    std::filesystem::create_directories(settings);
+    const std::string answer = w.PerformRemote("quit");
+    EXPECT_EQ(answer.rfind("error Tintwall ends, but its settings could not be saved: ", 0), 0u)
+        << answer;
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w.agent()->IsIconShown()) << "the program ended";
+    window.reset();
+    EXPECT_TRUE(dialogs.errors.empty()) << "no box at the end";
+}
+
+// With the real message boxes: while one is open every remote request but "quit" is answered at
+// once, and "quit" closes the box and ends the program.
+class OpenBoxTest : public WindowFixture<TMessageBoxDialogs, FakeClock> {
+  protected:
+    OpenBoxTest() : WindowFixture({{TINTWALL_SAMPLER_PACK, "Sampler.zip"}}) {}
+};
+
+TEST_F(OpenBoxTest, WhileABoxIsOpenRequestsAreAnsweredAtOnceAndQuitEnds) {
+    TTWMF& w = open();
+    std::filesystem::create_directories(home.dataHome() + "Quillmar/Tintwall/tintwall.bmp/x");
+    std::vector<std::string> answers;
+    QTimer::singleShot(50, &w, [&] {
+        answers.push_back(w.PerformRemote("next"));
+        answers.push_back(w.PerformRemote("show"));
+        answers.push_back(w.PerformRemote("quit"));
+    });
+    // Only so that a box nobody closes fails the test instead of hanging it.
+    QTimer rescue;
+    rescue.setSingleShot(true);
+    QObject::connect(&rescue, &QTimer::timeout, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            box->close();
+        }
+    });
+    rescue.start(10000);
+    w.ExpoRefreshExecute();
+    EXPECT_TRUE(rescue.isActive()) << "the box stayed open";
+    const std::string waiting = "error a message is waiting in Tintwall; answer it first";
+    EXPECT_EQ(answers, (std::vector<std::string>{waiting, waiting, "ok"}));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w.agent()->IsIconShown()) << "the quit ran once the box had closed";
 }
 
 TEST_F(MainWindowTest, MinimisingHides) {

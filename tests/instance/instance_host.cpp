@@ -1,8 +1,10 @@
 // A stand-in for the running program in the single-instance tests. `instance_host LOG` claims
 // the runtime folder, appends "listening", each request line and "saved" (on quit or a quit
 // signal) to LOG, and answers "ok" (or "error ..." for the requests named in
-// INSTANCE_HOST_FAILING). `instance_host --raw SOCKET LINE` is a bare client that skips every
-// check of its own, for playing a foreign peer; it prints the answer or "no answer".
+// INSTANCE_HOST_FAILING); INSTANCE_HOST_NOFILE lowers its limit of open files. A start that
+// cannot reach the running one appends "not reached". `instance_host --raw SOCKET LINE` is a bare
+// client that skips every check of its own, for playing a foreign peer; it prints the answer or
+// "no answer".
 #include "platform/instance/program_socket.h"
 #include "platform/instance/quit_signals.h"
 #include "platform/instance/single_instance.h"
@@ -15,6 +17,7 @@
 #include <string>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -33,6 +36,11 @@ bool IsFailing(const std::string& request) {
     return failing != nullptr && request == failing;
 }
 
+int EnvironmentNumber(const char* name) {
+    const char* value = std::getenv(name);
+    return value == nullptr ? 0 : std::atoi(value);
+}
+
 int RawRequest(const std::string& socketPath, const std::string& line) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     platform::ProgramConnection connection(socketPath);
@@ -48,10 +56,18 @@ int RawRequest(const std::string& socketPath, const std::string& line) {
 }
 
 int Host(int argc, char** argv) {
+    if (const int files = EnvironmentNumber("INSTANCE_HOST_NOFILE"); files > 0) {
+        const rlimit limit{static_cast<rlim_t>(files), static_cast<rlim_t>(files)};
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+    }
     QCoreApplication application(argc, argv);
     const std::string log = argv[1];
     platform::SingleInstance instance;
-    if (!instance.claim()) {
+    const platform::SingleInstance::Claim claim = instance.claim();
+    if (claim != platform::SingleInstance::Claim::Running) {
+        if (claim == platform::SingleInstance::Claim::NotReached) {
+            AppendLine(log, "not reached");
+        }
         return -1;
     }
     AppendLine(log, "listening");

@@ -1,6 +1,8 @@
 // One running program per user, between real processes: hand-off, simultaneous starts, a stale
-// socket, a hung program, a foreign peer, tintwallctl's requests and the quit signals.
+// socket, a hung program, a foreign peer, tintwallctl's requests and the quit signals, floods of
+// clients and a socket removed under the program.
 #include "child_process.h"
+#include "platform/instance/program_socket.h"
 #include "temp_home.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@
 #include <filesystem>
 #include <memory>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -250,6 +253,67 @@ TEST_F(InstanceTest, QuitSignalsEndTheProgramAfterItSaved) {
         EXPECT_EQ(0, ExitCodeOf(*host)) << strsignal(signal);
         EXPECT_EQ(saved + 1, Count("saved")) << strsignal(signal);
     }
+}
+
+// More clients than the program answers at once, with and without enough file descriptors for
+// all of them: the ones beyond the cap are told so at once, running out of descriptors stops
+// nothing, and once the flood has gone the program answers as before.
+TEST_F(InstanceTest, AFloodOfConnectionsIsCappedAndTheListenerStays) {
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> env;
+        int clients;
+        bool busyAnswers;
+    };
+    const std::vector<Case> cases = {
+        {"beyond the cap", {}, 40, true},
+        {"beyond the open-file limit", {{"INSTANCE_HOST_NOFILE", "24"}}, 150, false},
+    };
+    const std::string socket = folder_ + "socket";
+    for (const Case& test : cases) {
+        auto host = StartRunningHost(test.env);
+        std::vector<std::unique_ptr<platform::ProgramConnection>> flood;
+        for (int i = 0; i < test.clients; ++i) {
+            flood.push_back(std::make_unique<platform::ProgramConnection>(socket));
+        }
+        if (test.busyAnswers) {
+            const auto deadline = std::chrono::steady_clock::now() + kGenerous;
+            for (int i = 32; i < test.clients; ++i) {
+                EXPECT_EQ("error busy: 32 requests are open; try again",
+                          flood[i]->readLine(deadline).value_or("no answer"))
+                    << test.name << " " << i;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_TRUE(FileExists(socket)) << test.name;
+        flood.clear();
+        const ToolRun show = Tintwallctl("show");
+        EXPECT_EQ("ok\n", show.output) << test.name << ": " << show.errors;
+        Tintwallctl("quit");
+        EXPECT_EQ(0, ExitCodeOf(*host)) << test.name;
+    }
+}
+
+// The socket file removed, replaced by another file, or removed while the program cannot make
+// it anew (stopped): a second start then says it cannot reach it; the socket comes back.
+TEST_F(InstanceTest, ARemovedOrReplacedSocketIsMadeAnew) {
+    auto host = StartRunningHost();
+    const std::string socket = folder_ + "socket";
+    const auto answers = [&] { return Tintwallctl("show").output == "ok\n"; };
+    std::filesystem::remove(socket);
+    EXPECT_TRUE(WaitUntil(answers, kGenerous)) << "removed";
+    std::filesystem::remove(socket);
+    WriteWholeFile(socket, "");
+    EXPECT_TRUE(WaitUntil(answers, kGenerous)) << "replaced";
+
+    ASSERT_EQ(0, ::kill(host->pid(), SIGSTOP));
+    std::filesystem::remove(socket);
+    auto second = StartHost();
+    const int exitCode = ExitCodeOf(*second, kGenerous);
+    ::kill(host->pid(), SIGCONT);
+    EXPECT_EQ(255, exitCode);
+    EXPECT_EQ(1u, Count("not reached"));
+    EXPECT_TRUE(WaitUntil(answers, kGenerous)) << "removed while stopped";
 }
 
 }  // namespace
