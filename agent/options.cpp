@@ -19,6 +19,8 @@ TOptions* Options = nullptr;
 namespace {
 
 constexpr const char* kStartupSwitch = "/startup";
+constexpr const char* kLastPicturePack = "LastPicturePack";
+constexpr const char* kLastPictureNo = "LastPictureNo";
 
 template <typename... Visitors>
 struct Overloaded : Visitors... {
@@ -119,6 +121,28 @@ std::string FirstChanged(const TOptionValues& values, const TOptionValues& basel
     return kOptionTable.front().name;
 }
 
+ShownPicture LoadLastPicture(const platform::RegistryKey& key) {
+    ShownPicture shown;
+    try {
+        if (key.valueExists(kLastPicturePack) && key.valueExists(kLastPictureNo)) {
+            shown.pack = key.readString(kLastPicturePack);
+            shown.no = key.readInteger(kLastPictureNo);
+        }
+    } catch (const platform::RegistryError&) {
+        shown = ShownPicture{};
+    }
+    return shown;
+}
+
+void StoreLastPicture(platform::RegKey& key, const ShownPicture& shown) {
+    const auto type = [](platform::RegType t) { return static_cast<std::uint32_t>(t); };
+    key.setValue({kLastPicturePack, type(platform::RegType::String),
+                  std::vector<std::uint8_t>(shown.pack.begin(), shown.pack.end())});
+    std::vector<std::uint8_t> no(sizeof shown.no);
+    std::memcpy(no.data(), &shown.no, sizeof shown.no);
+    key.setValue({kLastPictureNo, type(platform::RegType::Dword), std::move(no)});
+}
+
 }  // namespace
 
 TOptionValues ReadStoredOptions() {
@@ -142,6 +166,8 @@ void TOptions::Load() {
     }
     LoadStored(key, *this);
     baseline_ = *this;
+    LastPicture = LoadLastPicture(key);
+    lastPictureBaseline_ = LastPicture;
 }
 
 void TOptions::Save() {
@@ -159,6 +185,12 @@ void TOptions::Save() {
                 key.setValue(std::move(*value));
             }
         }
+        if (LastPicture != lastPictureBaseline_) {
+            if (firstWritten.empty()) {
+                firstWritten = kLastPicturePack;
+            }
+            StoreLastPicture(key, LastPicture);
+        }
         return !firstWritten.empty();
     };
     if (!platform::ProcessSettings().update(change)) {
@@ -168,5 +200,6 @@ void TOptions::Save() {
     }
     static_cast<TOptionValues&>(*this) = merged;
     baseline_ = merged;
+    lastPictureBaseline_ = LastPicture;
     UpdateAutostart(AutoChangeEnabled);
 }

@@ -275,7 +275,7 @@ std::string TTWMF::PerformRemote(const std::string& request) {
         return "ok";
     }
     const std::pair<const char*, void (TTWMF::*)()> commands[] = {
-        {"refresh", nullptr},
+        {"refresh", &TTWMF::SelectStoredPicture},
         {"random", &TTWMF::SelectRandom},
         {"next", &TTWMF::SelectNext},
         {"back", &TTWMF::SelectBack},

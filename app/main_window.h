@@ -114,6 +114,15 @@ class TTWMF : public QWidget, public TAgentHost {
     // pack may no longer exist.
     bool LoadPreview(const TPack& pack);
     void ShowPreviewPicture();
+    // The picture the last exposition showed (stored with the options) as a global index; -1
+    // when none is stored or its pack or picture is gone.
+    int StoredPicture() const;
+    bool NothingSelected() const;
+    // With nothing selected, selects the stored picture (a Refresh after a start recomposes
+    // what is on the desktop).
+    void SelectStoredPicture();
+    // Stores the selected pack's current picture as the one shown, or no picture.
+    void RememberShownPicture();
     // The row of the selected pack; -1 when no pack (or the closing item) is selected.
     int SelectedPackRow() const;
     // The pictures of each pack in list order.

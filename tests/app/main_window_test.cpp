@@ -166,6 +166,52 @@ TEST_F(MainWindowTest, RemoteCommandsMoveOverAllPacksAndCountEachChange) {
     EXPECT_TRUE(std::filesystem::exists(home.dataHome() + "Quillmar/Tintwall/tintwall.bmp"));
 }
 
+TEST_F(MainWindowTest, AfterARestartRefreshRecomposesTheShownPictureAndNextBackGoOnFromIt) {
+    constexpr int kShown = 19 + 2;  // picture 3 of Second.zip
+    const auto restart = [this] {
+        window.reset();
+        TTWMF& w = open();
+        EXPECT_TRUE(w.findChild<QListWidget*>("PV")->selectedItems().isEmpty())
+            << "nothing is selected after a start";
+        return &w;
+    };
+    TTWMF* w = &open();
+    w->SelectPicture(kShown);
+    ASSERT_EQ(w->PerformRemote("refresh"), "ok");
+    EXPECT_EQ(Options->LastPicture, (ShownPicture{"Second.zip", 2}));
+    EXPECT_EQ(TOptions().LastPicture, Options->LastPicture) << "stored with the options";
+
+    struct Step {
+        const char* request;
+        int picture;
+    };
+    int onDesktop = kShown;
+    for (const Step step : {Step{"refresh", kShown}, Step{"next", kShown + 1}, Step{"back", kShown},
+                            Step{"back", kShown - 1}}) {
+        w = restart();
+        EXPECT_EQ(w->CurrentPicture(), onDesktop) << step.request;
+        ASSERT_EQ(w->PerformRemote(step.request), "ok") << step.request;
+        EXPECT_EQ(w->CurrentPicture(), step.picture) << step.request;
+        EXPECT_FALSE(child<QLabel>("PSB2")->text().isEmpty()) << "the page shows the picture";
+        onDesktop = step.picture;
+    }
+
+    // The closing item keeps its designed Refresh: the built-in picture, no pack picture.
+    w = restart();
+    QListWidget* list = child<QListWidget>("PV");
+    list->setCurrentRow(list->count() - 1);
+    ASSERT_EQ(w->PerformRemote("refresh"), "ok");
+    EXPECT_EQ(Options->LastPicture, ShownPicture{});
+    w = restart();
+    EXPECT_EQ(w->CurrentPicture(), kPictures) << "no picture stored: the designed start";
+
+    // A stored picture whose pack is gone counts as none.
+    Options->LastPicture = {"Gone.zip", 1};
+    EXPECT_EQ(w->CurrentPicture(), kPictures);
+    Options->LastPicture = {"Second.zip", 19};
+    EXPECT_EQ(w->CurrentPicture(), kPictures) << "beyond the pack's pictures";
+}
+
 TEST_F(MainWindowTest, SelectPictureBeyondThePicturesSelectsNothing) {
     TTWMF& w = open();
     w.SelectPicture(7);
