@@ -9,6 +9,7 @@
 #include "platform/system/local_time.h"
 #include "platform/system/random.h"
 
+#include <filesystem>
 #include <stdexcept>
 #include <vector>
 
@@ -48,6 +49,9 @@ ExpositionOutcome ComposeRandomExposition(const TPackList& packs,
         outcome.loadError = pack.LoadPicture(place.no, picture, LargestCopySize(screen));
         outcome.packName = pack.Name;
         outcome.caption = record->Title;
+        Options->LastPicture = {std::filesystem::path(pack.FileName).filename().string(), place.no};
+    } else {
+        Options->LastPicture = {};
     }
     TExpo expo(&picture, record, nullptr, nullptr, ExpoSettingsFrom(*Options), screen);
     expo.Compose();

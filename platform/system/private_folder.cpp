@@ -115,6 +115,14 @@ std::string RuntimeFolder() {
     return cache + "tintwall/run/";
 }
 
+std::vector<std::string> RunningProgramFolders() {
+    std::vector<std::string> folders{RuntimeFolder()};
+    if (AbsoluteVariable("XDG_RUNTIME_DIR") == nullptr) {
+        folders.push_back("/run/user/" + std::to_string(::getuid()) + "/tintwall/");
+    }
+    return folders;
+}
+
 void MakePrivateFolder(const std::string& folder) {
     if (folder.empty() || folder.front() != '/') {
         throw std::runtime_error("The runtime folder " + folder + " is not an absolute path.");
