@@ -117,8 +117,11 @@ std::string RuntimeFolder() {
 
 std::vector<std::string> RunningProgramFolders() {
     std::vector<std::string> folders{RuntimeFolder()};
-    if (AbsoluteVariable("XDG_RUNTIME_DIR") == nullptr) {
-        folders.push_back("/run/user/" + std::to_string(::getuid()) + "/tintwall/");
+    const std::string session = "/run/user/" + std::to_string(::getuid()) + "/tintwall/";
+    struct stat status {};
+    if (AbsoluteVariable("XDG_RUNTIME_DIR") == nullptr && ::stat(session.c_str(), &status) == 0 &&
+        S_ISDIR(status.st_mode)) {
+        folders.push_back(session);
     }
     return folders;
 }

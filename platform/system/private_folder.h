@@ -13,7 +13,8 @@ namespace platform {
 std::string RuntimeFolder();
 
 // Where a running program of this user may listen: RuntimeFolder(), and when XDG_RUNTIME_DIR is
-// not set (cron, a terminal outside the session) also the session's /run/user/UID/tintwall/.
+// not set (cron, a terminal outside the session) also the session's /run/user/UID/tintwall/ when
+// it exists.
 std::vector<std::string> RunningProgramFolders();
 
 // Creates `folder` (absolute, ending with "/") and its missing parents with mode 0700, then
