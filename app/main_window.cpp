@@ -117,6 +117,7 @@ void TTWMF::CreateMenus() {
     PM->addSeparator()->setObjectName(QStringLiteral("PopupSeparator"));
     BindItem(ui_->PopupDonate, ui_->SiteMorePacks, QStringLiteral("&More packs!.."));
     PM->addAction(ui_->PopupDonate);
+    CreateRestoreItem();
     ui_->PS->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui_->PS, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PM->popup(ui_->PS->mapToGlobal(at)); });

@@ -133,6 +133,17 @@ class TTWMF : public QWidget, public TAgentHost {
     // A system code's text in a warning box; nothing for 0.
     void ShowProblem(int code);
     void PackInstallExecute();
+    // The bundled packs (resource paths) whose file the pack folder lacks.
+    std::vector<std::string> MissingBundledPacks() const;
+    // "Restore the sampler pack" in the page's menu, shown while a bundled pack is missing.
+    void CreateRestoreItem();
+    // The status line for no selection: `countText`, and with no pack left and a bundled one
+    // missing, a link that restores it.
+    void OfferRestoreInStatus(const QString& countText);
+    // Copies the missing bundled packs into the pack folder and selects the first of them.
+    void RestoreBundledPacks();
+    // Selects the pack stored in `file`, when the list holds it.
+    void SelectPackFile(const std::string& file);
     void PackRemoveExecute();
 
     void AgentExitClick();

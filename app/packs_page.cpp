@@ -17,6 +17,7 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <utility>
 
@@ -88,8 +89,9 @@ void TTWMF::PVChange() {
 
 void TTWMF::ShowPackState() {
     const QListWidgetItem* item = SelectedItem(ui_->PV);
+    ui_->PSB->setTextFormat(Qt::PlainText);
     if (item == nullptr) {
-        ui_->PSB->setText(PackCountText(ui_->PV->count() - 1));
+        OfferRestoreInStatus(PackCountText(ui_->PV->count() - 1));
         ui_->Preview->clear();
         return;
     }
@@ -198,14 +200,30 @@ void TTWMF::PackInstallExecute() {
         }
     }
     LoadPacks();
+    SelectPackFile(target);
+}
+
+void TTWMF::SelectPackFile(const std::string& file) {
+    for (int row = 0; row + 1 < ui_->PV->count(); ++row) {
+        const TPack* pack = TPackList::PackOfItem(ui_->PV->item(row));
+        if (pack != nullptr && !file.empty() &&
+            std::filesystem::path(pack->FileName) == std::filesystem::path(file)) {
+            ui_->PV->setCurrentRow(row);
+            return;
+        }
+    }
 }
 
 void TTWMF::PackRemoveExecute() {
     const int row = SelectedPackRow();
-    if (row < 0 || !dialogs_.ConfirmRemovePack()) {
+    if (row < 0) {
         return;
     }
-    const std::string file = TPackList::PackOfItem(ui_->PV->item(row))->FileName;
+    const TPack* pack = TPackList::PackOfItem(ui_->PV->item(row));
+    const std::string file = pack->FileName;
+    if (!dialogs_.ConfirmRemovePack(pack->Name, file)) {
+        return;
+    }
     ShowProblem(static_cast<int>(zipmore::file_delete(file)));
     LoadPacks();
 }

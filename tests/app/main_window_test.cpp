@@ -58,14 +58,16 @@ class FakeDialogs : public TUserDialogs {
         }
     }
     void ShowProblem(const std::string& text) override { problems.push_back(text); }
-    bool ConfirmRemovePack() override {
+    bool ConfirmRemovePack(const std::string& name, const std::string& file) override {
         ++removeQuestions;
+        removeQuestion = name + " | " + file;
         return answerOk;
     }
     std::string ChoosePackToInstall(QWidget*) override { return chosen; }
     bool answerOk = false;
     int confirmations = 0;
     int removeQuestions = 0;
+    std::string removeQuestion;  // the pack's name and file as the last question named them
     std::string chosen;
     std::vector<std::string> errors;
     std::vector<std::string> problems;
@@ -116,7 +118,8 @@ TEST_F(MainWindowTest, SetUpBuildsTheDesignedMenusAndLoadsThePacks) {
     EXPECT_EQ(am->actions()[0]->objectName(), "AgentRefresh");
     const QMenu* pm = child<QMenu>("PM");
     ASSERT_NE(pm, nullptr);
-    EXPECT_EQ(ItemTexts(pm), (QStringList{"&Install...", "&Remove", "-", "&More packs!.."}));
+    EXPECT_EQ(ItemTexts(pm), (QStringList{"&Install...", "&Remove", "Re&store the sampler pack",
+                                          "-", "&More packs!.."}));
 
     EXPECT_EQ(w.PictureCount(), kPictures);
     EXPECT_EQ(w.CurrentPicture(), kPictures) << "nothing selected after loading";
@@ -502,7 +505,10 @@ TEST_F(PacksPageTest, InstallCopiesAPackAndReloads) {
     dialogs.chosen = elsewhere;
     trigger("PackInstall");
     EXPECT_TRUE(std::filesystem::exists(packFolder() + "Third.zip"));
-    EXPECT_EQ(status(), "  Three packs installed");
+    EXPECT_EQ(list()->count(), 4);
+    ASSERT_NE(list()->currentItem(), nullptr);
+    EXPECT_TRUE(list()->currentItem()->isSelected()) << "the new pack is selected";
+    EXPECT_EQ(TPackList::PackOfItem(list()->currentItem())->FileName, packFolder() + "Third.zip");
     EXPECT_TRUE(dialogs.problems.empty());
 }
 
@@ -582,6 +588,7 @@ TEST_F(PacksPageTest, RemoveAsksAndCancelKeepsThePack) {
     const std::string file = TPackList::PackOfItem(list()->item(1))->FileName;
     trigger("PackRemove");
     EXPECT_EQ(dialogs.removeQuestions, 1);
+    EXPECT_EQ(dialogs.removeQuestion, "Tintwall Sampler | " + file) << "names the pack";
     EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(list()->currentRow(), 1);
 
@@ -589,6 +596,35 @@ TEST_F(PacksPageTest, RemoveAsksAndCancelKeepsThePack) {
     trigger("PackRemove");
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_EQ(status(), "  One pack installed");
+}
+
+TEST_F(PacksPageTest, TheSamplerPackIsRestoredFromTheMenuOrWithNoPacksLeftFromTheStatusLine) {
+    open();
+    const std::string sampler = packFolder() + "Tintwall Sampler.zip";
+    QMenu* menu = child<QMenu>("PM");
+    QAction* restore = child<QAction>("PopupRestore");
+    emit menu->aboutToShow();
+    EXPECT_TRUE(restore->isVisible()) << "the bundled pack is missing";
+    dialogs.answerOk = true;
+    for (int pack = 0; pack < 2; ++pack) {
+        list()->setCurrentRow(0);
+        trigger("PackRemove");
+    }
+    ASSERT_EQ(list()->count(), 1);
+    EXPECT_TRUE(status().contains("Restore the sampler pack")) << status().toStdString();
+    emit child<QLabel>("PSB")->linkActivated("restore");
+    EXPECT_TRUE(std::filesystem::exists(sampler));
+    ASSERT_EQ(list()->count(), 2);
+    EXPECT_EQ(list()->currentRow(), 0) << "the restored pack is selected";
+
+    emit menu->aboutToShow();
+    EXPECT_FALSE(restore->isVisible()) << "nothing to restore";
+    list()->clearSelection();
+    EXPECT_FALSE(status().contains("Restore")) << status().toStdString();
+    std::filesystem::remove(sampler);
+    restore->trigger();
+    EXPECT_TRUE(std::filesystem::exists(sampler));
+    EXPECT_TRUE(dialogs.problems.empty());
 }
 
 // Loading a picture lets events run; what they change wins and the picture that was loading is

@@ -43,7 +43,7 @@ class SilentDialogs : public TUserDialogs {
     bool ConfirmExit() override { return false; }
     void ShowError(const std::string& text) override { errors.push_back(text); }
     void ShowProblem(const std::string& text) override { errors.push_back(text); }
-    bool ConfirmRemovePack() override { return false; }
+    bool ConfirmRemovePack(const std::string&, const std::string&) override { return false; }
     std::string ChoosePackToInstall(QWidget*) override { return {}; }
     std::vector<std::string> errors;
 };
