@@ -115,7 +115,7 @@ QIcon TAgent::MakeIcon() const {
 }
 
 void TAgent::ToggleMainWindow() {
-    if (host_.IsMainWindowShown()) {
+    if (host_.IsMainWindowShown() && host_.IsMainWindowInFront()) {
         host_.HideMainWindow();
     } else {
         host_.ShowMainWindow();

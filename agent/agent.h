@@ -28,7 +28,8 @@ class TAgent : public QObject {
     bool IsIconShown() const { return iconShown_; }
     // Redraws a shown icon for the current icon mode and time.
     void UpdateIcon();
-    // Shows a hidden main window, hides a shown one.
+    // Hides the main window when it is in front of the user; otherwise shows, raises and
+    // activates it (a window buried under others is brought forward, not hidden).
     void ToggleMainWindow();
     // Removes the icon and closes the main window for good.
     void QuitProgram();

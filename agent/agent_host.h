@@ -9,6 +9,10 @@ class TAgentHost {
 
     // The window as the program last showed or hid it.
     virtual bool IsMainWindowShown() const = 0;
+    // Shown and in front of the user: the active window (or it was a moment ago, before a click
+    // on the icon took the focus). A shown window buried under others or on another workspace
+    // is not.
+    virtual bool IsMainWindowInFront() const = 0;
     // True while a command runs; the agent starts nothing then.
     virtual bool IsCommandRunning() const = 0;
     virtual void ShowMainWindow() = 0;

@@ -17,7 +17,10 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 
@@ -192,9 +195,33 @@ void TTWMF::LoadPacks() {
 
 void TTWMF::ShowMainWindow() {
     shown_ = true;
+    if (!placed_) {
+        placed_ = true;
+        CentreOnPointerScreen();
+    }
     showNormal();
     raise();
     activateWindow();
+}
+
+// The first showing of a run: centred on the screen that holds the pointer, else the primary.
+void TTWMF::CentreOnPointerScreen() {
+    const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (screen != nullptr) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+bool TTWMF::IsMainWindowInFront() const {
+    // A click on the tray icon may take the focus from the window just before it arrives.
+    constexpr qint64 kClickMs = 500;
+    return isActiveWindow() ||
+           (sinceDeactivated_.isValid() && sinceDeactivated_.elapsed() < kClickMs);
 }
 
 void TTWMF::HideMainWindow() {
@@ -213,7 +240,11 @@ void TTWMF::changeEvent(QEvent* event) {
 
 bool TTWMF::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
+        sinceDeactivated_.invalidate();
         InstallOnActivation();
+    }
+    if (event->type() == QEvent::WindowDeactivate) {
+        sinceDeactivated_.start();
     }
     return QWidget::event(event);
 }

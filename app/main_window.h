@@ -8,6 +8,7 @@
 #include "startup.h"
 #include "user_dialogs.h"
 
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QWidget>
 
@@ -58,6 +59,7 @@ class TTWMF : public QWidget, public TAgentHost {
 
     // TAgentHost
     bool IsMainWindowShown() const override { return shown_; }
+    bool IsMainWindowInFront() const override;
     bool IsCommandRunning() const override { return commandRunning_; }
     void ShowMainWindow() override;
     void HideMainWindow() override;
@@ -82,6 +84,7 @@ class TTWMF : public QWidget, public TAgentHost {
     void ConnectActions();
     void BuildOptionsAndAbout();
     void LoadPacks();
+    void CentreOnPointerScreen();
 
     // Runs `body` as one command: nothing else starts until it returns. An error undoes the
     // busy state, then is shown (`interactive`) or returned as text. Returns the error text,
@@ -170,4 +173,6 @@ class TTWMF : public QWidget, public TAgentHost {
     bool quitPending_ = false;
     bool closingForGood_ = false;
     bool ownDialogClosed_ = false;
+    bool placed_ = false;  // shown once in this run: placed by the user from then on
+    QElapsedTimer sinceDeactivated_;
 };

@@ -1,10 +1,13 @@
 // The Options page's controls and their events.
 #include "options_page.h"
 
+#include "platform/desktop/wallpaper.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <exception>
 
@@ -50,6 +53,19 @@ void TOptionsPage::Build(QWidget* page) {
     connect(OMB, &QPushButton::clicked, this, &TOptionsPage::OMBClick);
     connect(OAB, &QPushButton::clicked, this, &TOptionsPage::OABClick);
     connect(OCB, &QPushButton::clicked, this, &TOptionsPage::OCBClick);
+    // With edits pending, Escape is Cancel and Enter is Apply.
+    const auto key = [this, page](const QKeySequence& sequence, QPushButton* button) {
+        auto* shortcut = new QShortcut(sequence, page);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [button] {
+            if (button->isVisible()) {
+                button->click();
+            }
+        });
+    };
+    key(QKeySequence(Qt::Key_Escape), OCB);
+    key(QKeySequence(Qt::Key_Return), OAB);
+    key(QKeySequence(Qt::Key_Enter), OAB);
 }
 
 void TOptionsPage::BuildAutoChange(QWidget* box) {
@@ -112,6 +128,11 @@ void TOptionsPage::BuildMonitors(QWidget* box) {
                   {QStringLiteral("Primary only"), QStringLiteral("Each its own picture"),
                    QStringLiteral("All the same picture")});
     MCLS = NewCheck(box, "MCLS", QStringLiteral("Lock screen too"), QRect(312, 188, 161, 17));
+    if (!platform::DesktopHasLockScreenSetting()) {
+        MCLS->setEnabled(false);
+        MCLS->setToolTip(
+            QStringLiteral("This desktop has no lock-screen picture of its own to set."));
+    }
     colorSection_ << MCM << MCLS;
 }
 

@@ -122,6 +122,11 @@ WallpaperResult SetSpannedWallpaper(const std::string& filePath) {
     return result;
 }
 
+bool DesktopHasLockScreenSetting() {
+    const DesktopKind kind = desktop::DetectDesktop(desktop::ProcessEnvironment);
+    return kind == DesktopKind::Gnome || kind == DesktopKind::Kde;
+}
+
 WallpaperResult SetLockScreenPicture(const std::string& filePath, bool spanned) {
     std::error_code error;
     const std::string path = std::filesystem::absolute(filePath, error).lexically_normal().string();

@@ -46,6 +46,9 @@ WallpaperResult SetSpannedWallpaper(const std::string& filePath);
 // screensaver picture, KDE Plasma's lock screen); `spanned` when it spans every monitor. On other
 // desktops nothing is applied and the reason is empty: there is nothing to set.
 WallpaperResult SetLockScreenPicture(const std::string& filePath, bool spanned);
+// True when the running desktop keeps a lock-screen picture of its own that
+// SetLockScreenPicture sets.
+bool DesktopHasLockScreenSetting();
 
 // The user's own wallpaper command, used instead of the session's backend when set: a program
 // and its arguments split as a shell splits words (quotes, backslash; nothing is expanded),

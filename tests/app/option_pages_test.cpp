@@ -179,6 +179,7 @@ TEST_F(OptionPagesTest, ClearingTheLastInfluenceChecksNeutralAndAutoChangeEnable
 }
 
 TEST_F(OptionPagesTest, ApplyStoresTheEditsWritesAutostartAndTurnsTheIconIntoTheClock) {
+    home.setEnv("XDG_CURRENT_DESKTOP", "GNOME");  // a desktop with a lock-screen picture
     TTWMF& w = open();
     openPage(1);
     choose("ACI", 2);
@@ -226,6 +227,37 @@ TEST_F(OptionPagesTest, CancelPutsTheStoredOptionsBackAndReturnsToPacks) {
     EXPECT_EQ(child<QCheckBox>("CCIE")->isChecked(), (Options->ColorInfluence & 1) != 0);
     EXPECT_TRUE(child<QWidget>("OAB")->isHidden());
     EXPECT_EQ(ReadStoredOptions().PictureOrientation, kDefaultOptions.PictureOrientation);
+}
+
+TEST_F(OptionPagesTest, EscapeWithPendingEditsIsCancelAndEnterIsApply) {
+    open();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+        const int before = ReadStoredOptions().PictureOrientation;
+        const int edited = (before + 1) % 3;
+        openPage(1);
+        choose("PCO", edited);
+        child<QWidget>("ACC")->setFocus();
+        QTest::keyClick(child<QWidget>("ACC"), key);
+        EXPECT_EQ(child<QTabWidget>("PC")->currentIndex(), 0) << key;
+        EXPECT_EQ(ReadStoredOptions().PictureOrientation, key == Qt::Key_Escape ? before : edited)
+            << key;
+        EXPECT_EQ(child<QComboBox>("PCO")->currentIndex(), ReadStoredOptions().PictureOrientation)
+            << key;
+    }
+}
+
+TEST_F(OptionPagesTest, LockScreenTooIsDisabledWithItsReasonWhereTheDesktopHasNoSuchSetting) {
+    for (const char* desktop : {"XFCE", "KDE"}) {
+        home.setEnv("XDG_CURRENT_DESKTOP", desktop);
+        open();
+        const QCheckBox* lock = child<QCheckBox>("MCLS");
+        const bool has = std::string(desktop) == "KDE";
+        EXPECT_EQ(lock->isEnabled(), has) << desktop;
+        EXPECT_EQ(lock->toolTip().contains("no lock-screen picture"), !has) << desktop;
+    }
 }
 
 TEST_F(OptionPagesTest, AboutPageShowsTheProductAndOpensItsAddresses) {
