@@ -23,8 +23,10 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -368,6 +370,31 @@ TEST_F(MainWindowTest, TicksDuringAnOpenErrorBoxStartNothing) {
     clock.pass(30);
     w.agent()->TimerTick();
     EXPECT_EQ(dialogs.errors.size(), 1u);
+}
+
+TEST_F(MainWindowTest, ShowRaisesABuriedWindowHidesOneInFrontAndCentresOnlyTheFirstTime) {
+    TTWMF& w = open();
+    w.ShowMainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE((w.frameGeometry().center() - screen.center()).manhattanLength(), 2)
+        << "centred the first time";
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    QTest::qWait(600);  // longer ago than a click on the icon
+    EXPECT_EQ(w.PerformRemote("show"), "ok");
+    EXPECT_TRUE(w.IsMainWindowShown()) << "buried: raised, not hidden";
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(w.PerformRemote("show"), "ok");
+    EXPECT_FALSE(w.IsMainWindowShown()) << "in front: hidden";
+
+    w.move(screen.topLeft() + QPoint(20, 30));
+    const QPoint left = w.pos();
+    w.ShowMainWindow();
+    EXPECT_EQ(w.pos(), left) << "afterwards where the user left it";
 }
 
 TEST_F(MainWindowTest, MinimisingHides) {
