@@ -3,6 +3,7 @@
 
 #include "agent/options.h"
 #include "agent/tray_images.h"
+#include "agent/tray_tooltip.h"
 #include "app/foundation/product.h"
 
 #include <QDBusConnection>
@@ -93,6 +94,7 @@ void TAgent::NotifyIcon(bool add) {
     iconShown_ = add;
     if (add) {
         tray_->setIcon(MakeIcon());
+        tray_->setToolTip(ToolTip());
         tray_->show();
     } else {
         tray_->hide();
@@ -102,7 +104,19 @@ void TAgent::NotifyIcon(bool add) {
 void TAgent::UpdateIcon() {
     if (iconShown_) {
         tray_->setIcon(MakeIcon());
+        tray_->setToolTip(ToolTip());
     }
+}
+
+QString TAgent::ToolTip() const {
+    TrayToolTipState state;
+    state.title = Product.Title;
+    state.picture = host_.ShownPictureCaption();
+    state.autoChange = Options->AutoChangeEnabled;
+    state.intervalHours = Options->AutoChangeInterval;
+    state.lastChange = Options->LastDesktopChangeTime;
+    state.now = clock_.LocalNowDays();
+    return TrayToolTip(state);
 }
 
 QIcon TAgent::MakeIcon() const {

@@ -26,7 +26,7 @@ class TAgent : public QObject {
     // Adds (true) or removes (false) the icon; the icon counts as shown from an add to a remove.
     void NotifyIcon(bool add);
     bool IsIconShown() const { return iconShown_; }
-    // Redraws a shown icon for the current icon mode and time.
+    // Redraws a shown icon for the current icon mode and time, and its tooltip.
     void UpdateIcon();
     // Hides the main window when it is in front of the user; otherwise shows, raises and
     // activates it (a window buried under others is brought forward, not hidden).
@@ -44,6 +44,7 @@ class TAgent : public QObject {
     void WatchTrayHost();
     void TrayHostRestarted();
     QIcon MakeIcon() const;
+    QString ToolTip() const;
     TickState CurrentTickState() const;
 
     TAgentHost& host_;

@@ -1,6 +1,8 @@
 // What the notification agent needs of the main window.
 #pragma once
 
+#include <string>
+
 class QMenu;
 
 class TAgentHost {
@@ -21,6 +23,8 @@ class TAgentHost {
     virtual bool RunAutomaticChange() = 0;
     // Closes the main window so that it cannot refuse, which ends the program.
     virtual void CloseForGood() = 0;
+    // The picture on the desktop with its year and artist; empty when it showed none.
+    virtual std::string ShownPictureCaption() const = 0;
     // The icon's popup menu.
     virtual QMenu* AgentMenu() = 0;
 };

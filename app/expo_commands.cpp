@@ -152,6 +152,7 @@ void TTWMF::Refresh(bool interactive) {
     Options->LastDesktopChangeTime = clock_.LocalNowDays();
     RememberShownPicture();
     Options->Save();
+    agent_->UpdateIcon();
     if (!result.applied && result.reportNow) {
         wallpaperNotice_ = "The exposition was written to " + file +
                            ", but the wallpaper could not be set: " + result.reason;

@@ -66,6 +66,7 @@ class TTWMF : public QWidget, public TAgentHost {
     bool RunAutomaticChange() override;
     void CloseForGood() override;
     QMenu* AgentMenu() override { return AM; }
+    std::string ShownPictureCaption() const override;
 
   public slots:
     // A quit that needs no question (session end, signals, the remote "quit"); while a command

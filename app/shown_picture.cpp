@@ -53,3 +53,13 @@ void TTWMF::RememberShownPicture() {
                                ? ShownPicture{}
                                : ShownPicture{FileNameOf(pack->FileName), pack->No};
 }
+
+std::string TTWMF::ShownPictureCaption() const {
+    constexpr int kCaptionWidth = 80;
+    const PicturePlace place = TPictureCycle(PictureCounts()).SelectPicture(StoredPicture());
+    if (place.isNone()) {
+        return "";
+    }
+    const TPack* pack = TPackList::PackOfItem(ui_->PV->item(place.pack));
+    return pack->Pictures[static_cast<std::size_t>(place.no)].Caption(kCaptionWidth);
+}

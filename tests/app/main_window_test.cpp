@@ -185,6 +185,10 @@ TEST_F(MainWindowTest, AfterARestartRefreshRecomposesTheShownPictureAndNextBackG
     ASSERT_EQ(w->PerformRemote("refresh"), "ok");
     EXPECT_EQ(Options->LastPicture, (ShownPicture{"Second.zip", 2}));
     EXPECT_EQ(TOptions().LastPicture, Options->LastPicture) << "stored with the options";
+    const QString tip = w->agent()->trayIcon()->toolTip();
+    EXPECT_TRUE(tip.contains("\nPicture: " + child<QLabel>("PSB")->text().trimmed()))
+        << tip.toStdString();
+    EXPECT_TRUE(tip.contains("\nNext change: tomorrow at ")) << tip.toStdString();
 
     struct Step {
         const char* request;
