@@ -38,19 +38,42 @@ void UpdateAutostart(bool enabled) {
     }
 }
 
+// The type an option's stored value must have, in the words of the settings file.
+std::string StoredTypeName(const OptionEntry& entry) {
+    return std::holds_alternative<double TOptionValues::*>(entry.field)
+               ? "an 8-byte date-time (hex:...)"
+               : "a whole number (dword:...)";
+}
+
+// A stored value of the wrong type: the file, the value, the type it must have and the remedy.
+platform::RegistryError WrongTypeError(const OptionEntry& entry) {
+    return platform::RegistryError(
+        "The settings file " + platform::ProcessSettings().filePath() + " holds \"" + entry.name +
+        "\" as a value of another type; it must be " + StoredTypeName(entry) +
+        ". Correct the value, or delete its line to go back to the default.");
+}
+
+// Reads one stored option into `values`; a value of another type raises the store's error.
+void LoadOne(const platform::RegistryKey& key, const OptionEntry& entry, TOptionValues& values) {
+    std::visit(Overloaded{
+                   [&](bool TOptionValues::*f) { values.*f = key.readInteger(entry.name) != 0; },
+                   [&](std::int32_t TOptionValues::*f) { values.*f = key.readInteger(entry.name); },
+                   [&](double TOptionValues::*f) { values.*f = key.readDateTime(entry.name); },
+               },
+               entry.field);
+}
+
 // Reads every stored option that exists into `values`, in the order of the table.
 void LoadStored(const platform::RegistryKey& key, TOptionValues& values) {
     for (const OptionEntry& entry : kOptionTable) {
         if (!key.valueExists(entry.name)) {
             continue;
         }
-        std::visit(
-            Overloaded{
-                [&](bool TOptionValues::*f) { values.*f = key.readInteger(entry.name) != 0; },
-                [&](std::int32_t TOptionValues::*f) { values.*f = key.readInteger(entry.name); },
-                [&](double TOptionValues::*f) { values.*f = key.readDateTime(entry.name); },
-            },
-            entry.field);
+        try {
+            LoadOne(key, entry, values);
+        } catch (const platform::RegistryError&) {
+            throw WrongTypeError(entry);
+        }
     }
 }
 

@@ -136,6 +136,8 @@ class TTWMF : public QWidget, public TAgentHost {
     void ShowErrorBox(const std::string& text);
     // A system code's text in a warning box; nothing for 0.
     void ShowProblem(int code);
+    // The same after `doing`, a sentence saying what failed and where.
+    void ShowProblem(int code, const std::string& doing);
     void PackInstallExecute();
     // The bundled packs (resource paths) whose file the pack folder lacks.
     std::vector<std::string> MissingBundledPacks() const;

@@ -1,6 +1,8 @@
 // Which chosen file an install copies, and where to.
 #pragma once
 
+#include "packs/pack.h"
+
 #include <string>
 
 // The path in `packFolder` (ending with "/") that installing `chosen` writes, or empty when
@@ -8,3 +10,7 @@
 // the pack folder itself, or one that already is the target under another path (a link, a hard
 // link, ".." in the path). Folders and files are compared by identity, not by text.
 std::string PackInstallTarget(const std::string& chosen, const std::string& packFolder);
+
+// Why `file` is not a pack, for the user: "'FILE' is not a valid art pack: it is not a zip
+// archive." (or has no [Pack] description, holds no pictures, cannot be read and why).
+std::string NotAPackText(const std::string& file, const PackReading& reading);

@@ -24,8 +24,6 @@
 namespace {
 
 constexpr int kCaptionWidth = 50;
-// The system's "invalid target handle": the chosen archive is no pack.
-constexpr int kNotAPack = 114;
 
 QString PackCountText(int packs) {
     return QString::fromStdString("  " + CapitalizeFirst(CountInWords(packs)) +
@@ -181,26 +179,37 @@ void TTWMF::ShowProblem(int code) {
     }
 }
 
+void TTWMF::ShowProblem(int code, const std::string& doing) {
+    if (code != 0) {
+        dialogs_.ShowProblem(doing + " " +
+                             zipmore::system_message(static_cast<std::uint32_t>(code)) + ".");
+    }
+}
+
 void TTWMF::PackInstallExecute() {
     const std::string chosen = dialogs_.ChoosePackToInstall(this);
     if (chosen.empty()) {
         return;
     }
     const std::string target = PackInstallTarget(chosen, ProgramFolder());
+    std::string installed;
     if (!target.empty()) {
-        if (TPack(chosen).Name.empty()) {
-            ShowProblem(kNotAPack);
+        PackReading reading;
+        if (TPack(chosen, &reading).Name.empty()) {
+            dialogs_.ShowProblem(NotAPackText(chosen, reading));
         } else {
             QApplication::setOverrideCursor(Qt::WaitCursor);
             QCoreApplication::processEvents();
             // The copy replaces the target only once it is complete: a failure keeps the pack.
             const std::uint32_t code = zipmore::file_copy(chosen, target);
             QApplication::restoreOverrideCursor();
-            ShowProblem(static_cast<int>(code));
+            ShowProblem(static_cast<int>(code),
+                        "The pack could not be installed into the folder " + ProgramFolder() + ".");
+            installed = code == 0 ? target : "";
         }
     }
     LoadPacks();
-    SelectPackFile(target);
+    SelectPackFile(installed);
 }
 
 void TTWMF::SelectPackFile(const std::string& file) {
@@ -224,6 +233,7 @@ void TTWMF::PackRemoveExecute() {
     if (!dialogs_.ConfirmRemovePack(pack->Name, file)) {
         return;
     }
-    ShowProblem(static_cast<int>(zipmore::file_delete(file)));
+    ShowProblem(static_cast<int>(zipmore::file_delete(file)),
+                "The pack file " + file + " could not be removed.");
     LoadPacks();
 }

@@ -572,7 +572,8 @@ TEST_F(PacksPageTest, InstallRefusesWhatIsNoNewPack) {
     dialogs.chosen = notAPack;
     trigger("PackInstall");
     ASSERT_EQ(dialogs.problems.size(), 1U);
-    EXPECT_EQ(dialogs.problems[0], zipmore::system_message(114) + ".");
+    EXPECT_EQ(dialogs.problems[0],
+              "'" + notAPack + "' is not a valid art pack: it is not a zip archive.");
     EXPECT_FALSE(std::filesystem::exists(packFolder() + "notes.zip"));
 
     std::filesystem::copy_file(std::string(TINTWALL_SAMPLER_PACK), home.path() + "pack.txt");
@@ -608,7 +609,11 @@ TEST_F(PacksPageTest, AFailedCopyReportsTheCodeAndKeepsWhatThePackFolderHolds) {
     dialogs.chosen = home.path() + "new/Blocked.zip";
     std::filesystem::copy_file(std::string(TINTWALL_SAMPLER_PACK), dialogs.chosen);
     trigger("PackInstall");
-    EXPECT_EQ(dialogs.problems.size(), 1U);
+    ASSERT_EQ(dialogs.problems.size(), 1U);
+    EXPECT_EQ(dialogs.problems[0].rfind(
+                  "The pack could not be installed into the folder " + packFolder() + ". ", 0),
+              0U)
+        << "says what and where: " << dialogs.problems[0];
     EXPECT_TRUE(std::filesystem::exists(packFolder() + "Blocked.zip/kept"));
     EXPECT_EQ(status(), "  Two packs installed");
 }

@@ -64,7 +64,10 @@ TEST_F(ProgramTest, ASettingsValueOfTheWrongTypeIsAStartUpErrorNamingIt) {
                    "\"AutoChangeInterval\"=\"daily\"\n");
     const ToolRun run = RunProgram({});
     EXPECT_EQ(run.status, 1) << run.err;
-    EXPECT_NE(run.err.find("AutoChangeInterval"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("The settings file " + home.configHome() +
+                           "Quillmar/Tintwall.reg holds \"AutoChangeInterval\""),
+              std::string::npos)
+        << run.err;
     EXPECT_FALSE(FileExists(exposition()));
 }
 
