@@ -68,6 +68,7 @@ TTWMF::TTWMF(StartupSwitches switches, const TAgentClock& clock, TUserDialogs& d
 }
 
 TTWMF::~TTWMF() {
+    SetDocumentFailureHandler(nullptr);
     ui_->PV->disconnect(this);
     try {
         Options->Save();
@@ -181,6 +182,11 @@ void TTWMF::BuildOptionsAndAbout() {
         if (page == ui_->PC->indexOf(ui_->AS)) {
             aboutPage_->Feature();
         }
+    });
+    // A link that nothing opens says so and gives its address; the box is the program's own.
+    SetDocumentFailureHandler([this](const QString& address) {
+        dialogs_.ShowProblem(LinkFailureText(address));
+        ownDialogClosed_ = true;
     });
     // F1 anywhere in the window opens the site's help page, never a help viewer.
     auto* help = new QShortcut(QKeySequence::HelpContents, this);

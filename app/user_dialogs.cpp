@@ -22,7 +22,11 @@ void TMessageBoxDialogs::ShowError(const std::string& text) {
 }
 
 void TMessageBoxDialogs::ShowProblem(const std::string& text) {
-    QMessageBox::warning(nullptr, QStringLiteral("Problem"), QString::fromStdString(text));
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Problem"), QString::fromStdString(text),
+                    QMessageBox::Ok);
+    // A file or an address in the text can be copied.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box.exec();
 }
 
 bool TMessageBoxDialogs::ConfirmRemovePack(const std::string& name, const std::string& file) {

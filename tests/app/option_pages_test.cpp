@@ -270,6 +270,7 @@ TEST_F(OptionPagesTest, AboutPageShowsTheProductAndOpensItsAddresses) {
               "  " + Product.Title + " " + Product.Version);
     EXPECT_EQ(child<QLabel>("AboutCopyright")->text().toStdString(), "  " + Product.Notice);
     EXPECT_EQ(child<QLabel>("LinkName")->text(), "") << "empty before the first opening";
+    EXPECT_EQ(child<QLabel>("AboutSite")->text(), "Tintwall's pages, installed with it");
     QTest::mouseClick(child<QLabel>("AboutEmail"), Qt::LeftButton);
     QTest::mouseClick(child<QLabel>("AboutSite"), Qt::LeftButton);
     child<QPushButton>("Tutorial")->click();
@@ -282,6 +283,20 @@ TEST_F(OptionPagesTest, AboutPageShowsTheProductAndOpensItsAddresses) {
                            DocumentAddress(Product.Site).toString(QUrl::FullyEncoded), help, help})
                   .join(' ')
                   .toStdString());
+}
+
+TEST_F(OptionPagesTest, ALinkThatNothingOpensSaysSoAndShowsItsAddress) {
+    home.setEnv("PATH", home.path());  // no browser, no opener
+    home.setEnv("BROWSER", std::nullopt);
+    open();
+    window->show();
+    QTest::mouseClick(child<QLabel>("AboutEmail"), Qt::LeftButton);
+    ASSERT_EQ(window->findChild<QLabel*>("AboutEmail") != nullptr, true);
+    ASSERT_EQ(dialogs.errors.size(), 1U);
+    EXPECT_NE(dialogs.errors[0].find("could not be opened"), std::string::npos)
+        << dialogs.errors[0];
+    EXPECT_NE(dialogs.errors[0].find("mailto:" + Product.SupportEmail), std::string::npos)
+        << dialogs.errors[0];
 }
 
 TEST_F(OptionPagesTest, EachOpeningFeaturesAnEntryWithTheFirstSixTimesInSeven) {
