@@ -291,7 +291,6 @@ TEST_F(OptionPagesTest, ALinkThatNothingOpensSaysSoAndShowsItsAddress) {
     open();
     window->show();
     QTest::mouseClick(child<QLabel>("AboutEmail"), Qt::LeftButton);
-    ASSERT_EQ(window->findChild<QLabel*>("AboutEmail") != nullptr, true);
     ASSERT_EQ(dialogs.errors.size(), 1U);
     EXPECT_NE(dialogs.errors[0].find("could not be opened"), std::string::npos)
         << dialogs.errors[0];
