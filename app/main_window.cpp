@@ -177,6 +177,7 @@ void TTWMF::BuildOptionsAndAbout() {
     hooks.leave = [this] { ui_->PC->setCurrentIndex(0); };
     hooks.showError = [this](const std::string& text) { ShowErrorBox(text); };
     new TOptionsPage(ui_->OS, *Options, std::move(hooks));  // owned by its page
+    GrowForOptions();
     aboutPage_ = new TAboutPage(*ui_);
     connect(ui_->PC, &QTabWidget::currentChanged, this, [this](int page) {
         if (page == ui_->PC->indexOf(ui_->AS)) {
@@ -191,6 +192,19 @@ void TTWMF::BuildOptionsAndAbout() {
     // F1 anywhere in the window opens the site's help page, never a help viewer.
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this, [] { OpenHelpPage(); });
+}
+
+// The Options page's box grew for captions wider than designed (a larger font): the pages and the
+// window grow by as much.
+void TTWMF::GrowForOptions() {
+    constexpr int kDesignedBoxWidth = 561;
+    const auto* box = ui_->OS->findChild<QWidget*>(QStringLiteral("OSB"));
+    const int grown = box == nullptr ? 0 : box->width() - kDesignedBoxWidth;
+    if (grown <= 0) {
+        return;
+    }
+    ui_->PC->resize(ui_->PC->width() + grown, ui_->PC->height());
+    setFixedSize(width() + grown, height());
 }
 
 void TTWMF::LoadPacks() {

@@ -86,6 +86,7 @@ class TTWMF : public QWidget, public TAgentHost {
     void BuildOptionsAndAbout();
     void LoadPacks();
     void CentreOnPointerScreen();
+    void GrowForOptions();
 
     // Runs `body` as one command: nothing else starts until it returns. An error undoes the
     // busy state, then is shown (`interactive`) or returned as text. Returns the error text,

@@ -1,6 +1,7 @@
 // The Options page's controls and their events.
 #include "options_page.h"
 
+#include "caption_fit.h"
 #include "platform/desktop/wallpaper.h"
 
 #include <QCheckBox>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -50,6 +52,7 @@ void TOptionsPage::Build(QWidget* page) {
     OMB = NewButton(page, "OMB", QStringLiteral("&More >"), 8);
     OAB = NewButton(page, "OAB", QStringLiteral("&Apply"), 416);
     OCB = NewButton(page, "OCB", QStringLiteral("&Cancel"), 496);
+    FitCaptions(box);
     connect(OMB, &QPushButton::clicked, this, &TOptionsPage::OMBClick);
     connect(OAB, &QPushButton::clicked, this, &TOptionsPage::OABClick);
     connect(OCB, &QPushButton::clicked, this, &TOptionsPage::OCBClick);
@@ -77,16 +80,13 @@ void TOptionsPage::BuildAutoChange(QWidget* box) {
         hours << QString::number(value);
     }
     ACH = NewList(box, "ACH", 215, 23, 49, hours);
-    NewLabel(box, "ACIL", QStringLiteral("hour with"), QRect(270, 27, 0, 13))->adjustSize();
+    QLabel* hourWith = NewLabel(box, "ACIL", QStringLiteral("hour with"), QRect(270, 27, 0, 13));
     ACI = NewList(box, "ACI", 322, 23, 89,
                   {QStringLiteral("no icon"), QStringLiteral("a small icon"),
                    QStringLiteral("a small clock")});
-    // The designed width is tight for "a small clock" in wider fonts than the designed one.
-    QFont narrow = ACI->font();
-    narrow.setStretch(QFont::SemiCondensed);
-    ACI->setFont(narrow);
-    NewLabel(box, "ACIL2", QStringLiteral("in the notification area"), QRect(418, 27, 0, 13))
-        ->adjustSize();
+    QLabel* area =
+        NewLabel(box, "ACIL2", QStringLiteral("in the notification area"), QRect(418, 27, 0, 13));
+    autoChangeRow_ = {ACC, ACH, hourWith, ACI, area};
 }
 
 void TOptionsPage::BuildPicture(QWidget* box) {
@@ -134,6 +134,36 @@ void TOptionsPage::BuildMonitors(QWidget* box) {
             QStringLiteral("This desktop has no lock-screen picture of its own to set."));
     }
     colorSection_ << MCM << MCLS;
+}
+
+// Each control as wide as its caption needs at the font in use, in the designed order and gaps;
+// the box, its headings and the buttons at its right edge follow a row that grew.
+void TOptionsPage::FitCaptions(QWidget* box) {
+    constexpr int kRowGap = 6;
+    constexpr int kColumnGap = 7;
+    const int rowRight = FlowRow(autoChangeRow_, {kRowGap, kRowGap, kRowGap, kRowGap + 1});
+    const auto named = [box](const char* name) {
+        return box->findChild<QWidget*>(QString::fromLatin1(name));
+    };
+    const int columnsRight = FlowColumns({{named("PCOL"), PCO, named("CCIL"), CCIE, CCIN, CCIR},
+                                          {named("PCSL"), PCS, named("CCLL"), CCLC},
+                                          {named("CCSL"), CCSC},
+                                          {named("MCML"), MCM, MCLS}},
+                                         kColumnGap);
+    const int width = std::max({box->width(), rowRight, columnsRight});
+    for (QLabel* heading : box->findChildren<QLabel*>()) {
+        if (heading->autoFillBackground()) {
+            heading->resize(std::max(width, NeededWidth(heading)), heading->height());
+        }
+    }
+    const int grown = width - box->width();
+    box->resize(width, box->height());
+    for (QPushButton* button : {OAB, OCB}) {
+        button->move(button->x() + grown, button->y());
+    }
+    for (QPushButton* button : {OMB, OAB, OCB}) {
+        button->resize(std::max(button->width(), NeededWidth(button)), button->height());
+    }
 }
 
 QComboBox* TOptionsPage::NewList(QWidget* box, const char* name, int x, int y, int width,

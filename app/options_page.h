@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -40,6 +41,7 @@ class TOptionsPage : public QObject {
                        const QStringList& items);
     QCheckBox* NewCheck(QWidget* box, const char* name, const QString& text, QRect place);
     QLabel* NewHeading(QWidget* box, const char* name, const QString& text, int y);
+    void FitCaptions(QWidget* box);
 
     TOptionsForm Form() const;
     void ShowForm(const TOptionsForm& form);
@@ -66,6 +68,7 @@ class TOptionsPage : public QObject {
     QComboBox* MCM = nullptr;
     QCheckBox* MCLS = nullptr;
     QList<QWidget*> colorSection_;  // every control of the full view
+    std::vector<QWidget*> autoChangeRow_;
     QPushButton* OMB = nullptr;
     QPushButton* OAB = nullptr;
     QPushButton* OCB = nullptr;

@@ -1,0 +1,44 @@
+// Growing controls to their captions.
+#include "caption_fit.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QWidget>
+
+#include <algorithm>
+
+int NeededWidth(const QWidget* control) {
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        const int margins = label->contentsMargins().left() + label->contentsMargins().right();
+        return label->fontMetrics().horizontalAdvance(label->text()) + margins + 1;
+    }
+    return control->sizeHint().width();
+}
+
+int FlowRow(const std::vector<QWidget*>& row, const std::vector<int>& gaps) {
+    int x = row.empty() ? 0 : row.front()->x();
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        QWidget* control = row[i];
+        control->setGeometry(x, control->y(), std::max(control->width(), NeededWidth(control)),
+                             control->height());
+        x = control->geometry().right() + 1 + (i < gaps.size() ? gaps[i] : 0);
+    }
+    return row.empty() ? 0 : row.back()->geometry().right() + 1;
+}
+
+int FlowColumns(const std::vector<std::vector<QWidget*>>& columns, int gap) {
+    int x = columns.empty() || columns.front().empty() ? 0 : columns.front().front()->x();
+    int right = x;
+    for (const std::vector<QWidget*>& column : columns) {
+        int width = 0;
+        for (const QWidget* control : column) {
+            width = std::max({width, control->width(), NeededWidth(control)});
+        }
+        for (QWidget* control : column) {
+            control->setGeometry(x, control->y(), width, control->height());
+        }
+        right = x + width;
+        x = right + gap;
+    }
+    return right;
+}
