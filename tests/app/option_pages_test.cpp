@@ -5,6 +5,7 @@
 #include "agent/options.h"
 #include "agent/tray_images.h"
 #include "app/foundation/product.h"
+#include "caption_fit.h"
 #include "main_window.h"
 #include "platform/desktop/wallpaper.h"
 #include "platform/system/autostart.h"
@@ -19,6 +20,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSystemTrayIcon>
@@ -227,6 +229,67 @@ TEST_F(OptionPagesTest, CancelPutsTheStoredOptionsBackAndReturnsToPacks) {
     EXPECT_EQ(child<QCheckBox>("CCIE")->isChecked(), (Options->ColorInfluence & 1) != 0);
     EXPECT_TRUE(child<QWidget>("OAB")->isHidden());
     EXPECT_EQ(ReadStoredOptions().PictureOrientation, kDefaultOptions.PictureOrientation);
+}
+
+// The controls of a shown page that carry a caption, and their captions' problems: a caption
+// wider than its control, or two controls of one parent on top of each other.
+std::vector<std::string> CaptionProblems(QWidget* page) {
+    std::vector<std::string> problems;
+    std::vector<QWidget*> shown;
+    for (QWidget* control : page->findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<QLabel*>(control);
+        const bool captioned =
+            (label != nullptr && !label->text().isEmpty() && !label->wordWrap()) ||
+            qobject_cast<QAbstractButton*>(control) != nullptr ||
+            qobject_cast<QComboBox*>(control) != nullptr;
+        if (!captioned || !control->isVisibleTo(page)) {
+            continue;
+        }
+        if (control->width() < NeededWidth(control)) {
+            problems.push_back(control->objectName().toStdString() + " is " +
+                               std::to_string(control->width()) + " px wide, needs " +
+                               std::to_string(NeededWidth(control)));
+        }
+        for (const QWidget* other : shown) {
+            if (other->parentWidget() == control->parentWidget() &&
+                other->geometry().intersects(control->geometry())) {
+                problems.push_back(control->objectName().toStdString() + " overlaps " +
+                                   other->objectName().toStdString());
+            }
+        }
+        shown.push_back(control);
+    }
+    return problems;
+}
+
+TEST_F(OptionPagesTest, EveryCaptionFitsItsControlAtTheDefaultFontAndAQuarterLarger) {
+    const QFont standard = QApplication::font();
+    for (const double scale : {1.0, 1.25}) {
+        QFont font = standard;
+        font.setPointSizeF(standard.pointSizeF() * scale);
+        QApplication::setFont(font);
+        open();
+        window->show();
+        QListWidget* packs = child<QListWidget>("PV");
+        packs->setCurrentRow(0);  // a pack with its picture and buttons
+        for (const int page : {0, 1, 1, 2}) {
+            openPage(page);
+            if (page == 1 && child<QWidget>("CCL")->isHidden()) {
+                std::vector<std::string> simple = CaptionProblems(child<QWidget>("OS"));
+                EXPECT_TRUE(simple.empty())
+                    << scale << " simple: " << testing::PrintToString(simple);
+                child<QPushButton>("OMB")->click();  // the full view next
+                continue;
+            }
+            const QWidget* shownPage = child<QTabWidget>("PC")->currentWidget();
+            const std::vector<std::string> problems =
+                CaptionProblems(const_cast<QWidget*>(shownPage));
+            EXPECT_TRUE(problems.empty())
+                << scale << " page " << page << ": " << testing::PrintToString(problems);
+        }
+        window.reset();
+    }
+    QApplication::setFont(standard);
 }
 
 TEST_F(OptionPagesTest, EscapeWithPendingEditsIsCancelAndEnterIsApply) {
