@@ -9,7 +9,9 @@
 #include "platform/system/settings_store.h"
 #include "platform/system/xdg_folders.h"
 
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,7 +34,18 @@ Overloaded(Visitors...) -> Overloaded<Visitors...>;
 
 void UpdateAutostart(bool enabled) {
     if (enabled) {
-        platform::WriteAutostartEntry(Product.Name, platform::ExecutablePath(), kStartupSwitch);
+        const std::string entry = platform::AutostartFilePath(Product.Name);
+        std::error_code error;
+        const bool existed = entry.empty() || std::filesystem::exists(entry, error);
+        const std::string program = platform::ExecutablePath();
+        if (platform::WriteAutostartEntry(Product.Name, program, kStartupSwitch) && !existed &&
+            platform::IsInBuildFolder(program)) {
+            // The first start of a build that is not installed: the log-on start runs this build.
+            std::fprintf(stderr,
+                         "tintwall: the autostart entry %s starts this build, %s; install "
+                         "Tintwall and start the installed program to change that.\n",
+                         entry.c_str(), program.c_str());
+        }
     } else {
         platform::RemoveAutostartEntry(Product.Name);
     }

@@ -55,6 +55,11 @@ TEST_F(ProgramTest, WithoutADisplayComposesFromTheSeededPacksAndSaysWhere) {
     EXPECT_EQ(run.err.find("XDG_RUNTIME_DIR"), std::string::npos) << run.err;
     EXPECT_TRUE(FileExists(exposition()));
     EXPECT_TRUE(FileExists(home.path() + "packs/Tintwall Sampler.zip")) << "seeded first";
+    EXPECT_EQ(run.err, "tintwall: the autostart entry " + home.configHome() +
+                           "autostart/tintwall.desktop starts this build, " + TINTWALL +
+                           "; install Tintwall and start the installed program to change that.\n")
+        << "the first start of a build says so, in one line";
+    EXPECT_EQ(RunProgram({}).err, "") << "once";
 }
 
 TEST_F(ProgramTest, ASettingsValueOfTheWrongTypeIsAStartUpErrorNamingIt) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 std::string ExecLine(const std::string& entry) {
@@ -30,6 +32,8 @@ TEST(Autostart, EntryQuotesThePathAndCanBeRemoved) {
         EXPECT_TRUE(entry.starts_with("[Desktop Entry]\n")) << entry;
         EXPECT_NE(entry.find("\nType=Application\n"), std::string::npos);
         EXPECT_EQ(ExecLine(entry), exec);
+        EXPECT_NE(entry.find("\nIcon=net.quillmar.Tintwall\n"), std::string::npos)
+            << "the installed icon's name";
     }
     EXPECT_TRUE(platform::RemoveAutostartEntry("Tintwall"));
     EXPECT_FALSE(FileExists(path));
@@ -47,6 +51,16 @@ TEST(Autostart, AReplacedExecutableIsNamedByItsInstalledPath) {
     EXPECT_EQ(platform::InstalledExecutablePath(home.path() + "gone (deleted)"), "");
     EXPECT_FALSE(platform::WriteAutostartEntry("Tintwall", "", "/startup"));
     EXPECT_FALSE(FileExists(platform::AutostartFilePath("Tintwall")));
+}
+
+TEST(Autostart, AProgramInABuildFolderIsToldApartFromAnInstalledOne) {
+    TempHome home;
+    WriteWholeFile(home.path() + "CMakeCache.txt", "");
+    std::filesystem::create_directories(home.path() + "app");
+    std::filesystem::create_directories(home.path() + "usr/bin");
+    EXPECT_TRUE(platform::IsInBuildFolder(home.path() + "app/tintwall"));
+    EXPECT_TRUE(platform::IsInBuildFolder(home.path() + "tintwall"));
+    EXPECT_FALSE(platform::IsInBuildFolder(home.path() + "usr/bin/tintwall"));
 }
 
 }  // namespace
