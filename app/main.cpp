@@ -6,6 +6,7 @@
 #include "exposition_job.h"
 #include "main_window.h"
 #include "packs/pack_list.h"
+#include "platform/desktop/activation_token.h"
 #include "platform/desktop/display_check.h"
 #include "platform/desktop/session_environment.h"
 #include "platform/instance/quit_signals.h"
@@ -146,6 +147,8 @@ int RunWindowed(int argc, char** argv) {
         TMessageBoxDialogs dialogs;
         TTWMF window(switches, clock, dialogs);
         instance.serve([&window](const std::string& request) {
+            platform::UseActivationToken(QGuiApplication::platformName().toStdString(),
+                                         window.winId(), platform::RequestArgument(request));
             return window.PerformRemote(platform::RequestName(request));
         });
         // A signal or the session's end is a confirmed exit, taken once the event loop is free.
