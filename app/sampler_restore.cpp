@@ -6,7 +6,10 @@
 #include "resources/bundled_packs.h"
 #include "ui_main_window.h"
 
+#include <QAction>
 #include <QFile>
+#include <QLabel>
+#include <QMenu>
 
 #include <filesystem>
 #include <string>
