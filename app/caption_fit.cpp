@@ -3,6 +3,8 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -11,6 +13,15 @@ int NeededWidth(const QWidget* control) {
     if (const auto* label = qobject_cast<const QLabel*>(control)) {
         const int margins = label->contentsMargins().left() + label->contentsMargins().right();
         return label->fontMetrics().horizontalAdvance(label->text()) + margins + 1;
+    }
+    if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+        // The caption with the button's margin and frame; the style's minimum width for any
+        // button with text is no need of the caption's.
+        const QStyle* style = button->style();
+        const int text = button->fontMetrics().horizontalAdvance(
+            QString(button->text()).remove(QLatin1Char('&')));
+        return text + style->pixelMetric(QStyle::PM_ButtonMargin) +
+               2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth);
     }
     return control->sizeHint().width();
 }

@@ -106,12 +106,19 @@ class OptionPagesTest : public WindowFixture<SilentDialogs, FixedClock> {
 
 TEST_F(OptionPagesTest, OptionsPageHasTheDesignedControlsInTabOrder) {
     open();
-    EXPECT_EQ(child<QWidget>("OSB")->geometry(), QRect(8, 8, 561, 265));
+    // The designed places; a control whose caption needs more is wider, and the ones after it
+    // on its row move on by as much.
+    const QRect box = child<QWidget>("OSB")->geometry();
+    EXPECT_EQ(box.topLeft(), QPoint(8, 8));
+    EXPECT_EQ(box.height(), 265);
+    EXPECT_GE(box.width(), 561);
     EXPECT_EQ(child<QCheckBox>("ACC")->text(), "Automatically change my desktop every");
-    EXPECT_EQ(child<QCheckBox>("ACC")->geometry(), QRect(0, 25, 209, 17));
+    const QRect change = child<QCheckBox>("ACC")->geometry();
+    EXPECT_EQ(change.topLeft(), QPoint(0, 25));
+    EXPECT_GE(change.width(), 209);
     EXPECT_EQ(Items(child<QComboBox>("ACH")), (QStringList{"1", "2", "3", "4", "5", "6", "9", "12",
                                                            "18", "24", "36", "48", "72", "96"}));
-    EXPECT_EQ(child<QComboBox>("ACH")->geometry(), QRect(215, 23, 49, 21));
+    EXPECT_EQ(child<QComboBox>("ACH")->geometry(), QRect(change.right() + 7, 23, 49, 21));
     EXPECT_EQ(Items(child<QComboBox>("ACI")),
               (QStringList{"no icon", "a small icon", "a small clock"}));
     EXPECT_EQ(child<QLabel>("ACL")->text(),
@@ -126,7 +133,7 @@ TEST_F(OptionPagesTest, OptionsPageHasTheDesignedControlsInTabOrder) {
               (QStringList{"Primary only", "Each its own picture", "All the same picture"}));
     EXPECT_EQ(child<QCheckBox>("MCLS")->text(), "Lock screen too");
     EXPECT_EQ(child<QCheckBox>("CCIR")->geometry(), QRect(0, 210, 97, 17));
-    EXPECT_EQ(child<QPushButton>("OCB")->geometry(), QRect(496, 280, 73, 25));
+    EXPECT_EQ(child<QPushButton>("OCB")->geometry(), QRect(box.width() - 65, 280, 73, 25));
 
     const char* order[] = {"ACC",  "ACH",  "ACI", "PCO",  "PCS", "CCIE", "CCIN", "CCIR",
                            "CCLC", "CCSC", "MCM", "MCLS", "OMB", "OAB",  "OCB"};
@@ -251,7 +258,9 @@ std::vector<std::string> CaptionProblems(QWidget* page) {
                                std::to_string(NeededWidth(control)));
         }
         for (const QWidget* other : shown) {
-            if (other->parentWidget() == control->parentWidget() &&
+            // The headings are bands that other headings may be written on.
+            const bool headings = other->autoFillBackground() && control->autoFillBackground();
+            if (other->parentWidget() == control->parentWidget() && !headings &&
                 other->geometry().intersects(control->geometry())) {
                 problems.push_back(control->objectName().toStdString() + " overlaps " +
                                    other->objectName().toStdString());
@@ -266,7 +275,11 @@ TEST_F(OptionPagesTest, EveryCaptionFitsItsControlAtTheDefaultFontAndAQuarterLar
     const QFont standard = QApplication::font();
     for (const double scale : {1.0, 1.25}) {
         QFont font = standard;
-        font.setPointSizeF(standard.pointSizeF() * scale);
+        if (standard.pointSizeF() > 0) {
+            font.setPointSizeF(standard.pointSizeF() * scale);
+        } else {
+            font.setPixelSize(static_cast<int>(standard.pixelSize() * scale + 0.5));
+        }
         QApplication::setFont(font);
         open();
         window->show();
