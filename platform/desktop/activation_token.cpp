@@ -27,7 +27,9 @@ void SetStartupId(unsigned long window, const std::string& token) {
             xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
                                 static_cast<xcb_window_t>(window), property, type, 8,
                                 static_cast<std::uint32_t>(token.size()), token.data());
-            xcb_flush(connection);
+            // A round trip: the property is set before the window is activated.
+            std::free(
+                xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
         }
     }
     xcb_disconnect(connection);

@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -53,6 +54,7 @@ TEST(SessionBus, MarkedAbsentOnlyWhenNeitherAnAddressNorTheUsersBusExists) {
         platform::KeepSessionBusFromLaunching();
         EXPECT_EQ(Variable("DBUS_SESSION_BUS_ADDRESS"), "(unset)") << "the library finds it";
     }
+    std::filesystem::remove(home.path() + "bus");
     platform::KeepSessionBusFromLaunching();
     EXPECT_EQ(Variable("DBUS_SESSION_BUS_ADDRESS"), "disabled:");
 }

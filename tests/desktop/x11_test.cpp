@@ -168,7 +168,7 @@ TEST_F(X11BackendTest, TheActivationTokenBecomesTheWindowsStartupId) {
     const xcb_window_t window = xcb_generate_id(connection_);
     xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window, root_, 0, 0, 10, 10, 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
-    xcb_flush(connection_);
+    std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
     platform::UseActivationToken("xcb", window, "launcher-7_TIME12345");
     const char name[] = "_NET_STARTUP_ID";
     std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
