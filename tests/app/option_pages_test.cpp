@@ -328,6 +328,7 @@ TEST_F(OptionPagesTest, EscapeWithPendingEditsIsCancelAndEnterIsApply) {
 TEST_F(OptionPagesTest, LockScreenTooIsDisabledWithItsReasonWhereTheDesktopHasNoSuchSetting) {
     for (const char* desktop : {"XFCE", "KDE"}) {
         home.setEnv("XDG_CURRENT_DESKTOP", desktop);
+        window.reset();
         open();
         const QCheckBox* lock = child<QCheckBox>("MCLS");
         const bool has = std::string(desktop) == "KDE";
