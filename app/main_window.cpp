@@ -24,6 +24,7 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -198,13 +199,12 @@ void TTWMF::BuildOptionsAndAbout() {
 // window grow by as much.
 void TTWMF::GrowForOptions() {
     constexpr int kDesignedBoxWidth = 561;
+    constexpr int kDesignedPagesWidth = 585;
+    constexpr int kDesignedWidth = 601;
     const auto* box = ui_->OS->findChild<QWidget*>(QStringLiteral("OSB"));
-    const int grown = box == nullptr ? 0 : box->width() - kDesignedBoxWidth;
-    if (grown <= 0) {
-        return;
-    }
-    ui_->PC->resize(ui_->PC->width() + grown, ui_->PC->height());
-    setFixedSize(width() + grown, height());
+    const int grown = box == nullptr ? 0 : std::max(0, box->width() - kDesignedBoxWidth);
+    ui_->PC->resize(kDesignedPagesWidth + grown, ui_->PC->height());
+    setFixedSize(kDesignedWidth + grown, height());
 }
 
 void TTWMF::LoadPacks() {
@@ -251,6 +251,9 @@ void TTWMF::HideMainWindow() {
 
 void TTWMF::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange && aboutPage_ != nullptr) {
+        GrowForOptions();  // the Options page fitted its captions to the new font first
+    }
     if (event->type() == QEvent::WindowStateChange && isMinimized()) {
         // Hidden after the state change has been handled, so that the window comes back
         // restored, not minimised.

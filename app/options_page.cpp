@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
@@ -53,6 +54,8 @@ void TOptionsPage::Build(QWidget* page) {
     OAB = NewButton(page, "OAB", QStringLiteral("&Apply"), 416);
     OCB = NewButton(page, "OCB", QStringLiteral("&Cancel"), 496);
     FitCaptions(box);
+    box_ = box;
+    box->installEventFilter(this);
     connect(OMB, &QPushButton::clicked, this, &TOptionsPage::OMBClick);
     connect(OAB, &QPushButton::clicked, this, &TOptionsPage::OABClick);
     connect(OCB, &QPushButton::clicked, this, &TOptionsPage::OCBClick);
@@ -164,6 +167,13 @@ void TOptionsPage::FitCaptions(QWidget* box) {
     for (QPushButton* button : {OMB, OAB, OCB}) {
         button->resize(std::max(button->width(), NeededWidth(button)), button->height());
     }
+}
+
+bool TOptionsPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == box_ && event->type() == QEvent::FontChange) {
+        FitCaptions(box_);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 QComboBox* TOptionsPage::NewList(QWidget* box, const char* name, int x, int y, int width,

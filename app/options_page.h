@@ -31,6 +31,10 @@ class TOptionsPage : public QObject {
     void OptionsToControls();
     void ControlsToOptions();
 
+  protected:
+    // A new font fits the captions again.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void Build(QWidget* page);
     void BuildAutoChange(QWidget* box);
@@ -67,6 +71,7 @@ class TOptionsPage : public QObject {
     QComboBox* CCSC = nullptr;
     QComboBox* MCM = nullptr;
     QCheckBox* MCLS = nullptr;
+    QWidget* box_ = nullptr;
     QList<QWidget*> colorSection_;  // every control of the full view
     std::vector<QWidget*> autoChangeRow_;
     QPushButton* OMB = nullptr;

@@ -272,17 +272,17 @@ std::vector<std::string> CaptionProblems(QWidget* page) {
 }
 
 TEST_F(OptionPagesTest, EveryCaptionFitsItsControlAtTheDefaultFontAndAQuarterLarger) {
-    const QFont standard = QApplication::font();
+    int firstCaption = 0;  // what the first check box needs at the font before
     for (const double scale : {1.0, 1.25}) {
-        QFont font = standard;
-        if (standard.pointSizeF() > 0) {
-            font.setPointSizeF(standard.pointSizeF() * scale);
-        } else {
-            font.setPixelSize(static_cast<int>(standard.pixelSize() * scale + 0.5));
-        }
-        QApplication::setFont(font);
         open();
+        QFont font = window->font();
+        font.setPointSizeF(font.pointSizeF() * scale);
+        window->setFont(font);
         window->show();
+        if (scale > 1) {
+            EXPECT_GT(NeededWidth(child<QWidget>("ACC")), firstCaption) << "the larger font";
+        }
+        firstCaption = NeededWidth(child<QWidget>("ACC"));
         QListWidget* packs = child<QListWidget>("PV");
         packs->setCurrentRow(0);  // a pack with its picture and buttons
         for (const int page : {0, 1, 1, 2}) {
@@ -302,7 +302,6 @@ TEST_F(OptionPagesTest, EveryCaptionFitsItsControlAtTheDefaultFontAndAQuarterLar
         }
         window.reset();
     }
-    QApplication::setFont(standard);
 }
 
 TEST_F(OptionPagesTest, EscapeWithPendingEditsIsCancelAndEnterIsApply) {
