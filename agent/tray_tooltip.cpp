@@ -20,7 +20,8 @@ QDateTime FromDays(double days) {
 
 QString NextChangeText(const TrayToolTipState& state) {
     const double next = state.lastChange + EffectiveIntervalHours(state.intervalHours) / 24.0;
-    if (!std::isfinite(next) || next <= state.now || IntervalPassed(state.lastChange, next - state.lastChange, state.now)) {
+    if (!std::isfinite(next) || next <= state.now ||
+        IntervalPassed(state.lastChange, next - state.lastChange, state.now)) {
         return QStringLiteral("within a minute");
     }
     const QDateTime when = FromDays(next);
