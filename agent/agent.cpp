@@ -3,6 +3,7 @@
 
 #include "agent/options.h"
 #include "agent/tray_images.h"
+#include "agent/tray_tooltip.h"
 #include "app/foundation/product.h"
 
 #include <QDBusConnection>
@@ -109,6 +110,7 @@ void TAgent::NotifyIcon(bool add) {
     if (add) {
         ReportMissingTrayOnce();
         tray_->setIcon(MakeIcon());
+        tray_->setToolTip(ToolTip());
         tray_->show();
     } else {
         tray_->hide();
@@ -118,7 +120,19 @@ void TAgent::NotifyIcon(bool add) {
 void TAgent::UpdateIcon() {
     if (iconShown_) {
         tray_->setIcon(MakeIcon());
+        tray_->setToolTip(ToolTip());
     }
+}
+
+QString TAgent::ToolTip() const {
+    TrayToolTipState state;
+    state.title = Product.Title;
+    state.picture = host_.ShownPictureCaption();
+    state.autoChange = Options->AutoChangeEnabled;
+    state.intervalHours = Options->AutoChangeInterval;
+    state.lastChange = Options->LastDesktopChangeTime;
+    state.now = clock_.LocalNowDays();
+    return TrayToolTip(state);
 }
 
 QIcon TAgent::MakeIcon() const {
@@ -131,7 +145,7 @@ QIcon TAgent::MakeIcon() const {
 }
 
 void TAgent::ToggleMainWindow() {
-    if (host_.IsMainWindowShown()) {
+    if (host_.IsMainWindowShown() && host_.IsMainWindowInFront()) {
         host_.HideMainWindow();
     } else {
         host_.ShowMainWindow();

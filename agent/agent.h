@@ -26,9 +26,10 @@ class TAgent : public QObject {
     // Adds (true) or removes (false) the icon; the icon counts as shown from an add to a remove.
     void NotifyIcon(bool add);
     bool IsIconShown() const { return iconShown_; }
-    // Redraws a shown icon for the current icon mode and time.
+    // Redraws a shown icon for the current icon mode and time, and its tooltip.
     void UpdateIcon();
-    // Shows a hidden main window, hides a shown one.
+    // Hides the main window when it is in front of the user; otherwise shows, raises and
+    // activates it (a window buried under others is brought forward, not hidden).
     void ToggleMainWindow();
     // Removes the icon and closes the main window for good.
     void QuitProgram();
@@ -43,6 +44,7 @@ class TAgent : public QObject {
     void WatchTrayHost();
     void TrayHostRestarted();
     QIcon MakeIcon() const;
+    QString ToolTip() const;
     TickState CurrentTickState() const;
 
     TAgentHost& host_;

@@ -1,13 +1,11 @@
-// The system's monotonic and local clocks.
+// The system's boot and local clocks.
 #include "agent/agent_clock.h"
 
+#include "platform/system/boot_clock.h"
 #include "platform/system/local_time.h"
 
-#include <chrono>
-
 double TSystemAgentClock::MonotonicSeconds() const {
-    const auto since = std::chrono::steady_clock::now().time_since_epoch();
-    return std::chrono::duration<double>(since).count();
+    return platform::BootClockSeconds();
 }
 
 double TSystemAgentClock::LocalNowDays() const {

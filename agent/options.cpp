@@ -9,7 +9,9 @@
 #include "platform/system/settings_store.h"
 #include "platform/system/xdg_folders.h"
 
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +21,8 @@ TOptions* Options = nullptr;
 namespace {
 
 constexpr const char* kStartupSwitch = "/startup";
+constexpr const char* kLastPicturePack = "LastPicturePack";
+constexpr const char* kLastPictureNo = "LastPictureNo";
 
 template <typename... Visitors>
 struct Overloaded : Visitors... {
@@ -30,10 +34,46 @@ Overloaded(Visitors...) -> Overloaded<Visitors...>;
 
 void UpdateAutostart(bool enabled) {
     if (enabled) {
-        platform::WriteAutostartEntry(Product.Name, platform::ExecutablePath(), kStartupSwitch);
+        const std::string entry = platform::AutostartFilePath(Product.Name);
+        std::error_code error;
+        const bool existed = entry.empty() || std::filesystem::exists(entry, error);
+        const std::string program = platform::ExecutablePath();
+        if (platform::WriteAutostartEntry(Product.Name, program, kStartupSwitch) && !existed &&
+            platform::IsInBuildFolder(program)) {
+            // The first start of a build that is not installed: the log-on start runs this build.
+            std::fprintf(stderr,
+                         "tintwall: the autostart entry %s starts this build, %s; install "
+                         "Tintwall and start the installed program to change that.\n",
+                         entry.c_str(), program.c_str());
+        }
     } else {
         platform::RemoveAutostartEntry(Product.Name);
     }
+}
+
+// The type an option's stored value must have, in the words of the settings file.
+std::string StoredTypeName(const OptionEntry& entry) {
+    return std::holds_alternative<double TOptionValues::*>(entry.field)
+               ? "an 8-byte date-time (hex:...)"
+               : "a whole number (dword:...)";
+}
+
+// A stored value of the wrong type: the file, the value, the type it must have and the remedy.
+platform::RegistryError WrongTypeError(const OptionEntry& entry) {
+    return platform::RegistryError(
+        "The settings file " + platform::ProcessSettings().filePath() + " holds \"" + entry.name +
+        "\" as a value of another type; it must be " + StoredTypeName(entry) +
+        ". Correct the value, or delete its line to go back to the default.");
+}
+
+// Reads one stored option into `values`; a value of another type raises the store's error.
+void LoadOne(const platform::RegistryKey& key, const OptionEntry& entry, TOptionValues& values) {
+    std::visit(Overloaded{
+                   [&](bool TOptionValues::*f) { values.*f = key.readInteger(entry.name) != 0; },
+                   [&](std::int32_t TOptionValues::*f) { values.*f = key.readInteger(entry.name); },
+                   [&](double TOptionValues::*f) { values.*f = key.readDateTime(entry.name); },
+               },
+               entry.field);
 }
 
 // Reads every stored option that exists into `values`, in the order of the table.
@@ -42,13 +82,11 @@ void LoadStored(const platform::RegistryKey& key, TOptionValues& values) {
         if (!key.valueExists(entry.name)) {
             continue;
         }
-        std::visit(
-            Overloaded{
-                [&](bool TOptionValues::*f) { values.*f = key.readInteger(entry.name) != 0; },
-                [&](std::int32_t TOptionValues::*f) { values.*f = key.readInteger(entry.name); },
-                [&](double TOptionValues::*f) { values.*f = key.readDateTime(entry.name); },
-            },
-            entry.field);
+        try {
+            LoadOne(key, entry, values);
+        } catch (const platform::RegistryError&) {
+            throw WrongTypeError(entry);
+        }
     }
 }
 
@@ -119,6 +157,28 @@ std::string FirstChanged(const TOptionValues& values, const TOptionValues& basel
     return kOptionTable.front().name;
 }
 
+ShownPicture LoadLastPicture(const platform::RegistryKey& key) {
+    ShownPicture shown;
+    try {
+        if (key.valueExists(kLastPicturePack) && key.valueExists(kLastPictureNo)) {
+            shown.pack = key.readString(kLastPicturePack);
+            shown.no = key.readInteger(kLastPictureNo);
+        }
+    } catch (const platform::RegistryError&) {
+        shown = ShownPicture{};
+    }
+    return shown;
+}
+
+void StoreLastPicture(platform::RegKey& key, const ShownPicture& shown) {
+    const auto type = [](platform::RegType t) { return static_cast<std::uint32_t>(t); };
+    key.setValue({kLastPicturePack, type(platform::RegType::String),
+                  std::vector<std::uint8_t>(shown.pack.begin(), shown.pack.end())});
+    std::vector<std::uint8_t> no(sizeof shown.no);
+    std::memcpy(no.data(), &shown.no, sizeof shown.no);
+    key.setValue({kLastPictureNo, type(platform::RegType::Dword), std::move(no)});
+}
+
 }  // namespace
 
 TOptionValues ReadStoredOptions() {
@@ -142,6 +202,8 @@ void TOptions::Load() {
     }
     LoadStored(key, *this);
     baseline_ = *this;
+    LastPicture = LoadLastPicture(key);
+    lastPictureBaseline_ = LastPicture;
 }
 
 void TOptions::Save() {
@@ -159,6 +221,12 @@ void TOptions::Save() {
                 key.setValue(std::move(*value));
             }
         }
+        if (LastPicture != lastPictureBaseline_) {
+            if (firstWritten.empty()) {
+                firstWritten = kLastPicturePack;
+            }
+            StoreLastPicture(key, LastPicture);
+        }
         return !firstWritten.empty();
     };
     if (!platform::ProcessSettings().update(change)) {
@@ -168,5 +236,6 @@ void TOptions::Save() {
     }
     static_cast<TOptionValues&>(*this) = merged;
     baseline_ = merged;
+    lastPictureBaseline_ = LastPicture;
     UpdateAutostart(AutoChangeEnabled);
 }

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <type_traits>
 #include <variant>
 
@@ -72,6 +73,15 @@ inline constexpr TOptionValues kDefaultOptions = DefaultOptionValues();
 // that must leave the settings alone). Raises the store's error like TOptions::Load.
 TOptionValues ReadStoredOptions();
 
+// The picture the last exposition showed, kept beside the options so that a new start can
+// recompose it and move on from it: its pack's file name (no folder) and its number there. An
+// empty name: the last exposition showed no picture of a pack.
+struct ShownPicture {
+    std::string pack;
+    std::int32_t no = 0;
+    bool operator==(const ShownPicture&) const = default;
+};
+
 class TOptions : public TOptionValues {
   public:
     // Sets the defaults, loads the stored values and saves them back at once, so that after the
@@ -89,8 +99,13 @@ class TOptions : public TOptionValues {
     // raises "Failed to set data for" the first value that needed writing.
     void Save();
 
+    // Stored by Save when it changed; read by Load, where a value of another type counts as
+    // no picture (it is a place to come back to, not a setting).
+    ShownPicture LastPicture;
+
   private:
     TOptionValues baseline_ = kDefaultOptions;  // the values as last loaded or saved
+    ShownPicture lastPictureBaseline_;
 };
 
 // The one options object, created at start-up.

@@ -94,7 +94,8 @@ void TAboutPage::FillProduct() {
         MakeLink(link);
         link->installEventFilter(this);
     }
-    ui_.AboutSite->setText(QString::fromStdString(Product.Site));
+    ui_.AboutSite->setText(QStringLiteral("Tintwall's pages, installed with it"));
+    ui_.AboutSite->setToolTip(DocumentAddress(Product.Site).toString());
     ui_.AboutEmail->setText(QString::fromStdString(Product.SupportEmail));
     FitLink(ui_.AboutSite, 0);
     FitLink(ui_.AboutEmail, 0);
@@ -157,6 +158,10 @@ void TAboutPage::FitLink(QLabel* label, int right) {
 }
 
 void TAboutPage::LinkClick(const QLabel* label) {
+    if (label == ui_.AboutSite) {
+        OpenDocument(Product.Site);
+        return;
+    }
     OpenDocument(LinkTarget(label->text().toStdString(), Product.Name));
 }
 

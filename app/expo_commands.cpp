@@ -173,7 +173,9 @@ void TTWMF::Refresh(bool interactive) {
     EndBusy();
     Options->DesktopsChanged += 1;
     Options->LastDesktopChangeTime = clock_.LocalNowDays();
+    RememberShownPicture();
     Options->Save();
+    agent_->UpdateIcon();
     if (!result.applied && result.reportNow) {
         wallpaperNotice_ = "The exposition was written to " + file +
                            ", but the wallpaper could not be set: " + result.reason;
@@ -195,6 +197,11 @@ int TTWMF::PictureCount() const {
 }
 
 int TTWMF::CurrentPicture() const {
+    // With nothing selected (after a start), the picture on the desktop is the current one.
+    const int stored = NothingSelected() ? StoredPicture() : -1;
+    if (stored >= 0) {
+        return stored;
+    }
     const int row = SelectedPackRow();
     const TPack* pack = row < 0 ? nullptr : TPackList::PackOfItem(ui_->PV->item(row));
     return TPictureCycle(PictureCounts()).CurrentPicture(row, pack == nullptr ? 0 : pack->No);
@@ -257,7 +264,12 @@ void TTWMF::SelectBack() {
 
 void TTWMF::ExpoRefreshExecute() {
     if (!commandRunning_) {
-        RunCommand([this] { Refresh(true); }, true);
+        RunCommand(
+            [this] {
+                SelectStoredPicture();
+                Refresh(true);
+            },
+            true);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/system/local_time.h"
 #include "platform/system/random.h"
 
+#include <filesystem>
 #include <stdexcept>
 #include <vector>
 
@@ -60,6 +61,7 @@ ExpositionOutcome ComposeRandomExposition(const TPackList& packs,
     const TPictureCycle cycle = CycleOf(packs);
     platform::Picture picture;
     const TPic* record = nullptr;
+    Options->LastPicture = {};
     // A picture that cannot be read gives way to the next one, a few times at most.
     int g = RandomInt(cycle.PictureCount());
     for (int attempt = 0; attempt < kPictureAttempts; ++attempt, g = cycle.NextPicture(g)) {
@@ -68,10 +70,12 @@ ExpositionOutcome ComposeRandomExposition(const TPackList& packs,
             break;
         }
         const TPack& pack = packs.Packs[static_cast<std::size_t>(place.pack)];
-        record = &pack.Pictures[static_cast<std::size_t>(place.no)];
         outcome.packName = pack.Name;
-        outcome.caption = record->Title;
+        outcome.caption = pack.Pictures[static_cast<std::size_t>(place.no)].Title;
         if (LoadPicture(pack, place.no, screen, picture, outcome)) {
+            record = &pack.Pictures[static_cast<std::size_t>(place.no)];
+            Options->LastPicture = {std::filesystem::path(pack.FileName).filename().string(),
+                                    place.no};
             break;
         }
     }

@@ -6,14 +6,18 @@
 #include "exposition_job.h"
 #include "main_window.h"
 #include "packs/pack_list.h"
+#include "platform/desktop/activation_token.h"
 #include "platform/desktop/display_check.h"
+#include "platform/desktop/session_environment.h"
 #include "platform/instance/quit_signals.h"
 #include "platform/instance/remote_protocol.h"
+#include "platform/instance/request_client.h"
 #include "platform/instance/single_instance.h"
 #include "platform/system/documentation_folder.h"
 #include "platform/system/folders.h"
 #include "platform/system/headless_screen.h"
 #include "platform/system/pack_folder.h"
+#include "platform/system/private_folder.h"
 #include "platform/system/random.h"
 #include "platform/system/settings_store.h"
 #include "platform/system/xdg_folders.h"
@@ -22,12 +26,15 @@
 
 #include <QGuiApplication>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -75,11 +82,34 @@ void ReportOutcome(const ExpositionOutcome& outcome) {
     }
 }
 
-// Without a display: the program's main job once, on Qt's offscreen platform.
-int RunHeadless(int argc, char** argv) {
-    platform::QuietMissingRuntimeFolderNotice();
-    QGuiApplication application(argc, argv);
+// The program already runs in this session (started from the desktop, this start from a
+// terminal or cron): it is asked to compose again instead of this process writing the same
+// exposition beside it. False when no program answers.
+bool HandOverToRunningProgram() {
+    constexpr auto kPatience = std::chrono::seconds(60);
+    for (const std::string& folder : platform::RunningProgramFolders()) {
+        try {
+            const std::optional<std::string> answer =
+                platform::SendRequest(folder, "refresh", kPatience);
+            if (!answer) {
+                continue;
+            }
+            std::printf("%s is running already; it was asked to compose a new exposition: %s\n",
+                        Product.Title.c_str(), answer->c_str());
+            return true;
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+        }
+    }
+    return false;
+}
+
+// Without a display: the program's main job once, in an application on Qt's offscreen platform.
+int RunHeadless() {
     try {
+        if (HandOverToRunningProgram()) {
+            return kHandedOver;
+        }
         platform::SeedRandomFromClock();
         auto options = std::make_unique<TOptions>();
         Options = options.get();
@@ -116,6 +146,11 @@ int ReportNotReached() {
 
 int RunWindowed(int argc, char** argv) {
     TApplication application(argc, argv);
+    // The display went away between the check and Qt's connection: Qt fell back.
+    if (QGuiApplication::platformName() == QStringLiteral("offscreen")) {
+        return RunHeadless();
+    }
+    platform::JudgeSessionByPlatform(QGuiApplication::platformName().toStdString());
     try {
         platform::SingleInstance instance;
         const platform::SingleInstance::Claim claim = instance.claim();
@@ -144,6 +179,8 @@ int RunWindowed(int argc, char** argv) {
                 QMetaObject::invokeMethod(&window, &TTWMF::ConfirmedExit, Qt::QueuedConnection);
             }
             instance.serve([&window](const std::string& request) {
+                platform::UseActivationToken(QGuiApplication::platformName().toStdString(),
+                                             window.winId(), platform::RequestArgument(request));
                 return window.PerformRemote(platform::RequestName(request));
             });
             if (!switches.startup) {
@@ -184,6 +221,11 @@ int main(int argc, char** argv) {
                      "home in the password database.\n");
         return 1;
     }
-    return platform::ChooseOffscreenWithoutDisplay() ? RunHeadless(argc, argv)
-                                                     : RunWindowed(argc, argv);
+    platform::KeepSessionBusFromLaunching();
+    if (platform::ChooseOffscreenWithoutDisplay()) {
+        platform::QuietMissingRuntimeFolderNotice();
+        const QGuiApplication application(argc, argv);
+        return RunHeadless();
+    }
+    return RunWindowed(argc, argv);
 }

@@ -17,11 +17,16 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QCursor>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -76,6 +81,7 @@ TTWMF::TTWMF(StartupSwitches switches, const TAgentClock& clock, TUserDialogs& d
 }
 
 TTWMF::~TTWMF() {
+    SetDocumentFailureHandler(nullptr);
     ui_->PV->disconnect(this);
     try {
         Options->Save();
@@ -128,6 +134,7 @@ void TTWMF::CreateMenus() {
     PM->addSeparator()->setObjectName(QStringLiteral("PopupSeparator"));
     BindItem(ui_->PopupDonate, ui_->SiteMorePacks, QStringLiteral("&More packs!.."));
     PM->addAction(ui_->PopupDonate);
+    CreateRestoreItem();
     ui_->PS->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui_->PS, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PM->popup(ui_->PS->mapToGlobal(at)); });
@@ -183,15 +190,33 @@ void TTWMF::BuildOptionsAndAbout() {
     hooks.leave = [this] { ui_->PC->setCurrentIndex(0); };
     hooks.showError = [this](const std::string& text) { ShowErrorBox(text); };
     new TOptionsPage(ui_->OS, *Options, std::move(hooks));  // owned by its page
+    GrowForOptions();
     aboutPage_ = new TAboutPage(*ui_);
     connect(ui_->PC, &QTabWidget::currentChanged, this, [this](int page) {
         if (page == ui_->PC->indexOf(ui_->AS)) {
             aboutPage_->Feature();
         }
     });
+    // A link that nothing opens says so and gives its address; the box is the program's own.
+    SetDocumentFailureHandler([this](const QString& address) {
+        dialogs_.ShowProblem(LinkFailureText(address));
+        ownDialogClosed_ = true;
+    });
     // F1 anywhere in the window opens the site's help page, never a help viewer.
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this, [] { OpenHelpPage(); });
+}
+
+// The Options page's box grew for captions wider than designed (a larger font): the pages and the
+// window grow by as much.
+void TTWMF::GrowForOptions() {
+    constexpr int kDesignedBoxWidth = 561;
+    constexpr int kDesignedPagesWidth = 585;
+    constexpr int kDesignedWidth = 601;
+    const auto* box = ui_->OS->findChild<QWidget*>(QStringLiteral("OSB"));
+    const int grown = box == nullptr ? 0 : std::max(0, box->width() - kDesignedBoxWidth);
+    ui_->PC->resize(kDesignedPagesWidth + grown, ui_->PC->height());
+    setFixedSize(kDesignedWidth + grown, height());
 }
 
 void TTWMF::LoadPacks() {
@@ -202,9 +227,33 @@ void TTWMF::LoadPacks() {
 
 void TTWMF::ShowMainWindow() {
     shown_ = true;
+    if (!placed_) {
+        placed_ = true;
+        CentreOnPointerScreen();
+    }
     showNormal();
     raise();
     activateWindow();
+}
+
+// The first showing of a run: centred on the screen that holds the pointer, else the primary.
+void TTWMF::CentreOnPointerScreen() {
+    const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (screen != nullptr) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+bool TTWMF::IsMainWindowInFront() const {
+    // A click on the tray icon may take the focus from the window just before it arrives.
+    constexpr qint64 kClickMs = 500;
+    return isActiveWindow() ||
+           (sinceDeactivated_.isValid() && sinceDeactivated_.elapsed() < kClickMs);
 }
 
 void TTWMF::HideMainWindow() {
@@ -214,6 +263,9 @@ void TTWMF::HideMainWindow() {
 
 void TTWMF::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange && aboutPage_ != nullptr) {
+        GrowForOptions();  // the Options page fitted its captions to the new font first
+    }
     if (event->type() == QEvent::WindowStateChange && isMinimized()) {
         // Hidden after the state change has been handled, so that the window comes back
         // restored, not minimised.
@@ -223,7 +275,11 @@ void TTWMF::changeEvent(QEvent* event) {
 
 bool TTWMF::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
+        sinceDeactivated_.invalidate();
         InstallOnActivation();
+    }
+    if (event->type() == QEvent::WindowDeactivate) {
+        sinceDeactivated_.start();
     }
     return QWidget::event(event);
 }
@@ -302,7 +358,7 @@ std::string TTWMF::PerformRemote(const std::string& request) {
         return "ok";
     }
     const std::pair<const char*, void (TTWMF::*)()> commands[] = {
-        {"refresh", nullptr},
+        {"refresh", &TTWMF::SelectStoredPicture},
         {"random", &TTWMF::SelectReadableRandom},
         {"next", &TTWMF::SelectNext},
         {"back", &TTWMF::SelectBack},

@@ -8,6 +8,7 @@
 #include "startup.h"
 #include "user_dialogs.h"
 
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QWidget>
 
@@ -60,12 +61,14 @@ class TTWMF : public QWidget, public TAgentHost {
 
     // TAgentHost
     bool IsMainWindowShown() const override { return shown_; }
+    bool IsMainWindowInFront() const override;
     bool IsCommandRunning() const override { return commandRunning_; }
     void ShowMainWindow() override;
     void HideMainWindow() override;
     bool RunAutomaticChange() override;
     void CloseForGood() override;
     QMenu* AgentMenu() override { return AM; }
+    std::string ShownPictureCaption() const override;
 
   public slots:
     // A quit that needs no question (session end, signals, the remote "quit"); while a command
@@ -85,6 +88,8 @@ class TTWMF : public QWidget, public TAgentHost {
     void ConnectActions();
     void BuildOptionsAndAbout();
     void LoadPacks();
+    void CentreOnPointerScreen();
+    void GrowForOptions();
 
     // Runs `body` as one command: nothing else starts until it returns. An error undoes the
     // busy state, then is shown (`interactive`) or returned as text. Returns the error text,
@@ -128,6 +133,15 @@ class TTWMF : public QWidget, public TAgentHost {
     // pack may no longer exist.
     bool LoadPreview(const TPack& pack);
     void ShowPreviewPicture();
+    // The picture the last exposition showed (stored with the options) as a global index; -1
+    // when none is stored or its pack or picture is gone.
+    int StoredPicture() const;
+    bool NothingSelected() const;
+    // With nothing selected, selects the stored picture (a Refresh after a start recomposes
+    // what is on the desktop).
+    void SelectStoredPicture();
+    // Stores the selected pack's current picture as the one shown, or no picture.
+    void RememberShownPicture();
     // The row of the selected pack; -1 when no pack (or the closing item) is selected.
     int SelectedPackRow() const;
     // The pictures of each pack in list order.
@@ -137,7 +151,20 @@ class TTWMF : public QWidget, public TAgentHost {
     void ShowErrorBox(const std::string& text);
     // A system code's text in a warning box; nothing for 0.
     void ShowProblem(int code);
+    // The same after `doing`, a sentence saying what failed and where.
+    void ShowProblem(int code, const std::string& doing);
     void PackInstallExecute();
+    // The bundled packs (resource paths) whose file the pack folder lacks.
+    std::vector<std::string> MissingBundledPacks() const;
+    // "Restore the sampler pack" in the page's menu, shown while a bundled pack is missing.
+    void CreateRestoreItem();
+    // The status line for no selection: `countText`, and with no pack left and a bundled one
+    // missing, a link that restores it.
+    void OfferRestoreInStatus(const QString& countText);
+    // Copies the missing bundled packs into the pack folder and selects the first of them.
+    void RestoreBundledPacks();
+    // Selects the pack stored in `file`, when the list holds it.
+    void SelectPackFile(const std::string& file);
     void PackRemoveExecute();
 
     void AgentExitClick();
@@ -169,4 +196,6 @@ class TTWMF : public QWidget, public TAgentHost {
     bool quitPending_ = false;
     bool closingForGood_ = false;
     bool ownDialogClosed_ = false;
+    bool placed_ = false;  // shown once in this run: placed by the user from then on
+    QElapsedTimer sinceDeactivated_;
 };

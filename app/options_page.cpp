@@ -1,13 +1,17 @@
 // The Options page's controls and their events.
 #include "options_page.h"
 
+#include "caption_fit.h"
 #include "platform/desktop/wallpaper.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -59,9 +63,25 @@ void TOptionsPage::Build(QWidget* page) {
     OMB = NewButton(page, "OMB", QStringLiteral("&More >"), 8);
     OAB = NewButton(page, "OAB", QStringLiteral("&Apply"), 416);
     OCB = NewButton(page, "OCB", QStringLiteral("&Cancel"), 496);
+    FitCaptions(box);
+    box_ = box;
+    box->installEventFilter(this);
     connect(OMB, &QPushButton::clicked, this, &TOptionsPage::OMBClick);
     connect(OAB, &QPushButton::clicked, this, &TOptionsPage::OABClick);
     connect(OCB, &QPushButton::clicked, this, &TOptionsPage::OCBClick);
+    // With edits pending, Escape is Cancel and Enter is Apply.
+    const auto key = [this, page](const QKeySequence& sequence, QPushButton* button) {
+        auto* shortcut = new QShortcut(sequence, page);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [button] {
+            if (button->isVisible()) {
+                button->click();
+            }
+        });
+    };
+    key(QKeySequence(Qt::Key_Escape), OCB);
+    key(QKeySequence(Qt::Key_Return), OAB);
+    key(QKeySequence(Qt::Key_Enter), OAB);
 }
 
 void TOptionsPage::BuildAutoChange(QWidget* box) {
@@ -73,16 +93,13 @@ void TOptionsPage::BuildAutoChange(QWidget* box) {
         hours << QString::number(value);
     }
     ACH = NewList(box, "ACH", 215, 23, 49, hours);
-    NewLabel(box, "ACIL", QStringLiteral("hour with"), QRect(270, 27, 0, 13))->adjustSize();
+    QLabel* hourWith = NewLabel(box, "ACIL", QStringLiteral("hour with"), QRect(270, 27, 0, 13));
     ACI = NewList(box, "ACI", 322, 23, 89,
                   {QStringLiteral("no icon"), QStringLiteral("a small icon"),
                    QStringLiteral("a small clock")});
-    // The designed width is tight for "a small clock" in wider fonts than the designed one.
-    QFont narrow = ACI->font();
-    narrow.setStretch(QFont::SemiCondensed);
-    ACI->setFont(narrow);
-    NewLabel(box, "ACIL2", QStringLiteral("in the notification area"), QRect(418, 27, 0, 13))
-        ->adjustSize();
+    QLabel* area =
+        NewLabel(box, "ACIL2", QStringLiteral("in the notification area"), QRect(418, 27, 0, 13));
+    autoChangeRow_ = {ACC, ACH, hourWith, ACI, area};
 }
 
 void TOptionsPage::BuildPicture(QWidget* box) {
@@ -125,7 +142,45 @@ void TOptionsPage::BuildMonitors(QWidget* box) {
                    QStringLiteral("All the same picture")});
     MCLS = NewCheck(box, "MCLS", QStringLiteral("Lock screen too"), QRect(312, 188, 161, 17));
     MCLS->setToolTip(LockScreenHint());
+    MCLS->setEnabled(platform::DesktopHasLockScreenSetting());
     colorSection_ << MCM << MCLS;
+}
+
+// Each control as wide as its caption needs at the font in use, in the designed order and gaps;
+// the box, its headings and the buttons at its right edge follow a row that grew.
+void TOptionsPage::FitCaptions(QWidget* box) {
+    constexpr int kRowGap = 6;
+    constexpr int kColumnGap = 7;
+    const int rowRight = FlowRow(autoChangeRow_, {kRowGap, kRowGap, kRowGap, kRowGap + 1});
+    const auto named = [box](const char* name) {
+        return box->findChild<QWidget*>(QString::fromLatin1(name));
+    };
+    const int columnsRight = FlowColumns({{named("PCOL"), PCO, named("CCIL"), CCIE, CCIN, CCIR},
+                                          {named("PCSL"), PCS, named("CCLL"), CCLC},
+                                          {named("CCSL"), CCSC},
+                                          {named("MCML"), MCM, MCLS}},
+                                         kColumnGap);
+    const int width = std::max({box->width(), rowRight, columnsRight});
+    for (QLabel* heading : box->findChildren<QLabel*>()) {
+        if (heading->autoFillBackground()) {
+            heading->resize(std::max(width, NeededWidth(heading)), heading->height());
+        }
+    }
+    const int grown = width - box->width();
+    box->resize(width, box->height());
+    for (QPushButton* button : {OAB, OCB}) {
+        button->move(button->x() + grown, button->y());
+    }
+    for (QPushButton* button : {OMB, OAB, OCB}) {
+        button->resize(std::max(button->width(), NeededWidth(button)), button->height());
+    }
+}
+
+bool TOptionsPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == box_ && event->type() == QEvent::FontChange) {
+        FitCaptions(box_);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 QComboBox* TOptionsPage::NewList(QWidget* box, const char* name, int x, int y, int width,

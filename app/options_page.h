@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -30,6 +31,10 @@ class TOptionsPage : public QObject {
     void OptionsToControls();
     void ControlsToOptions();
 
+  protected:
+    // A new font fits the captions again.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void Build(QWidget* page);
     void BuildAutoChange(QWidget* box);
@@ -40,6 +45,7 @@ class TOptionsPage : public QObject {
                        const QStringList& items);
     QCheckBox* NewCheck(QWidget* box, const char* name, const QString& text, QRect place);
     QLabel* NewHeading(QWidget* box, const char* name, const QString& text, int y);
+    void FitCaptions(QWidget* box);
 
     TOptionsForm Form() const;
     void ShowForm(const TOptionsForm& form);
@@ -65,7 +71,9 @@ class TOptionsPage : public QObject {
     QComboBox* CCSC = nullptr;
     QComboBox* MCM = nullptr;
     QCheckBox* MCLS = nullptr;
+    QWidget* box_ = nullptr;
     QList<QWidget*> colorSection_;  // every control of the full view
+    std::vector<QWidget*> autoChangeRow_;
     QPushButton* OMB = nullptr;
     QPushButton* OAB = nullptr;
     QPushButton* OCB = nullptr;

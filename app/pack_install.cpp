@@ -1,6 +1,8 @@
 #include "pack_install.h"
 
 #include "app/foundation/text_helpers.h"
+#include "zipmore/codes.h"
+#include "zipmore/file.h"
 
 #include <filesystem>
 #include <system_error>
@@ -52,4 +54,28 @@ std::string PackSizeProblem(const std::string& chosen) {
         return {};  // a file that cannot be measured is left to the copy, which reports why
     }
     return chosen + " is larger than 1 GiB, the largest art pack Tintwall installs.";
+}
+
+std::string NotAPackText(const std::string& file, const PackReading& reading) {
+    std::string reason;
+    switch (reading.verdict) {
+        case PackVerdict::Unreadable:
+            reason = reading.error == zipmore::error_not_zip_archive
+                         ? "it is not a zip archive"
+                         : "it cannot be read: " + zipmore::system_message(reading.error);
+            break;
+        case PackVerdict::NoComment:
+            reason = "it is not a zip archive with a [Pack] description in its comment";
+            break;
+        case PackVerdict::NoEntries:
+        case PackVerdict::NoPicture:
+            reason = "it holds no pictures (.jpg, .emf or .wmf entries)";
+            break;
+        case PackVerdict::NoName:
+            reason = "its [Pack] description has no Name";
+            break;
+        case PackVerdict::Pack:
+            break;
+    }
+    return "'" + file + "' is not a valid art pack: " + reason + ".";
 }

@@ -1,6 +1,8 @@
 // Which chosen file an install copies, and where to.
 #pragma once
 
+#include "packs/pack.h"
+
 #include <cstdint>
 #include <string>
 
@@ -17,3 +19,7 @@ inline constexpr std::uint64_t kPackSizeLimit = std::uint64_t{1} << 30;
 
 // Why `chosen` is not copied because of its size (naming the file and the limit), or empty.
 std::string PackSizeProblem(const std::string& chosen);
+
+// Why `file` is not a pack, for the user: "'FILE' is not a valid art pack: it is not a zip
+// archive." (or has no [Pack] description, holds no pictures, cannot be read and why).
+std::string NotAPackText(const std::string& file, const PackReading& reading);

@@ -17,14 +17,13 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <utility>
 
 namespace {
 
 constexpr int kCaptionWidth = 50;
-// The system's "invalid target handle": the chosen archive is no pack.
-constexpr int kNotAPack = 114;
 
 QString PackCountText(int packs) {
     return QString::fromStdString("  " + CapitalizeFirst(CountInWords(packs)) +
@@ -90,8 +89,9 @@ void TTWMF::PVChange() {
 
 void TTWMF::ShowPackState() {
     const QListWidgetItem* item = SelectedItem(ui_->PV);
+    ui_->PSB->setTextFormat(Qt::PlainText);
     if (item == nullptr) {
-        ui_->PSB->setText(PackCountText(ui_->PV->count() - 1));
+        OfferRestoreInStatus(PackCountText(ui_->PV->count() - 1));
         ui_->Preview->clear();
         return;
     }
@@ -200,35 +200,63 @@ void TTWMF::ShowProblem(int code) {
     }
 }
 
+void TTWMF::ShowProblem(int code, const std::string& doing) {
+    if (code != 0) {
+        dialogs_.ShowProblem(doing + " " +
+                             zipmore::system_message(static_cast<std::uint32_t>(code)) + ".");
+    }
+}
+
 void TTWMF::PackInstallExecute() {
     const std::string chosen = dialogs_.ChoosePackToInstall(this);
     if (chosen.empty()) {
         return;
     }
     const std::string target = PackInstallTarget(chosen, ProgramFolder());
+    std::string installed;
     if (!target.empty()) {
+        PackReading reading;
         if (const std::string problem = PackSizeProblem(chosen); !problem.empty()) {
             dialogs_.ShowProblem(problem);
-        } else if (TPack(chosen).Name.empty()) {
-            ShowProblem(kNotAPack);
+        } else if (TPack(chosen, &reading).Name.empty()) {
+            dialogs_.ShowProblem(NotAPackText(chosen, reading));
         } else {
             QApplication::setOverrideCursor(Qt::WaitCursor);
             QCoreApplication::processEvents();
             // The copy replaces the target only once it is complete: a failure keeps the pack.
             const std::uint32_t code = zipmore::file_copy(chosen, target);
             QApplication::restoreOverrideCursor();
-            ShowProblem(static_cast<int>(code));
+            ShowProblem(static_cast<int>(code),
+                        "The pack could not be installed into the folder " + ProgramFolder() + ".");
+            installed = code == 0 ? target : "";
         }
     }
     LoadPacks();
+    SelectPackFile(installed);
+}
+
+void TTWMF::SelectPackFile(const std::string& file) {
+    for (int row = 0; row + 1 < ui_->PV->count(); ++row) {
+        const TPack* pack = TPackList::PackOfItem(ui_->PV->item(row));
+        if (pack != nullptr && !file.empty() &&
+            std::filesystem::path(pack->FileName) == std::filesystem::path(file)) {
+            ui_->PV->setCurrentRow(row);
+            return;
+        }
+    }
 }
 
 void TTWMF::PackRemoveExecute() {
     const int row = SelectedPackRow();
-    if (row < 0 || !dialogs_.ConfirmRemovePack()) {
+    if (row < 0) {
         return;
     }
-    const std::string file = TPackList::PackOfItem(ui_->PV->item(row))->FileName;
-    ShowProblem(static_cast<int>(zipmore::file_delete(file)));
+    const TPack* pack = TPackList::PackOfItem(ui_->PV->item(row));
+    const std::string file = pack->FileName;
+    if (!dialogs_.ConfirmRemovePack(pack->Name, file)) {
+        return;
+    }
+    ShowProblem(static_cast<int>(zipmore::file_delete(file)),
+                "The pack file " + file + " could not be removed.");
     LoadPacks();
 }

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <utility>
+
 namespace {
 
 constexpr int kProgramIconCount = 10;
@@ -28,8 +30,31 @@ QUrl DocumentAddress(const std::string& target) {
     return address;
 }
 
+namespace {
+
+std::function<void(const QString&)>& FailureHandler() {
+    static std::function<void(const QString&)> handler;
+    return handler;
+}
+
+}  // namespace
+
 void OpenDocument(const std::string& target) {
-    QDesktopServices::openUrl(DocumentAddress(target));
+    const QUrl address = DocumentAddress(target);
+    if (!QDesktopServices::openUrl(address) && FailureHandler()) {
+        FailureHandler()(address.isLocalFile() ? address.toLocalFile()
+                                               : address.toString(QUrl::FullyEncoded));
+    }
+}
+
+void SetDocumentFailureHandler(std::function<void(const QString& address)> handler) {
+    FailureHandler() = std::move(handler);
+}
+
+std::string LinkFailureText(const QString& address) {
+    return "The link could not be opened: no program to open it was found (a web browser or a "
+           "mail program). Its address, to copy into one:\n\n" +
+           address.toStdString();
 }
 
 std::vector<QIcon> LoadProgramIcons() {

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QUrl>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,13 @@
 // holding "index.html" is that page.
 QUrl DocumentAddress(const std::string& target);
 
-// Opens a web address, a "mailto:" address or a file with the desktop's handler; a failure
-// shows nothing.
+// Opens a web address, a "mailto:" address or a file with the desktop's handler. When no
+// program takes it (no browser), the failure handler is told the address.
 void OpenDocument(const std::string& target);
+// What a failed OpenDocument does with the address it could not open; nothing by default.
+void SetDocumentFailureHandler(std::function<void(const QString& address)> handler);
+// The text that says a link could not be opened and gives its address to copy.
+std::string LinkFailureText(const QString& address);
 
 // The program's ten icons in their fixed order: the main icon, then the nine pack icons.
 std::vector<QIcon> LoadProgramIcons();

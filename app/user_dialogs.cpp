@@ -22,12 +22,19 @@ void TMessageBoxDialogs::ShowError(const std::string& text) {
 }
 
 void TMessageBoxDialogs::ShowProblem(const std::string& text) {
-    QMessageBox::warning(nullptr, QStringLiteral("Problem"), QString::fromStdString(text));
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Problem"), QString::fromStdString(text),
+                    QMessageBox::Ok);
+    // A file or an address in the text can be copied.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box.exec();
 }
 
-bool TMessageBoxDialogs::ConfirmRemovePack() {
-    return QMessageBox::question(nullptr, QStringLiteral("Confirmation"),
-                                 QStringLiteral("Are you sure you want to remove this pack?"),
+bool TMessageBoxDialogs::ConfirmRemovePack(const std::string& name, const std::string& file) {
+    const QString text = QStringLiteral(
+                             "Are you sure you want to remove the pack \"%1\"?\n\n"
+                             "Its file %2 is deleted.")
+                             .arg(QString::fromStdString(name), QString::fromStdString(file));
+    return QMessageBox::question(nullptr, QStringLiteral("Confirmation"), text,
                                  QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 

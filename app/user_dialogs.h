@@ -14,8 +14,8 @@ class TUserDialogs {
     virtual void ShowError(const std::string& text) = 0;
     // A system code's text, captioned "Problem" (a warning box).
     virtual void ShowProblem(const std::string& text) = 0;
-    // "Are you sure you want to remove this pack?"; true on OK.
-    virtual bool ConfirmRemovePack() = 0;
+    // "Are you sure you want to remove the pack "NAME"?" naming its file; true on OK.
+    virtual bool ConfirmRemovePack(const std::string& name, const std::string& file) = 0;
     // The archive to install, chosen by the user; empty when cancelled.
     virtual std::string ChoosePackToInstall(QWidget* owner) = 0;
 };
@@ -26,6 +26,6 @@ class TMessageBoxDialogs : public TUserDialogs {
     bool ConfirmExit() override;
     void ShowError(const std::string& text) override;
     void ShowProblem(const std::string& text) override;
-    bool ConfirmRemovePack() override;
+    bool ConfirmRemovePack(const std::string& name, const std::string& file) override;
     std::string ChoosePackToInstall(QWidget* owner) override;
 };

@@ -7,6 +7,8 @@ set(TINTWALL_ICON_SIZES 16 22 24 32 48 64 128 256 512)
 set(TINTWALL_MAN_PAGES tintwall tintwallctl zipmore)
 # The documentation folder is named after the package, not after the project.
 set(TINTWALL_DOC_DIR "${CMAKE_INSTALL_DATAROOTDIR}/doc/tintwall")
+# The program's own pages are part of the program (a package may leave out share/doc).
+set(TINTWALL_SITE_DIR "${CMAKE_INSTALL_DATAROOTDIR}/tintwall/site")
 
 # tintwall_compress(SOURCE OUTPUT): OUTPUT is SOURCE compressed with gzip -9n (no name, no time),
 # so that two builds give the same bytes.
@@ -46,8 +48,8 @@ install(FILES "${PROJECT_SOURCE_DIR}/packaging/copyright" "${changelog}"
         DESTINATION "${TINTWALL_DOC_DIR}")
 
 # The program's own pages (the product page, the help page and the art page), which its About page,
-# F1 and "Get more packs!" open. They are copied into the build tree's share/doc/tintwall/ too, so
-# that a program run from the build folder finds them the way an installed one does.
+# F1 and "Get more packs!" open. They are copied into the build tree's share/tintwall/site/ too,
+# so that a program run from the build folder finds them the way an installed one does.
 set(TINTWALL_PAGES index.html help.html style.css art/index.html)
 set(TINTWALL_PAGE_SOURCES)
 foreach(page IN LISTS TINTWALL_PAGES)
@@ -56,7 +58,7 @@ endforeach()
 list(APPEND TINTWALL_PAGES art/art-pack.jpg)
 list(APPEND TINTWALL_PAGE_SOURCES "${PROJECT_SOURCE_DIR}/docs/screenshots/art-pack.jpg")
 foreach(page source IN ZIP_LISTS TINTWALL_PAGES TINTWALL_PAGE_SOURCES)
-    configure_file("${source}" "${PROJECT_BINARY_DIR}/${TINTWALL_DOC_DIR}/${page}" COPYONLY)
-    get_filename_component(folder "${TINTWALL_DOC_DIR}/${page}" DIRECTORY)
+    configure_file("${source}" "${PROJECT_BINARY_DIR}/${TINTWALL_SITE_DIR}/${page}" COPYONLY)
+    get_filename_component(folder "${TINTWALL_SITE_DIR}/${page}" DIRECTORY)
     install(FILES "${source}" DESTINATION "${folder}")
 endforeach()

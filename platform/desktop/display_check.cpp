@@ -73,13 +73,14 @@ bool ChooseOffscreenWithoutDisplay() {
     if (!chosen.empty()) {
         return std::string_view(chosen).starts_with("offscreen");
     }
+    // Qt tries the names in turn: a display that goes away between this check and Qt's
+    // connection, or a missing Wayland plugin, means the next one instead of an abort.
     if (CanOpenX11Display()) {
+        ::setenv(kPlatformVariable, "xcb;offscreen", 1);
         return false;
     }
     if (CanOpenWaylandDisplay()) {
-        // Qt tries the names in turn: without its Wayland plugin it falls back instead of
-        // aborting, and a session that set no X display must not be offered one.
-        ::setenv(kPlatformVariable, "wayland;offscreen", 1);
+        ::setenv(kPlatformVariable, "wayland;xcb;offscreen", 1);
         return false;
     }
     ::setenv(kPlatformVariable, "offscreen", 1);

@@ -10,9 +10,9 @@ bool CanOpenWaylandDisplay();
 
 // Call before the QGuiApplication exists. A platform chosen in $QT_QPA_PLATFORM is kept; otherwise,
 // when no display can be opened (no, an empty or a stale DISPLAY; no Wayland compositor), Qt's
-// offscreen platform is chosen instead of letting Qt abort, and with only a Wayland compositor,
-// Qt's Wayland platform with the offscreen one behind it (for a system without Qt's Wayland
-// plugin). Returns true when it chose the offscreen platform; once the QGuiApplication exists,
+// offscreen platform is chosen instead of letting Qt abort; with an X display "xcb;offscreen",
+// and with only a Wayland compositor "wayland;xcb;offscreen", so that Qt falls back instead of
+// aborting. Returns true when it chose the offscreen platform; once the QGuiApplication exists,
 // QGuiApplication::platformName() == "offscreen" tells for certain.
 bool ChooseOffscreenWithoutDisplay();
 

@@ -7,6 +7,7 @@
 #include "platform/system/xdg_folders.h"
 
 #include <cerrno>
+#include <filesystem>
 
 #include <unistd.h>
 
@@ -86,6 +87,17 @@ bool WriteAutostartEntry(const std::string& programName, const std::string& exec
         "Terminal=false\n"
         "X-GNOME-Autostart-enabled=true\n";
     return ReplaceFileAtomically(path, entry);
+}
+
+bool IsInBuildFolder(const std::string& executablePath) {
+    std::error_code error;
+    std::filesystem::path folder = std::filesystem::path(executablePath).parent_path();
+    for (int step = 0; step < 2 && !folder.empty(); ++step, folder = folder.parent_path()) {
+        if (std::filesystem::is_regular_file(folder / "CMakeCache.txt", error)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool RemoveAutostartEntry(const std::string& programName) {

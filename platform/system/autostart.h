@@ -13,6 +13,10 @@ std::string AutostartFilePath(const std::string& programName);
 bool WriteAutostartEntry(const std::string& programName, const std::string& executablePath,
                          const std::string& argument);
 
+// True when `executablePath` is a program in a build folder, not an installed one: its folder or
+// the one above holds CMakeCache.txt.
+bool IsInBuildFolder(const std::string& executablePath);
+
 // Removes the entry; a missing entry is not an error.
 bool RemoveAutostartEntry(const std::string& programName);
 

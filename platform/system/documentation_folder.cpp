@@ -9,7 +9,7 @@ namespace platform {
 
 namespace {
 
-constexpr const char* kPagesBelowPrefix = "share/doc/tintwall/";
+constexpr const char* kPagesBelowPrefix = "share/tintwall/site/";
 constexpr const char* kHelpPage = "help.html";
 // PREFIX/bin/tintwall and BUILD/app/tintwall are one level below the folder that holds share/;
 // BUILD/tools/tintwallctl/tintwallctl is two levels below.

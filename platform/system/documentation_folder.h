@@ -5,7 +5,7 @@
 
 namespace platform {
 
-// The folder holding "help.html", ending with "/": "share/doc/tintwall/" below the folder of the
+// The folder holding "help.html", ending with "/": "share/tintwall/site/" below the folder of the
 // executable `executablePath` or below one of the two folders above it (an installed program in
 // PREFIX/bin, or a program in the build tree, which holds a copy of the pages); empty when none
 // of them has the help page.

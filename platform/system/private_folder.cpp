@@ -115,6 +115,17 @@ std::string RuntimeFolder() {
     return cache + "tintwall/run/";
 }
 
+std::vector<std::string> RunningProgramFolders() {
+    std::vector<std::string> folders{RuntimeFolder()};
+    const std::string session = "/run/user/" + std::to_string(::getuid()) + "/tintwall/";
+    struct stat status {};
+    if (AbsoluteVariable("XDG_RUNTIME_DIR") == nullptr && ::stat(session.c_str(), &status) == 0 &&
+        S_ISDIR(status.st_mode)) {
+        folders.push_back(session);
+    }
+    return folders;
+}
+
 void MakePrivateFolder(const std::string& folder) {
     if (folder.empty() || folder.front() != '/') {
         throw std::runtime_error("The runtime folder " + folder + " is not an absolute path.");

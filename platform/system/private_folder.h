@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -10,6 +11,11 @@ namespace platform {
 // ~/.cache/, the home folder to the password database's); ends with "/" and is always absolute.
 // Throws std::runtime_error when no absolute base folder is known. Nothing is created.
 std::string RuntimeFolder();
+
+// Where a running program of this user may listen: RuntimeFolder(), and when XDG_RUNTIME_DIR is
+// not set (cron, a terminal outside the session) also the session's /run/user/UID/tintwall/ when
+// it exists.
+std::vector<std::string> RunningProgramFolders();
 
 // Creates `folder` (absolute, ending with "/") and its missing parents with mode 0700, then
 // checks that it is a real folder (not a link) owned by this user with mode 0700. Throws

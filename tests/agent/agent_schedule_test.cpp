@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ctime>
 
 namespace {
 
@@ -146,6 +147,29 @@ TEST(AgentSchedule, ASuccessfulChangeStartsTheNextInterval) {
     state.lastDesktopChange = clock.local;  // the refresh stores its time
     EXPECT_EQ(FirstChangeWithin(clock, schedule, state, 3600 - 60), -1);
     EXPECT_GT(FirstChangeWithin(clock, schedule, state, 120), 0);
+}
+
+TEST(AgentSchedule, HoursAsleepCountAndAChangeDueAsleepComesAtTheFirstFiringAfterWaking) {
+    FakeClock clock;
+    TAgentSchedule schedule(clock);
+    const TickState state = AutoChange(kNoonDays - 8 * kHourDays);
+    EXPECT_EQ(FirstChangeWithin(clock, schedule, state, 120), -1);
+    clock.pass(20 * 3600.0);  // suspended: no firing, the boot clock and the wall clock go on
+    EXPECT_EQ(FirstChangeWithin(clock, schedule, state, 15), 15);
+}
+
+TEST(SystemAgentClock, CountsOnTheBootClock) {
+    // CLOCK_MONOTONIC stands still during suspend: on a machine that ever slept it reads less.
+    const auto boot = [] {
+        timespec now{};
+        ::clock_gettime(CLOCK_BOOTTIME, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+    };
+    const double before = boot();
+    const double read = TSystemAgentClock().MonotonicSeconds();
+    const double after = boot();
+    EXPECT_GE(read, before);
+    EXPECT_LE(read, after);
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ TEST_F(OptionsTest, StoredValuesLoadUncheckedAndBooleansAreWrittenBackAsOne) {
     EXPECT_EQ(storedKey().readInteger("AutoChangeInterval"), 7);
 }
 
-TEST_F(OptionsTest, AValueOfTheWrongTypeStopsTheLoadWithTheRegistryText) {
+TEST_F(OptionsTest, AValueOfTheWrongTypeStopsTheLoadNamingFileValueTypeAndRemedy) {
     TOptions options;
     {
         RegistryKey key = storedKey();
@@ -127,7 +127,10 @@ TEST_F(OptionsTest, AValueOfTheWrongTypeStopsTheLoadWithTheRegistryText) {
         options.Load();
         ADD_FAILURE() << "a value of the wrong type must not load";
     } catch (const platform::RegistryError& error) {
-        EXPECT_STREQ(error.what(), "Invalid data type for 'PictureSize'");
+        EXPECT_EQ(error.what(), "The settings file " + platform::ProcessSettings().filePath() +
+                                    " holds \"PictureSize\" as a value of another type; it must "
+                                    "be a whole number (dword:...). Correct the value, or delete "
+                                    "its line to go back to the default.");
     }
     EXPECT_EQ(options.AutoChangeInterval, 3) << "values before the bad one are kept";
     EXPECT_EQ(options.ColorInfluence, 7) << "values after the bad one are not read";

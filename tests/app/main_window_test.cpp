@@ -26,8 +26,10 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -62,14 +64,16 @@ class FakeDialogs : public TUserDialogs {
         }
     }
     void ShowProblem(const std::string& text) override { problems.push_back(text); }
-    bool ConfirmRemovePack() override {
+    bool ConfirmRemovePack(const std::string& name, const std::string& file) override {
         ++removeQuestions;
+        removeQuestion = name + " | " + file;
         return answerOk;
     }
     std::string ChoosePackToInstall(QWidget*) override { return chosen; }
     bool answerOk = false;
     int confirmations = 0;
     int removeQuestions = 0;
+    std::string removeQuestion;  // the pack's name and file as the last question named them
     std::string chosen;
     std::vector<std::string> errors;
     std::vector<std::string> problems;
@@ -110,8 +114,10 @@ QStringList ItemTexts(const QMenu* menu) {
 TEST_F(MainWindowTest, SetUpBuildsTheDesignedMenusAndLoadsThePacks) {
     TTWMF& w = open();
     EXPECT_EQ(w.windowTitle().toStdString(), Product.Title);
-    EXPECT_EQ(w.size(), QSize(601, 357));
-    EXPECT_EQ(child<QTabWidget>("PC")->geometry(), QRect(8, 9, 585, 340));
+    // The designed size, wider only by what captions need at the font in use.
+    EXPECT_EQ(w.height(), 357);
+    EXPECT_GE(w.width(), 601);
+    EXPECT_EQ(child<QTabWidget>("PC")->geometry(), QRect(8, 9, w.width() - 16, 340));
 
     const QMenu* am = w.AgentMenu();
     EXPECT_EQ(ItemTexts(am), (QStringList{"Re&fresh!", "&Random!", "-", "&Next >", "< &Back", "-",
@@ -120,7 +126,8 @@ TEST_F(MainWindowTest, SetUpBuildsTheDesignedMenusAndLoadsThePacks) {
     EXPECT_EQ(am->actions()[0]->objectName(), "AgentRefresh");
     const QMenu* pm = child<QMenu>("PM");
     ASSERT_NE(pm, nullptr);
-    EXPECT_EQ(ItemTexts(pm), (QStringList{"&Install...", "&Remove", "-", "&More packs!.."}));
+    EXPECT_EQ(ItemTexts(pm), (QStringList{"&Install...", "&Remove", "Re&store the sampler pack",
+                                          "-", "&More packs!.."}));
 
     EXPECT_EQ(w.PictureCount(), kPictures);
     EXPECT_EQ(w.CurrentPicture(), kPictures) << "nothing selected after loading";
@@ -140,8 +147,9 @@ TEST_F(MainWindowTest, StartupSwitchWithNoIconModeAddsNoIcon) {
     EXPECT_EQ(w.PerformRemote("show"), "ok");
     EXPECT_TRUE(w.agent()->IsIconShown()) << "a second start brings the icon back, mode 0 too";
     EXPECT_TRUE(w.IsMainWindowShown());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     EXPECT_EQ(w.PerformRemote("show"), "ok");
-    EXPECT_FALSE(w.IsMainWindowShown()) << "show toggles";
+    EXPECT_FALSE(w.IsMainWindowShown()) << "show toggles a window in front";
 }
 
 TEST_F(MainWindowTest, RemoteCommandsMoveOverAllPacksAndCountEachChange) {
@@ -168,6 +176,56 @@ TEST_F(MainWindowTest, RemoteCommandsMoveOverAllPacksAndCountEachChange) {
     EXPECT_EQ(Options->LastDesktopChangeTime, kNoonDays);
     EXPECT_EQ(w.PerformRemote("sideways"), "error unknown request \"sideways\"");
     EXPECT_TRUE(std::filesystem::exists(home.dataHome() + "Quillmar/Tintwall/tintwall.bmp"));
+}
+
+TEST_F(MainWindowTest, AfterARestartRefreshRecomposesTheShownPictureAndNextBackGoOnFromIt) {
+    constexpr int kShown = 19 + 2;  // picture 3 of Second.zip
+    const auto restart = [this] {
+        window.reset();
+        TTWMF& w = open();
+        EXPECT_TRUE(w.findChild<QListWidget*>("PV")->selectedItems().isEmpty())
+            << "nothing is selected after a start";
+        return &w;
+    };
+    TTWMF* w = &open();
+    w->SelectPicture(kShown);
+    ASSERT_EQ(w->PerformRemote("refresh"), "ok");
+    EXPECT_EQ(Options->LastPicture, (ShownPicture{"Second.zip", 2}));
+    EXPECT_EQ(TOptions().LastPicture, Options->LastPicture) << "stored with the options";
+    const QString tip = w->agent()->trayIcon()->toolTip();
+    EXPECT_TRUE(tip.contains("\nPicture: " + child<QLabel>("PSB")->text().trimmed()))
+        << tip.toStdString();
+    EXPECT_TRUE(tip.contains("\nNext change: tomorrow at ")) << tip.toStdString();
+
+    struct Step {
+        const char* request;
+        int picture;
+    };
+    int onDesktop = kShown;
+    for (const Step step : {Step{"refresh", kShown}, Step{"next", kShown + 1}, Step{"back", kShown},
+                            Step{"back", kShown - 1}}) {
+        w = restart();
+        EXPECT_EQ(w->CurrentPicture(), onDesktop) << step.request;
+        ASSERT_EQ(w->PerformRemote(step.request), "ok") << step.request;
+        EXPECT_EQ(w->CurrentPicture(), step.picture) << step.request;
+        EXPECT_FALSE(child<QLabel>("PSB2")->text().isEmpty()) << "the page shows the picture";
+        onDesktop = step.picture;
+    }
+
+    // The closing item keeps its designed Refresh: the built-in picture, no pack picture.
+    w = restart();
+    QListWidget* list = child<QListWidget>("PV");
+    list->setCurrentRow(list->count() - 1);
+    ASSERT_EQ(w->PerformRemote("refresh"), "ok");
+    EXPECT_EQ(Options->LastPicture, ShownPicture{});
+    w = restart();
+    EXPECT_EQ(w->CurrentPicture(), kPictures) << "no picture stored: the designed start";
+
+    // A stored picture whose pack is gone counts as none.
+    Options->LastPicture = {"Gone.zip", 1};
+    EXPECT_EQ(w->CurrentPicture(), kPictures);
+    Options->LastPicture = {"Second.zip", 19};
+    EXPECT_EQ(w->CurrentPicture(), kPictures) << "beyond the pack's pictures";
 }
 
 TEST_F(MainWindowTest, SelectPictureBeyondThePicturesSelectsNothing) {
@@ -439,6 +497,31 @@ TEST_F(OpenBoxTest, WhileABoxIsOpenRequestsAreAnsweredAtOnceAndQuitEnds) {
     EXPECT_FALSE(w.agent()->IsIconShown()) << "the quit ran once the box had closed";
 }
 
+TEST_F(MainWindowTest, ShowRaisesABuriedWindowHidesOneInFrontAndCentresOnlyTheFirstTime) {
+    TTWMF& w = open();
+    w.ShowMainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE((w.frameGeometry().center() - screen.center()).manhattanLength(), 8)
+        << "centred the first time";
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    QTest::qWait(600);  // longer ago than a click on the icon
+    EXPECT_EQ(w.PerformRemote("show"), "ok");
+    EXPECT_TRUE(w.IsMainWindowShown()) << "buried: raised, not hidden";
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(w.PerformRemote("show"), "ok");
+    EXPECT_FALSE(w.IsMainWindowShown()) << "in front: hidden";
+
+    w.move(screen.topLeft() + QPoint(20, 30));
+    const QPoint left = w.pos();
+    w.ShowMainWindow();
+    EXPECT_EQ(w.pos(), left) << "afterwards where the user left it";
+}
+
 TEST_F(MainWindowTest, MinimisingHides) {
     TTWMF& w = open();
     w.ShowMainWindow();
@@ -574,7 +657,10 @@ TEST_F(PacksPageTest, InstallCopiesAPackAndReloads) {
     dialogs.chosen = elsewhere;
     trigger("PackInstall");
     EXPECT_TRUE(std::filesystem::exists(packFolder() + "Third.zip"));
-    EXPECT_EQ(status(), "  Three packs installed");
+    EXPECT_EQ(list()->count(), 4);
+    ASSERT_NE(list()->currentItem(), nullptr);
+    EXPECT_TRUE(list()->currentItem()->isSelected()) << "the new pack is selected";
+    EXPECT_EQ(TPackList::PackOfItem(list()->currentItem())->FileName, packFolder() + "Third.zip");
     EXPECT_TRUE(dialogs.problems.empty());
 }
 
@@ -619,7 +705,8 @@ TEST_F(PacksPageTest, InstallRefusesWhatIsNoNewPack) {
     dialogs.chosen = notAPack;
     trigger("PackInstall");
     ASSERT_EQ(dialogs.problems.size(), 1U);
-    EXPECT_EQ(dialogs.problems[0], zipmore::system_message(114) + ".");
+    EXPECT_EQ(dialogs.problems[0],
+              "'" + notAPack + "' is not a valid art pack: it is not a zip archive.");
     EXPECT_FALSE(std::filesystem::exists(packFolder() + "notes.zip"));
 
     std::filesystem::copy_file(std::string(TINTWALL_SAMPLER_PACK), home.path() + "pack.txt");
@@ -655,7 +742,11 @@ TEST_F(PacksPageTest, AFailedCopyReportsTheCodeAndKeepsWhatThePackFolderHolds) {
     dialogs.chosen = home.path() + "new/Blocked.zip";
     std::filesystem::copy_file(std::string(TINTWALL_SAMPLER_PACK), dialogs.chosen);
     trigger("PackInstall");
-    EXPECT_EQ(dialogs.problems.size(), 1U);
+    ASSERT_EQ(dialogs.problems.size(), 1U);
+    EXPECT_EQ(dialogs.problems[0].rfind(
+                  "The pack could not be installed into the folder " + packFolder() + ". ", 0),
+              0U)
+        << "says what and where: " << dialogs.problems[0];
     EXPECT_TRUE(std::filesystem::exists(packFolder() + "Blocked.zip/kept"));
     EXPECT_EQ(status(), "  Two packs installed");
 }
@@ -666,6 +757,7 @@ TEST_F(PacksPageTest, RemoveAsksAndCancelKeepsThePack) {
     const std::string file = TPackList::PackOfItem(list()->item(1))->FileName;
     trigger("PackRemove");
     EXPECT_EQ(dialogs.removeQuestions, 1);
+    EXPECT_EQ(dialogs.removeQuestion, "Tintwall Sampler | " + file) << "names the pack";
     EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(list()->currentRow(), 1);
 
@@ -673,6 +765,35 @@ TEST_F(PacksPageTest, RemoveAsksAndCancelKeepsThePack) {
     trigger("PackRemove");
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_EQ(status(), "  One pack installed");
+}
+
+TEST_F(PacksPageTest, TheSamplerPackIsRestoredFromTheMenuOrWithNoPacksLeftFromTheStatusLine) {
+    open();
+    const std::string sampler = packFolder() + "Tintwall Sampler.zip";
+    QMenu* menu = child<QMenu>("PM");
+    QAction* restore = child<QAction>("PopupRestore");
+    emit menu->aboutToShow();
+    EXPECT_TRUE(restore->isVisible()) << "the bundled pack is missing";
+    dialogs.answerOk = true;
+    for (int pack = 0; pack < 2; ++pack) {
+        list()->setCurrentRow(0);
+        trigger("PackRemove");
+    }
+    ASSERT_EQ(list()->count(), 1);
+    EXPECT_TRUE(status().contains("Restore the sampler pack")) << status().toStdString();
+    emit child<QLabel>("PSB")->linkActivated("restore");
+    EXPECT_TRUE(std::filesystem::exists(sampler));
+    ASSERT_EQ(list()->count(), 2);
+    EXPECT_EQ(list()->currentRow(), 0) << "the restored pack is selected";
+
+    emit menu->aboutToShow();
+    EXPECT_FALSE(restore->isVisible()) << "nothing to restore";
+    list()->clearSelection();
+    EXPECT_FALSE(status().contains("Restore")) << status().toStdString();
+    std::filesystem::remove(sampler);
+    restore->trigger();
+    EXPECT_TRUE(std::filesystem::exists(sampler));
+    EXPECT_TRUE(dialogs.problems.empty());
 }
 
 // Loading a picture lets events run; what they change wins and the picture that was loading is
@@ -719,7 +840,7 @@ TEST_F(PacksPageTest, TheStatusCountsTheInstalledPacks) {
         }
         window.reset();
         open();
-        EXPECT_EQ(status(), c.status);
+        EXPECT_TRUE(status().startsWith(c.status)) << status().toStdString();
         ASSERT_EQ(list()->count(), c.packs + 1) << c.packs;
         EXPECT_EQ(list()->item(c.packs)->text(), "Get more packs!");
         EXPECT_EQ(list()->currentItem(), nullptr);

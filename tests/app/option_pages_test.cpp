@@ -5,6 +5,7 @@
 #include "agent/options.h"
 #include "agent/tray_images.h"
 #include "app/foundation/product.h"
+#include "caption_fit.h"
 #include "main_window.h"
 #include "platform/desktop/wallpaper.h"
 #include "platform/system/autostart.h"
@@ -19,6 +20,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSystemTrayIcon>
@@ -43,7 +45,7 @@ class SilentDialogs : public TUserDialogs {
     bool ConfirmExit() override { return false; }
     void ShowError(const std::string& text) override { errors.push_back(text); }
     void ShowProblem(const std::string& text) override { errors.push_back(text); }
-    bool ConfirmRemovePack() override { return false; }
+    bool ConfirmRemovePack(const std::string&, const std::string&) override { return false; }
     std::string ChoosePackToInstall(QWidget*) override { return {}; }
     std::vector<std::string> errors;
 };
@@ -104,12 +106,19 @@ class OptionPagesTest : public WindowFixture<SilentDialogs, FixedClock> {
 
 TEST_F(OptionPagesTest, OptionsPageHasTheDesignedControlsInTabOrder) {
     open();
-    EXPECT_EQ(child<QWidget>("OSB")->geometry(), QRect(8, 8, 561, 265));
+    // The designed places; a control whose caption needs more is wider, and the ones after it
+    // on its row move on by as much.
+    const QRect box = child<QWidget>("OSB")->geometry();
+    EXPECT_EQ(box.topLeft(), QPoint(8, 8));
+    EXPECT_EQ(box.height(), 265);
+    EXPECT_GE(box.width(), 561);
     EXPECT_EQ(child<QCheckBox>("ACC")->text(), "Automatically change my desktop every");
-    EXPECT_EQ(child<QCheckBox>("ACC")->geometry(), QRect(0, 25, 209, 17));
+    const QRect change = child<QCheckBox>("ACC")->geometry();
+    EXPECT_EQ(change.topLeft(), QPoint(0, 25));
+    EXPECT_GE(change.width(), 209);
     EXPECT_EQ(Items(child<QComboBox>("ACH")), (QStringList{"1", "2", "3", "4", "5", "6", "9", "12",
                                                            "18", "24", "36", "48", "72", "96"}));
-    EXPECT_EQ(child<QComboBox>("ACH")->geometry(), QRect(215, 23, 49, 21));
+    EXPECT_EQ(child<QComboBox>("ACH")->geometry(), QRect(change.right() + 7, 23, 49, 21));
     EXPECT_EQ(Items(child<QComboBox>("ACI")),
               (QStringList{"no icon", "a small icon", "a small clock"}));
     EXPECT_EQ(child<QLabel>("ACL")->text(),
@@ -124,7 +133,7 @@ TEST_F(OptionPagesTest, OptionsPageHasTheDesignedControlsInTabOrder) {
               (QStringList{"Primary only", "Each its own picture", "All the same picture"}));
     EXPECT_EQ(child<QCheckBox>("MCLS")->text(), "Lock screen too");
     EXPECT_EQ(child<QCheckBox>("CCIR")->geometry(), QRect(0, 210, 97, 17));
-    EXPECT_EQ(child<QPushButton>("OCB")->geometry(), QRect(496, 280, 73, 25));
+    EXPECT_EQ(child<QPushButton>("OCB")->geometry(), QRect(box.width() - 65, 280, 73, 25));
 
     const char* order[] = {"ACC",  "ACH",  "ACI", "PCO",  "PCS", "CCIE", "CCIN", "CCIR",
                            "CCLC", "CCSC", "MCM", "MCLS", "OMB", "OAB",  "OCB"};
@@ -179,6 +188,7 @@ TEST_F(OptionPagesTest, ClearingTheLastInfluenceChecksNeutralAndAutoChangeEnable
 }
 
 TEST_F(OptionPagesTest, ApplyStoresTheEditsWritesAutostartAndTurnsTheIconIntoTheClock) {
+    home.setEnv("XDG_CURRENT_DESKTOP", "GNOME");  // a desktop with a lock-screen picture
     TTWMF& w = open();
     openPage(1);
     choose("ACI", 2);
@@ -228,6 +238,104 @@ TEST_F(OptionPagesTest, CancelPutsTheStoredOptionsBackAndReturnsToPacks) {
     EXPECT_EQ(ReadStoredOptions().PictureOrientation, kDefaultOptions.PictureOrientation);
 }
 
+// The controls of a shown page that carry a caption, and their captions' problems: a caption
+// wider than its control, or two controls of one parent on top of each other.
+std::vector<std::string> CaptionProblems(QWidget* page) {
+    std::vector<std::string> problems;
+    std::vector<QWidget*> shown;
+    for (QWidget* control : page->findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<QLabel*>(control);
+        const bool captioned =
+            (label != nullptr && !label->text().isEmpty() && !label->wordWrap()) ||
+            qobject_cast<QAbstractButton*>(control) != nullptr ||
+            qobject_cast<QComboBox*>(control) != nullptr;
+        if (!captioned || !control->isVisibleTo(page)) {
+            continue;
+        }
+        if (control->width() < NeededWidth(control)) {
+            problems.push_back(control->objectName().toStdString() + " is " +
+                               std::to_string(control->width()) + " px wide, needs " +
+                               std::to_string(NeededWidth(control)));
+        }
+        for (const QWidget* other : shown) {
+            // The headings are bands that other headings may be written on.
+            const bool headings = other->autoFillBackground() && control->autoFillBackground();
+            if (other->parentWidget() == control->parentWidget() && !headings &&
+                other->geometry().intersects(control->geometry())) {
+                problems.push_back(control->objectName().toStdString() + " overlaps " +
+                                   other->objectName().toStdString());
+            }
+        }
+        shown.push_back(control);
+    }
+    return problems;
+}
+
+TEST_F(OptionPagesTest, EveryCaptionFitsItsControlAtTheDefaultFontAndAQuarterLarger) {
+    int firstCaption = 0;  // what the first check box needs at the font before
+    for (const double scale : {1.0, 1.25}) {
+        open();
+        QFont font = window->font();
+        font.setPointSizeF(font.pointSizeF() * scale);
+        window->setFont(font);
+        window->show();
+        if (scale > 1) {
+            EXPECT_GT(NeededWidth(child<QWidget>("ACC")), firstCaption) << "the larger font";
+        }
+        firstCaption = NeededWidth(child<QWidget>("ACC"));
+        QListWidget* packs = child<QListWidget>("PV");
+        packs->setCurrentRow(0);  // a pack with its picture and buttons
+        for (const int page : {0, 1, 1, 2}) {
+            openPage(page);
+            if (page == 1 && child<QWidget>("CCL")->isHidden()) {
+                std::vector<std::string> simple = CaptionProblems(child<QWidget>("OS"));
+                EXPECT_TRUE(simple.empty())
+                    << scale << " simple: " << testing::PrintToString(simple);
+                child<QPushButton>("OMB")->click();  // the full view next
+                continue;
+            }
+            const QWidget* shownPage = child<QTabWidget>("PC")->currentWidget();
+            const std::vector<std::string> problems =
+                CaptionProblems(const_cast<QWidget*>(shownPage));
+            EXPECT_TRUE(problems.empty())
+                << scale << " page " << page << ": " << testing::PrintToString(problems);
+        }
+        window.reset();
+    }
+}
+
+TEST_F(OptionPagesTest, EscapeWithPendingEditsIsCancelAndEnterIsApply) {
+    open();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+        const int before = ReadStoredOptions().PictureOrientation;
+        const int edited = (before + 1) % 3;
+        openPage(1);
+        choose("PCO", edited);
+        child<QWidget>("ACC")->setFocus();
+        QTest::keyClick(child<QWidget>("ACC"), key);
+        EXPECT_EQ(child<QTabWidget>("PC")->currentIndex(), 0) << key;
+        EXPECT_EQ(ReadStoredOptions().PictureOrientation, key == Qt::Key_Escape ? before : edited)
+            << key;
+        EXPECT_EQ(child<QComboBox>("PCO")->currentIndex(), ReadStoredOptions().PictureOrientation)
+            << key;
+    }
+}
+
+TEST_F(OptionPagesTest, LockScreenTooIsDisabledWithItsReasonWhereTheDesktopHasNoSuchSetting) {
+    for (const char* desktop : {"XFCE", "KDE"}) {
+        home.setEnv("XDG_CURRENT_DESKTOP", desktop);
+        window.reset();
+        open();
+        const QCheckBox* lock = child<QCheckBox>("MCLS");
+        const bool has = std::string(desktop) == "KDE";
+        EXPECT_EQ(lock->isEnabled(), has) << desktop;
+        EXPECT_EQ(lock->toolTip().contains("no lock-screen picture"), !has) << desktop;
+    }
+}
+
 TEST_F(OptionPagesTest, AboutPageShowsTheProductAndOpensItsAddresses) {
     UrlCatcher catcher;
     open();
@@ -238,6 +346,7 @@ TEST_F(OptionPagesTest, AboutPageShowsTheProductAndOpensItsAddresses) {
               "  " + Product.Title + " " + Product.Version);
     EXPECT_EQ(child<QLabel>("AboutCopyright")->text().toStdString(), "  " + Product.Notice);
     EXPECT_EQ(child<QLabel>("LinkName")->text(), "") << "empty before the first opening";
+    EXPECT_EQ(child<QLabel>("AboutSite")->text(), "Tintwall's pages, installed with it");
     QTest::mouseClick(child<QLabel>("AboutEmail"), Qt::LeftButton);
     QTest::mouseClick(child<QLabel>("AboutSite"), Qt::LeftButton);
     child<QPushButton>("Tutorial")->click();
@@ -250,6 +359,19 @@ TEST_F(OptionPagesTest, AboutPageShowsTheProductAndOpensItsAddresses) {
                            DocumentAddress(Product.Site).toString(QUrl::FullyEncoded), help, help})
                   .join(' ')
                   .toStdString());
+}
+
+TEST_F(OptionPagesTest, ALinkThatNothingOpensSaysSoAndShowsItsAddress) {
+    home.setEnv("PATH", home.path());  // no browser, no opener
+    home.setEnv("BROWSER", std::nullopt);
+    open();
+    window->show();
+    QTest::mouseClick(child<QLabel>("AboutEmail"), Qt::LeftButton);
+    ASSERT_EQ(dialogs.errors.size(), 1U);
+    EXPECT_NE(dialogs.errors[0].find("could not be opened"), std::string::npos)
+        << dialogs.errors[0];
+    EXPECT_NE(dialogs.errors[0].find("mailto:" + Product.SupportEmail), std::string::npos)
+        << dialogs.errors[0];
 }
 
 TEST_F(OptionPagesTest, EachOpeningFeaturesAnEntryWithTheFirstSixTimesInSeven) {

@@ -1,11 +1,14 @@
 // Which chosen archive an install copies: by extension, and by the identity of folders and files.
 #include "pack_install.h"
+#include "platform/system/settings_store.h"
 #include "temp_home.h"
+#include "tool_run.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 TEST(PackInstallTarget, ComparesFoldersAndFilesByIdentityNotByText) {
     TempHome home;
@@ -42,3 +45,26 @@ TEST(PackSizeProblem, RefusesOnlyWhatIsLargerThanTheLimit) {
     EXPECT_NE(problem.find(above), std::string::npos) << problem;
     EXPECT_NE(problem.find("1 GiB"), std::string::npos) << problem;
 }
+
+namespace {
+
+TEST(NotAPackText, NamesTheFileAndTheReason) {
+    const TempHome home;  // a pack's record reads and stores its current picture in the settings
+    platform::UseProcessSettingsFile(platform::DefaultSettingsFilePath());
+    const std::pair<const char*, const char*> cases[] = {
+        {"packs/not-a-zip.zip", "it is not a zip archive."},
+        {"packs/no-comment.zip", "it is not a zip archive with a [Pack] description"},
+        {"packs/no-pictures.zip", "it holds no pictures"},
+        {"packs/no-name.zip", "its [Pack] description has no Name."},
+    };
+    for (const auto& [file, reason] : cases) {
+        const std::string path = TestDataPath(file);
+        PackReading reading;
+        ASSERT_TRUE(TPack(path, &reading).Name.empty()) << file;
+        const std::string text = NotAPackText(path, reading);
+        EXPECT_EQ(text.rfind("'" + path + "' is not a valid art pack: ", 0), 0U) << text;
+        EXPECT_NE(text.find(reason), std::string::npos) << text;
+    }
+}
+
+}  // namespace

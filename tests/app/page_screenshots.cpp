@@ -22,7 +22,7 @@ class NoDialogs : public TUserDialogs {
     bool ConfirmExit() override { return false; }
     void ShowError(const std::string& text) override { std::fprintf(stderr, "%s\n", text.c_str()); }
     void ShowProblem(const std::string& text) override { ShowError(text); }
-    bool ConfirmRemovePack() override { return false; }
+    bool ConfirmRemovePack(const std::string&, const std::string&) override { return false; }
     std::string ChoosePackToInstall(QWidget*) override { return {}; }
 };
 

@@ -4,9 +4,15 @@
 #include "tool_run.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -51,6 +57,11 @@ TEST_F(ProgramTest, WithoutADisplayComposesFromTheSeededPacksAndSaysWhere) {
     EXPECT_EQ(run.err.find("XDG_RUNTIME_DIR"), std::string::npos) << run.err;
     EXPECT_TRUE(FileExists(exposition()));
     EXPECT_TRUE(FileExists(home.path() + "packs/Tintwall Sampler.zip")) << "seeded first";
+    EXPECT_EQ(run.err, "tintwall: the autostart entry " + home.configHome() +
+                           "autostart/tintwall.desktop starts this build, " + TINTWALL +
+                           "; install Tintwall and start the installed program to change that.\n")
+        << "the first start of a build says so, in one line";
+    EXPECT_EQ(RunProgram({}).err, "") << "once";
 }
 
 // Past a file-size limit the writes fail and are reported; the process is not killed and no
@@ -90,7 +101,78 @@ TEST_F(ProgramTest, ASettingsValueOfTheWrongTypeIsAStartUpErrorNamingIt) {
                    "\"AutoChangeInterval\"=\"daily\"\n");
     const ToolRun run = RunProgram({});
     EXPECT_EQ(run.status, 1) << run.err;
-    EXPECT_NE(run.err.find("AutoChangeInterval"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("The settings file " + home.configHome() +
+                           "Quillmar/Tintwall.reg holds \"AutoChangeInterval\""),
+              std::string::npos)
+        << run.err;
+    EXPECT_FALSE(FileExists(exposition()));
+}
+
+TEST_F(ProgramTest, ADisplayGoneBeforeQtConnectsMeansRunningWithoutOne) {
+    // The check saw a display; by the time Qt connects it is gone: Qt falls back to offscreen.
+    const ToolRun run = RunTool({TINTWALL}, [] {
+        ToolOptions options = WithEnvironment({{"DISPLAY", ":65000"},
+                                               {"WAYLAND_DISPLAY", std::nullopt},
+                                               {"XDG_RUNTIME_DIR", std::nullopt},
+                                               {"QT_QPA_PLATFORM", "xcb;offscreen"}});
+        options.timeoutSeconds = 60;
+        return options;
+    }());
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Exposition written to " + exposition()), std::string::npos) << run.out;
+}
+
+// A program of this user listening in `folder`: answers one request line with "ok" and keeps
+// the line.
+class ListeningProgram {
+  public:
+    explicit ListeningProgram(const std::string& folder) {
+        std::filesystem::create_directories(folder);
+        ::chmod(folder.c_str(), 0700);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const std::string path = folder + "socket";
+        std::memcpy(address.sun_path, path.c_str(), path.size());
+        fd_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        EXPECT_EQ(::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        EXPECT_EQ(::listen(fd_, 1), 0);
+        thread_ = std::thread([this] {
+            const int peer = ::accept(fd_, nullptr, nullptr);
+            char chunk[256];
+            for (ssize_t n; request_.find('\n') == std::string::npos &&
+                            (n = ::recv(peer, chunk, sizeof chunk, 0)) > 0;) {
+                request_.append(chunk, static_cast<std::size_t>(n));
+            }
+            ::send(peer, "ok\n", 3, MSG_NOSIGNAL);
+            ::close(peer);
+        });
+    }
+    ~ListeningProgram() {
+        ::shutdown(fd_, SHUT_RDWR);
+        ::close(fd_);
+        thread_.join();
+    }
+    ListeningProgram(const ListeningProgram&) = delete;
+    ListeningProgram& operator=(const ListeningProgram&) = delete;
+    // Read once the program under test has ended.
+    const std::string& request() const { return request_; }
+
+  private:
+    int fd_ = -1;
+    std::string request_;
+    std::thread thread_;
+};
+
+TEST_F(ProgramTest, WithoutADisplayARunningProgramIsAskedToComposeAndNothingIsWrittenBesideIt) {
+    const std::string runtime = home.path() + "run/";
+    const ListeningProgram running(runtime + "tintwall/");
+    const ToolRun run = RunTool({TINTWALL}, WithEnvironment({{"DISPLAY", std::nullopt},
+                                                             {"WAYLAND_DISPLAY", std::nullopt},
+                                                             {"XDG_RUNTIME_DIR", runtime},
+                                                             {"QT_QPA_PLATFORM", std::nullopt}}));
+    EXPECT_EQ(run.status, 255) << run.err;
+    EXPECT_EQ(running.request(), "refresh\n");
+    EXPECT_NE(run.out.find("running already"), std::string::npos) << run.out;
     EXPECT_FALSE(FileExists(exposition()));
 }
 

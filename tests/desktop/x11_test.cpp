@@ -1,5 +1,6 @@
 // The X11 backend against a real Xvfb server: the root pixmap's properties and pixels.
 #include "child_process.h"
+#include "platform/desktop/activation_token.h"
 #include "platform/desktop/backends.h"
 #include "platform/desktop/work_areas.h"
 #include "temp_home.h"
@@ -190,6 +191,36 @@ TEST_F(X11BackendTest, WorkAreaPropertiesAreReadForTheCurrentDesktop) {
     EXPECT_EQ(properties.gtk, (std::vector<std::uint32_t>{0, 20, 160, 180, 160, 0, 160, 200}));
     EXPECT_EQ(properties.net, (std::vector<std::uint32_t>{0, 0, 320, 200, 0, 20, 320, 180}));
     EXPECT_TRUE(ReadX11WorkAreaProperties(":99999").net.empty()) << "no such display";
+}
+
+TEST_F(X11BackendTest, TheActivationTokenBecomesTheWindowsStartupId) {
+    TempHome home;
+    home.setEnv("DISPLAY", display_);
+    const xcb_window_t window = xcb_generate_id(connection_);
+    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window, root_, 0, 0, 10, 10, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    platform::UseActivationToken("xcb", window, "launcher-7_TIME12345");
+    const char name[] = "_NET_STARTUP_ID";
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+        xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 1, sizeof name - 1, name),
+                              nullptr),
+        &std::free);
+    ASSERT_TRUE(atom);
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> value(
+        xcb_get_property_reply(
+            connection_,
+            xcb_get_property(connection_, 0, window, atom->atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
+            nullptr),
+        &std::free);
+    ASSERT_TRUE(value);
+    EXPECT_EQ(std::string(static_cast<const char*>(xcb_get_property_value(value.get())),
+                          xcb_get_property_value_length(value.get())),
+              "launcher-7_TIME12345");
+
+    home.setEnv("XDG_ACTIVATION_TOKEN", std::nullopt);
+    platform::UseActivationToken("wayland", 0, "wayland-token");
+    EXPECT_STREQ(std::getenv("XDG_ACTIVATION_TOKEN"), "wayland-token");
 }
 
 }  // namespace

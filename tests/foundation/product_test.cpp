@@ -37,7 +37,7 @@ TEST(Product, TheSiteIsThePagesFolderAsAFileAddress) {
 
     product.Fill();
     EXPECT_EQ(product.Site.rfind("file:///", 0), 0u) << "the installed pages without a folder";
-    EXPECT_TRUE(product.Site.ends_with("/share/doc/tintwall/"));
+    EXPECT_TRUE(product.Site.ends_with("/share/tintwall/site/"));
 }
 
 TEST(Product, FileAddressesEscapeEveryByteThatIsNotPlain) {

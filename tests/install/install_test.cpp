@@ -19,13 +19,8 @@ const std::vector<std::string> kInstalledFiles = {
     "bin/tintwallctl",
     "bin/zipmore",
     "share/applications/net.quillmar.Tintwall.desktop",
-    "share/doc/tintwall/art/art-pack.jpg",
-    "share/doc/tintwall/art/index.html",
     "share/doc/tintwall/changelog.gz",
     "share/doc/tintwall/copyright",
-    "share/doc/tintwall/help.html",
-    "share/doc/tintwall/index.html",
-    "share/doc/tintwall/style.css",
     "share/icons/hicolor/128x128/apps/net.quillmar.Tintwall.png",
     "share/icons/hicolor/16x16/apps/net.quillmar.Tintwall.png",
     "share/icons/hicolor/22x22/apps/net.quillmar.Tintwall.png",
@@ -40,6 +35,11 @@ const std::vector<std::string> kInstalledFiles = {
     "share/man/man1/tintwallctl.1.gz",
     "share/man/man1/zipmore.1.gz",
     "share/metainfo/net.quillmar.Tintwall.metainfo.xml",
+    "share/tintwall/site/art/art-pack.jpg",
+    "share/tintwall/site/art/index.html",
+    "share/tintwall/site/help.html",
+    "share/tintwall/site/index.html",
+    "share/tintwall/site/style.css",
 };
 
 const std::string kLauncher = "share/applications/net.quillmar.Tintwall.desktop";

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 // The value of the entry's `key`; empty when it has none.
@@ -59,6 +61,16 @@ TEST(Autostart, AReplacedExecutableIsNamedByItsInstalledPath) {
     EXPECT_EQ(platform::InstalledExecutablePath(home.path() + "gone (deleted)"), "");
     EXPECT_FALSE(platform::WriteAutostartEntry("Tintwall", "", "/startup"));
     EXPECT_FALSE(FileExists(platform::AutostartFilePath("Tintwall")));
+}
+
+TEST(Autostart, AProgramInABuildFolderIsToldApartFromAnInstalledOne) {
+    TempHome home;
+    WriteWholeFile(home.path() + "CMakeCache.txt", "");
+    std::filesystem::create_directories(home.path() + "app");
+    std::filesystem::create_directories(home.path() + "usr/bin");
+    EXPECT_TRUE(platform::IsInBuildFolder(home.path() + "app/tintwall"));
+    EXPECT_TRUE(platform::IsInBuildFolder(home.path() + "tintwall"));
+    EXPECT_FALSE(platform::IsInBuildFolder(home.path() + "usr/bin/tintwall"));
 }
 
 }  // namespace

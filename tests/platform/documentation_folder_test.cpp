@@ -12,21 +12,21 @@ TEST(DocumentationFolder, IsFoundBelowThePrefixOrTheBuildFolder) {
     TempHome home;
     const std::string root = home.path();
     for (const char* prefix : {"usr/", "build/", "bare/"}) {
-        std::filesystem::create_directories(root + prefix + "share/doc/tintwall");
+        std::filesystem::create_directories(root + prefix + "share/tintwall/site");
     }
-    WriteWholeFile(root + "usr/share/doc/tintwall/help.html", "<p>");
-    WriteWholeFile(root + "build/share/doc/tintwall/help.html", "<p>");
+    WriteWholeFile(root + "usr/share/tintwall/site/help.html", "<p>");
+    WriteWholeFile(root + "build/share/tintwall/site/help.html", "<p>");
     struct Case {
         const char* name;
         std::string executable;
         std::string expected;
     };
     const Case cases[] = {
-        {"installed", root + "usr/bin/tintwall", root + "usr/share/doc/tintwall/"},
-        {"build tree", root + "build/app/tintwall", root + "build/share/doc/tintwall/"},
+        {"installed", root + "usr/bin/tintwall", root + "usr/share/tintwall/site/"},
+        {"build tree", root + "build/app/tintwall", root + "build/share/tintwall/site/"},
         {"two levels down", root + "build/tools/tintwallctl/tintwallctl",
-         root + "build/share/doc/tintwall/"},
-        {"beside the program", root + "usr/tintwall", root + "usr/share/doc/tintwall/"},
+         root + "build/share/tintwall/site/"},
+        {"beside the program", root + "usr/tintwall", root + "usr/share/tintwall/site/"},
         {"three levels down", root + "usr/a/b/c/tintwall", ""},
         {"pages without the help page", root + "bare/bin/tintwall", ""},
         {"unknown executable", "", ""},

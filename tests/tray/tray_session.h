@@ -31,7 +31,7 @@ class SilentDialogs : public TUserDialogs {
     bool ConfirmExit() override { return true; }
     void ShowError(const std::string& text) override { errors += text + "\n"; }
     void ShowProblem(const std::string& text) override { errors += text + "\n"; }
-    bool ConfirmRemovePack() override { return false; }
+    bool ConfirmRemovePack(const std::string&, const std::string&) override { return false; }
     std::string ChoosePackToInstall(QWidget*) override { return {}; }
     std::string errors;
 };

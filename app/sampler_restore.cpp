@@ -1,0 +1,81 @@
+// Bringing back the packs that ship with the program once the user has removed them: the Packs
+// page's "Restore the sampler pack" (its menu, and its status line when no pack is left).
+#include "main_window.h"
+#include "platform/system/atomic_file.h"
+#include "platform/system/folders.h"
+#include "resources/bundled_packs.h"
+#include "ui_main_window.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kRestoreLink = "restore";
+
+std::string FileNameOf(const std::string& path) {
+    return std::filesystem::path(path).filename().string();
+}
+
+}  // namespace
+
+std::vector<std::string> TTWMF::MissingBundledPacks() const {
+    std::vector<std::string> missing;
+    for (const std::string& seed : BundledPacks()) {
+        std::error_code error;
+        if (!std::filesystem::exists(ProgramFolder() + FileNameOf(seed), error)) {
+            missing.push_back(seed);
+        }
+    }
+    return missing;
+}
+
+void TTWMF::CreateRestoreItem() {
+    QAction* restore = new QAction(QStringLiteral("Re&store the sampler pack"), PM);
+    restore->setObjectName(QStringLiteral("PopupRestore"));
+    PM->insertAction(PM->actions().value(2), restore);
+    connect(PM, &QMenu::aboutToShow, restore,
+            [this, restore] { restore->setVisible(!MissingBundledPacks().empty()); });
+    connect(restore, &QAction::triggered, this, &TTWMF::RestoreBundledPacks);
+    connect(ui_->PSB, &QLabel::linkActivated, this, [this](const QString& link) {
+        if (link == QLatin1String(kRestoreLink)) {
+            RestoreBundledPacks();
+        }
+    });
+}
+
+void TTWMF::OfferRestoreInStatus(const QString& countText) {
+    const bool offer = ui_->PV->count() <= 1 && !MissingBundledPacks().empty();
+    ui_->PSB->setTextFormat(offer ? Qt::RichText : Qt::PlainText);
+    ui_->PSB->setText(offer ? countText.toHtmlEscaped() +
+                                  QStringLiteral(" &mdash; <a href=\"%1\">Restore the sampler "
+                                                 "pack</a>")
+                                      .arg(QLatin1String(kRestoreLink))
+                            : countText);
+}
+
+void TTWMF::RestoreBundledPacks() {
+    std::string restored;
+    for (const std::string& seed : MissingBundledPacks()) {
+        QFile file(QString::fromStdString(seed));
+        const std::string target = ProgramFolder() + FileNameOf(seed);
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        if (bytes.isEmpty() || !platform::ReplaceFileAtomically(
+                                   target, std::string_view(bytes.constData(), bytes.size()))) {
+            dialogs_.ShowProblem("The sampler pack could not be written to " + target + ".");
+            ownDialogClosed_ = true;
+            break;
+        }
+        if (restored.empty()) {
+            restored = target;
+        }
+    }
+    LoadPacks();
+    SelectPackFile(restored);
+}
