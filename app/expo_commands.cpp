@@ -137,7 +137,7 @@ ExpoPicture TTWMF::DrawPackPicture() const {
                           : PackPicture(TPackList::PackOfItem(ui_->PV->item(place.pack)), place.no);
 }
 
-ExpoPicture TTWMF::ShownPicture() const {
+ExpoPicture TTWMF::PictureToCompose() const {
     const int row = SelectedPackRow();
     if (row >= 0 && previewRecord_ != nullptr) {
         const TPack* pack = TPackList::PackOfItem(ui_->PV->item(row));
@@ -157,7 +157,7 @@ void TTWMF::Refresh(bool interactive) {
     // Monitors added, removed or moved since the last refresh are found here.
     const int mode = Options->MonitorMode;
     const platform::MonitorLayout layout = RefreshLayout(mode, platform::DesktopMonitors());
-    const ExpoPicture shown = ShownPicture();
+    const ExpoPicture shown = PictureToCompose();
     MonitorComposition composition;
     composition.settings = ExpoSettingsFrom(*Options);
     composition.pictures = RefreshPictures(mode, shown, [this] { return DrawPackPicture(); });

@@ -104,7 +104,7 @@ class TTWMF : public QWidget, public TAgentHost {
     ExpoPicture DrawPackPicture() const;
     // The picture the page shows, for an exposition: the selected pack's picture loaded whole
     // (the preview keeps only what it draws), or the closing item's built-in picture.
-    ExpoPicture ShownPicture() const;
+    ExpoPicture PictureToCompose() const;
     void SelectRandom();
     // Random's choice among the pictures that can be read: one that cannot is skipped (a few
     // times at most) and kept in skippedPicture_ for a report once the change is made.
