@@ -188,7 +188,7 @@ TEST_F(OptionPagesTest, ClearingTheLastInfluenceChecksNeutralAndAutoChangeEnable
 }
 
 TEST_F(OptionPagesTest, ApplyStoresTheEditsWritesAutostartAndTurnsTheIconIntoTheClock) {
-    home.setEnv("XDG_CURRENT_DESKTOP", "GNOME");  // a desktop with a lock-screen picture
+    home.setEnv("XDG_CURRENT_DESKTOP", "KDE");  // a desktop with a lock-screen picture
     TTWMF& w = open();
     openPage(1);
     choose("ACI", 2);
@@ -332,7 +332,7 @@ TEST_F(OptionPagesTest, LockScreenTooIsDisabledWithItsReasonWhereTheDesktopHasNo
         const QCheckBox* lock = child<QCheckBox>("MCLS");
         const bool has = std::string(desktop) == "KDE";
         EXPECT_EQ(lock->isEnabled(), has) << desktop;
-        EXPECT_EQ(lock->toolTip().contains("no lock-screen picture"), !has) << desktop;
+        EXPECT_EQ(lock->toolTip().contains("no picture of its own"), !has) << desktop;
     }
 }
 

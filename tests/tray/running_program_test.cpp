@@ -118,8 +118,8 @@ TEST_F(HostileClients, AClientThatLeavesDuringItsRequestDoesNotEndTheProgram) {
         kill(interrupted.pid(), SIGINT);
         ASSERT_TRUE(WaitUntil([&] { return !interrupted.running(); }));
     }
-    const ToolRun next = Ctl("next");
-    EXPECT_EQ(next.out, "ok\n") << next.err;
+    // The interrupted client's request may still be running: the program answers once it is done.
+    EXPECT_TRUE(WaitUntil([&] { return Ctl("next").out == "ok\n"; }));
     EXPECT_EQ(Ctl("quit").status, 0);
     ASSERT_TRUE(ended());
     EXPECT_EQ(program->exitCode(), 0);

@@ -159,6 +159,8 @@ TEST_F(XEmbedTrayTest, IconDocksOpensItsMenuTogglesTheWindowAndLeavesInModeZero)
 
     Click(icon, 1);
     EXPECT_TRUE(WaitProcessing([&] { return window->IsMainWindowShown(); }));
+    // A second click hides the window only once it is in front.
+    EXPECT_TRUE(WaitProcessing([&] { return window->isActiveWindow(); }));
     Click(icon, 1);
     EXPECT_TRUE(WaitProcessing([&] { return !window->IsMainWindowShown(); }));
 
