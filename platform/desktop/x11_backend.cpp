@@ -4,6 +4,8 @@
 
 #include <QtGui/QImage>
 
+#include "xcb_handles.h"
+
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -14,14 +16,6 @@
 
 namespace platform::desktop {
 namespace {
-
-struct Disconnect {
-    void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
-};
-using Connection = std::unique_ptr<xcb_connection_t, Disconnect>;
-
-template <typename Reply>
-using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
 
 xcb_screen_t* DefaultScreen(xcb_connection_t* connection, int number) {
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
@@ -50,7 +44,7 @@ bool HasWordPixels(xcb_connection_t* connection, std::uint8_t depth) {
 }
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-    const ReplyPtr<xcb_intern_atom_reply_t> reply(
+    const XcbReply<xcb_intern_atom_reply_t> reply(
         xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name),
                               nullptr),
         &std::free);
@@ -58,7 +52,7 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
 }
 
 xcb_pixmap_t PixmapProperty(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t atom) {
-    const ReplyPtr<xcb_get_property_reply_t> reply(
+    const XcbReply<xcb_get_property_reply_t> reply(
         xcb_get_property_reply(connection,
                                xcb_get_property(connection, 0, root, atom, XCB_ATOM_PIXMAP, 0, 1),
                                nullptr),
@@ -121,7 +115,7 @@ BackendOutcome SetX11Wallpaper(const std::string& path, const std::string& displ
         return Failed("the picture " + path + " cannot be read");
     }
     int screenNumber = 0;
-    const Connection connection(
+    const XcbConnection connection(
         xcb_connect(displayName.empty() ? nullptr : displayName.c_str(), &screenNumber));
     if (xcb_connection_has_error(connection.get())) {
         return Failed("there is no X display to draw the background on");
@@ -155,7 +149,7 @@ BackendOutcome SetX11Wallpaper(const std::string& path, const std::string& displ
     xcb_change_window_attributes(x, screen->root, XCB_CW_BACK_PIXMAP, &pixmap);
     xcb_clear_area(x, 0, screen->root, 0, 0, 0, 0);
     xcb_ungrab_server(x);
-    const ReplyPtr<xcb_get_input_focus_reply_t> sync(
+    const XcbReply<xcb_get_input_focus_reply_t> sync(
         xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr), &std::free);
     if (!sync) {
         return Failed("the X display closed while the background was set");

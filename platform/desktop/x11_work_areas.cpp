@@ -1,6 +1,8 @@
 // The X root window's work area properties, read through xcb.
 #include "platform/desktop/work_areas.h"
 
+#include "xcb_handles.h"
+
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -10,19 +12,11 @@
 namespace platform::desktop {
 namespace {
 
-struct Disconnect {
-    void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
-};
-using Connection = std::unique_ptr<xcb_connection_t, Disconnect>;
-
-template <typename Reply>
-using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
-
 // No desktop has more monitors or virtual desktops than this many rectangles' worth of values.
 constexpr std::uint32_t kLargestValueCount = 4 * 256;
 
 xcb_atom_t ExistingAtom(xcb_connection_t* connection, const std::string& name) {
-    const ReplyPtr<xcb_intern_atom_reply_t> reply(
+    const XcbReply<xcb_intern_atom_reply_t> reply(
         xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, name.size(), name.c_str()),
                               nullptr),
         &std::free);
@@ -36,7 +30,7 @@ std::vector<std::uint32_t> Cardinals(xcb_connection_t* connection, xcb_window_t 
     if (atom == XCB_ATOM_NONE) {
         return {};
     }
-    const ReplyPtr<xcb_get_property_reply_t> reply(
+    const XcbReply<xcb_get_property_reply_t> reply(
         xcb_get_property_reply(
             connection,
             xcb_get_property(connection, 0, root, atom, XCB_ATOM_CARDINAL, 0, kLargestValueCount),
@@ -54,7 +48,7 @@ std::vector<std::uint32_t> Cardinals(xcb_connection_t* connection, xcb_window_t 
 
 X11WorkAreaProperties ReadX11WorkAreaProperties(const std::string& displayName) {
     int screenNumber = 0;
-    const Connection connection(
+    const XcbConnection connection(
         xcb_connect(displayName.empty() ? nullptr : displayName.c_str(), &screenNumber));
     if (xcb_connection_has_error(connection.get()) != 0) {
         return {};

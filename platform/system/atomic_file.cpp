@@ -171,6 +171,18 @@ bool WriteTemporary(const std::string& folder, const std::string& path,
     return true;
 }
 
+// Writes the content to a new temporary file in the folder of `path` (made when missing), after
+// removing temporaries that earlier runs left there.
+bool WriteBeside(const std::string& path, const ContentWriter& content, std::string& temporary,
+                 std::string* error) {
+    const std::string folder = FolderOf(path);
+    if (!CreateFolders(folder)) {
+        return Fail(error, std::strerror(errno ? errno : ENOENT));
+    }
+    RemoveStaleTemporaries(path);
+    return WriteTemporary(folder, path, content, temporary, error);
+}
+
 }  // namespace
 
 bool CreateFolders(const std::string& path) {
@@ -193,13 +205,8 @@ bool ReplaceFileAtomically(const std::string& requested, const ContentWriter& co
     if (::stat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
         return Fail(error, path + " exists and is not a regular file");
     }
-    const std::string folder = FolderOf(path);
-    if (!CreateFolders(folder)) {
-        return Fail(error, std::strerror(errno ? errno : ENOENT));
-    }
-    RemoveStaleTemporaries(path);
     std::string temporary;
-    if (!WriteTemporary(folder, path, content, temporary, error)) {
+    if (!WriteBeside(path, content, temporary, error)) {
         return false;
     }
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
@@ -216,13 +223,8 @@ bool CreateFileAtomically(const std::string& path, const ContentWriter& content,
     if (::lstat(path.c_str(), &existing) == 0) {
         return Fail(error, path + " exists");
     }
-    const std::string folder = FolderOf(path);
-    if (!CreateFolders(folder)) {
-        return Fail(error, std::strerror(errno ? errno : ENOENT));
-    }
-    RemoveStaleTemporaries(path);
     std::string temporary;
-    if (!WriteTemporary(folder, path, content, temporary, error)) {
+    if (!WriteBeside(path, content, temporary, error)) {
         return false;
     }
     // Unlike a rename, a link never takes the place of a file that appeared meanwhile.
