@@ -135,7 +135,7 @@ class TExpo {
     // Places the corner copy as designed, or smaller where that would reach into `keepOut`;
     // false when even half its designed width would.
     bool PlaceCorner(const std::vector<ExpoRect>& keepOut);
-    // The cells of the captions beside a main copy at `main`.
+    // A caption beside the main copy: where its text starts, the text and its angle.
     struct Caption {
         QPoint origin;
         QString text;
@@ -143,6 +143,7 @@ class TExpo {
     };
     std::vector<Caption> Captions(const ExpoRect& main, const QString& title,
                                   const QString& author) const;
+    // The rectangle a caption's text covers.
     ExpoRect CaptionCell(const Caption& caption) const;
     QRect PlacementRect() const;
     void Report(std::int32_t value) const;
