@@ -132,19 +132,13 @@ void TExpo::PaintBackground() {
         });
 }
 
-void TExpo::PlacePicture(int size, int orientation) {
+QSizeF TExpo::CopySize(int s, double optimalFactor) const {
     const int bw = bitmap_.width();
     const int bh = bitmap_.height();
-    if (size == 4) {
-        placement_ = BackdropRect(bitmap_.size());
-        return;
-    }
-    // A stored size outside the list would make the divisor below zero or negative.
-    const int s = size >= 0 && size <= 2 ? size : 1;
     const double r = static_cast<double>(picture_->height()) / picture_->width();
     double w = std::sqrt(static_cast<double>(bw) * bh) / (3 - s) * 0.5 / std::sqrt(r);
     if (s == 1) {
-        w = (RandomInt(3) + 145) * 0.01 * w;
+        w = optimalFactor * w;
     }
     if (raster_) {
         w = w * (s == 0 ? 1.15 : 1.25);
@@ -157,15 +151,84 @@ void TExpo::PlacePicture(int size, int orientation) {
         h = bh * 9 / 10;
         w = h / r;
     }
+    return QSizeF(w, h);
+}
+
+ExpoRect TExpo::CopyRect(QSizeF size, int orientation) const {
+    const int bw = bitmap_.width();
+    const int bh = bitmap_.height();
+    ExpoRect rect;
     if (orientation == 1) {
-        placement_.right = workArea_.right - bw / 25;
-        placement_.bottom = workArea_.bottom - bw / 25;
+        rect.right = workArea_.right - bw / 25;
+        rect.bottom = workArea_.bottom - bw / 25;
     } else {
-        placement_.right = static_cast<int>((bw + w) * 0.5);
-        placement_.bottom = static_cast<int>((bh + h) * 0.5);
+        rect.right = static_cast<int>((bw + size.width()) * 0.5);
+        rect.bottom = static_cast<int>((bh + size.height()) * 0.5);
     }
-    placement_.left = static_cast<int>(placement_.right - w);
-    placement_.top = static_cast<int>(placement_.bottom - h);
+    rect.left = static_cast<int>(rect.right - size.width());
+    rect.top = static_cast<int>(rect.bottom - size.height());
+    return rect;
+}
+
+void TExpo::PlacePicture(int size, int orientation) {
+    if (size == 4) {
+        placement_ = BackdropRect(bitmap_.size());
+        return;
+    }
+    // A stored size outside the list would make the divisor below zero or negative.
+    const int s = size >= 0 && size <= 2 ? size : 1;
+    const double factor = s == 1 ? (RandomInt(3) + 145) * 0.01 : 1.0;
+    placement_ = CopyRect(CopySize(s, factor), orientation);
+}
+
+namespace {
+
+// How far the widest frame round a copy at `rect` reaches out.
+int WidestFrame(const ExpoRect& rect) {
+    const double area = static_cast<double>(rect.right - rect.left) * (rect.bottom - rect.top);
+    return static_cast<int>(std::sqrt(area) / 12);
+}
+
+ExpoRect Grown(const ExpoRect& rect, int by) {
+    return ExpoRect{rect.left - by, rect.top - by, rect.right + by, rect.bottom + by};
+}
+
+bool Overlap(const ExpoRect& a, const ExpoRect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+}  // namespace
+
+std::vector<ExpoRect> TExpo::MainCopyArea(const QString& title, const QString& author) const {
+    const int s = size_ >= 0 && size_ <= 2 ? size_ : 1;
+    std::vector<ExpoRect> area;
+    // An Optimal copy's random factor is drawn only when it is placed, after the corner copy.
+    for (const int step : s == 1 ? std::vector<int>{0, 1, 2} : std::vector<int>{0}) {
+        const ExpoRect main = CopyRect(CopySize(s, (step + 145) * 0.01), orientation_);
+        area.push_back(Grown(main, raster_ ? WidestFrame(main) : 0));
+        for (const Caption& caption : Captions(main, title, author)) {
+            if (!caption.text.isEmpty()) {
+                area.push_back(CaptionCell(caption));
+            }
+        }
+    }
+    return area;
+}
+
+bool TExpo::PlaceCorner(const std::vector<ExpoRect>& keepOut) {
+    const QSizeF design = CopySize(0, 1.0);
+    const double shape = design.height() / design.width();
+    for (double w = design.width(); w >= std::max(1.0, design.width() / 2); w -= 1) {
+        const QSizeF size = w == design.width() ? design : QSizeF(w, w * shape);
+        const ExpoRect corner = CopyRect(size, 1);
+        const ExpoRect covered = Grown(corner, raster_ ? WidestFrame(corner) : 0);
+        if (std::none_of(keepOut.begin(), keepOut.end(),
+                         [&](const ExpoRect& rect) { return Overlap(covered, rect); })) {
+            placement_ = corner;
+            return true;
+        }
+    }
+    return false;
 }
 
 QRect TExpo::PlacementRect() const {
@@ -208,8 +271,12 @@ void TExpo::Compose() {
             Record(ExpoEvent::Backdrop);
             DrawAndTonePicture(raster_ ? 10 : 12, 48);
         }
-        if (both) {
-            PlacePicture(0, 1);
+        const QString title =
+            record_ != nullptr ? TitleLine(*record_) : QString::fromStdString(Product.Title);
+        const QString author =
+            record_ != nullptr ? AuthorLine(*record_) : QString::fromStdString(Product.Notice);
+        // The corner copy yields to the main copy and its captions, which are drawn over it.
+        if (both && PlaceCorner(MainCopyArea(title, author))) {
             Record(ExpoEvent::Corner);
             if (tonedMain) {
                 DrawPicture();
@@ -230,12 +297,7 @@ void TExpo::Compose() {
         if (raster_) {
             FramePicture(RandomInt(15) != 0);
         }
-        if (record_ != nullptr) {
-            DrawCaptions(TitleLine(*record_), AuthorLine(*record_));
-        } else {
-            DrawCaptions(QString::fromStdString(Product.Title),
-                         QString::fromStdString(Product.Notice));
-        }
+        DrawCaptions(title, author);
     }
     DrawSignature();
 }

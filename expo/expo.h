@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QSize>
+#include <QSizeF>
 
 #include <cstdint>
 #include <functional>
@@ -124,6 +125,26 @@ class TExpo {
     void ToneRows(const Toning& toning, const Rows& rows, int first, int last) const;
     std::function<std::int32_t(int)> ToningProgress() const;
     void DrawAndTonePicture(int minL, int minS);
+    // The size of a copy for size code 0..2 (steps 2 to 7 of the placement); `optimalFactor` is
+    // the random factor Optimal copies get.
+    QSizeF CopySize(int s, double optimalFactor) const;
+    ExpoRect CopyRect(QSizeF size, int orientation) const;
+    // The area the main copy of a "Both" exposition will cover, with its frame and captions, at
+    // the largest its random choices can make it.
+    std::vector<ExpoRect> MainCopyArea(const QString& title, const QString& author) const;
+    // Places the corner copy as designed, or smaller where that would reach into `keepOut`;
+    // false when even half its designed width would.
+    bool PlaceCorner(const std::vector<ExpoRect>& keepOut);
+    // A caption beside the main copy: where its text starts, the text and its angle.
+    struct Caption {
+        QPoint origin;
+        QString text;
+        int angle;
+    };
+    std::vector<Caption> Captions(const ExpoRect& main, const QString& title,
+                                  const QString& author) const;
+    // The rectangle a caption's text covers.
+    ExpoRect CaptionCell(const Caption& caption) const;
     QRect PlacementRect() const;
     void Report(std::int32_t value) const;
     void Record(ExpoEvent::Kind kind, int f = 0, int inner = 0);

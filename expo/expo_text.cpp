@@ -124,14 +124,37 @@ void TExpo::TextOut(int x, int y, const QString& text) {
     pen_ = QPoint(x + TextExtent(text).width(), y);
 }
 
-void TExpo::DrawCaptions(const QString& title, const QString& author) {
+// The author line (the title line for Bottom-right) reads upward along the outside of the right
+// edge, starting just above the bottom corner; the title line, except for Bottom-right, runs under
+// the picture.
+std::vector<TExpo::Caption> TExpo::Captions(const ExpoRect& main, const QString& title,
+                                            const QString& author) const {
     const int bw = bitmap_.width();
-    SelectFont(kImpact, kCaptionHeight, kCaptionGrey, false, 90);
-    const QString vertical = SpacedText(orientation_ == 1 ? title : author, 1);
-    TextOut(placement_.right, placement_.bottom - bw / 250, vertical);
+    std::vector<Caption> captions{Caption{QPoint(main.right, main.bottom - bw / 250),
+                                          SpacedText(orientation_ == 1 ? title : author, 1), 90}};
     if (orientation_ != 1) {
-        SelectFont(kImpact, kCaptionHeight, kCaptionGrey, false, 0);
-        TextOut(placement_.left + bw / 250, placement_.bottom, SpacedText(title, 1));
+        captions.push_back(
+            Caption{QPoint(main.left + bw / 250, main.bottom), SpacedText(title, 1), 0});
+    }
+    return captions;
+}
+
+// The cell a caption's text fills, one pixel wider all round for the smoothed edges.
+ExpoRect TExpo::CaptionCell(const Caption& caption) const {
+    const QFontMetrics metrics(ExpoFont(kImpact, DesignPixels(kCaptionHeight), false));
+    const int along = metrics.horizontalAdvance(caption.text);
+    const int across = metrics.height();
+    const QPoint o = caption.origin;
+    const ExpoRect cell = caption.angle == 90
+                              ? ExpoRect{o.x(), o.y() - along, o.x() + across, o.y()}
+                              : ExpoRect{o.x(), o.y(), o.x() + along, o.y() + across};
+    return ExpoRect{cell.left - 1, cell.top - 1, cell.right + 1, cell.bottom + 1};
+}
+
+void TExpo::DrawCaptions(const QString& title, const QString& author) {
+    for (const Caption& caption : Captions(placement_, title, author)) {
+        SelectFont(kImpact, kCaptionHeight, kCaptionGrey, false, caption.angle);
+        TextOut(caption.origin.x(), caption.origin.y(), caption.text);
     }
 }
 

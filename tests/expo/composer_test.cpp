@@ -8,9 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -22,6 +25,8 @@ void PrintTo(const ScreenRect& r, std::ostream* out) {
 }  // namespace platform
 
 namespace {
+
+using K = ExpoEvent::Kind;
 
 class ComposerTest : public ::testing::Test {
   protected:
@@ -282,6 +287,125 @@ TEST_F(ComposerTest, CopiesPerOrientation) {
     }
     EXPECT_GT(withBackdrop, 0);
     EXPECT_LT(withBackdrop, 30);
+}
+
+ExpoRect Grown(const ExpoRect& r, int by) {
+    return ExpoRect{r.left - by, r.top - by, r.right + by, r.bottom + by};
+}
+
+bool Overlap(const ExpoRect& a, const ExpoRect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The rectangle a copy (with its frame, when one follows it) covers in a composed exposition.
+ExpoRect CopyWithFrame(const TExpo& expo, ExpoEvent::Kind kind) {
+    const std::vector<ExpoEvent>& events = expo.events();
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        if (events[i].kind == kind) {
+            const bool framed = i + 1 < events.size() && events[i + 1].kind == ExpoEvent::Frame;
+            return Grown(events[i].rect, framed ? events[i + 1].f : 0);
+        }
+    }
+    return ExpoRect{};
+}
+
+// The cells of the main copy's captions: the author line reading upward from just above the
+// bottom-right corner, the title line under the picture.
+std::vector<ExpoRect> CaptionCells(const TExpo& expo, double ratio, const TPic& record) {
+    const ExpoRect main = expo.events().back().kind == ExpoEvent::Main
+                              ? expo.events().back().rect
+                              : expo.events()[expo.events().size() - 2].rect;
+    const QFontMetrics metrics(
+        ExpoFont("Impact", static_cast<int>(std::lround(10 * ratio)), false));
+    const int bw = expo.bitmap().width();
+    const int up = metrics.horizontalAdvance(SpacedText(AuthorLine(record), 1));
+    const int along = metrics.horizontalAdvance(SpacedText(TitleLine(record), 1));
+    const int bottom = main.bottom - bw / 250;
+    return {ExpoRect{main.right, bottom - up, main.right + metrics.height(), bottom},
+            ExpoRect{main.left + bw / 250, main.bottom, main.left + bw / 250 + along,
+                     main.bottom + metrics.height()}};
+}
+
+// "Both" draws a corner copy at the bottom right before the main copy; with a large main copy
+// the corner one must yield: kept as designed where it fits, else smaller, else left out.
+TEST_F(ComposerTest, CornerCopyLeavesTheMainCopyAndItsCaptionsFree) {
+    struct Screen {
+        int width;
+        int height;
+        double ratio;
+    };
+    const Screen screens[] = {{1920, 1080, 1}, {1366, 768, 1}, {3840, 2160, 2}, {1080, 1920, 1}};
+    const QSize aspects[] = {{400, 300}, {300, 400}, {300, 300}, {480, 270}};
+    TPic record;
+    record.Title = "Water Lilies on a Long Summer Afternoon";
+    record.Year = 1906;
+    record.Author = "Someone With a Rather Long Name Indeed";
+    int shrunk = 0;
+    for (const Screen& screen : screens) {
+        platform::ScreenGeometry geometry = MakeScreen(screen.width, screen.height);
+        geometry.pixelRatio = screen.ratio;
+        for (const QSize aspect : aspects) {
+            for (const bool raster : {true, false}) {
+                const platform::Picture picture =
+                    raster ? SolidPicture(aspect.width(), aspect.height(), Qt::red)
+                           : BoxPicture(aspect.width(), aspect.height(), Qt::red);
+                for (const int size : {0, 1, 2}) {
+                    for (const std::uint64_t seed : {1, 2}) {
+                        const std::string name =
+                            std::to_string(screen.width) + "x" + std::to_string(screen.height) +
+                            " picture " + std::to_string(aspect.width()) + "x" +
+                            std::to_string(aspect.height()) + (raster ? " raster" : " metafile") +
+                            " size " + std::to_string(size) + " seed " + std::to_string(seed);
+                        platform::SeedRandom(seed);
+                        TExpo expo(&picture, &record, nullptr, nullptr, Settings(2, size),
+                                   geometry);
+                        expo.Compose();
+                        TExpo designed(&picture, &record, nullptr, nullptr, Settings(2, size),
+                                       geometry);
+                        designed.PlacePicture(0, 1);
+                        const ExpoRect design = designed.placement();
+                        const std::vector<K> kinds = Kinds(expo);
+                        if (std::find(kinds.begin(), kinds.end(), K::Corner) == kinds.end()) {
+                            EXPECT_NE(size, 0) << name;
+                            continue;
+                        }
+                        const ExpoRect corner = CopyWithFrame(expo, K::Corner);
+                        const ExpoRect main = CopyWithFrame(expo, K::Main);
+                        EXPECT_FALSE(Overlap(corner, main)) << name;
+                        for (const ExpoRect& cell : CaptionCells(expo, screen.ratio, record)) {
+                            EXPECT_FALSE(Overlap(corner, cell)) << name;
+                        }
+                        const ExpoRect placed =
+                            std::find_if(expo.events().begin(), expo.events().end(),
+                                         [](const ExpoEvent& e) { return e.kind == K::Corner; })
+                                ->rect;
+                        // Smaller or as designed, in the designed corner, in the picture's shape.
+                        EXPECT_EQ(placed.right, design.right) << name;
+                        EXPECT_EQ(placed.bottom, design.bottom) << name;
+                        EXPECT_LE(placed.right - placed.left, design.right - design.left) << name;
+                        const double designShape = static_cast<double>(design.bottom - design.top) /
+                                                   (design.right - design.left);
+                        const double shape = static_cast<double>(placed.bottom - placed.top) /
+                                             (placed.right - placed.left);
+                        EXPECT_NEAR(shape, designShape, 0.02) << name;
+                        if (size == 0) {
+                            EXPECT_EQ(placed, design) << name;
+                        }
+                        shrunk += !(placed == design);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(shrunk, 0);
+    // A 2:1 main copy on a 16:9 screen leaves less than half the corner copy's width beside and
+    // below it: the corner copy is left out, the main copy and its frame stay.
+    const platform::Picture wide = SolidPicture(400, 200, Qt::red);
+    TExpo crowded(&wide, &record, nullptr, nullptr, Settings(2, 2), MakeScreen(1920, 1080));
+    crowded.Compose();
+    const std::vector<K> kinds = Kinds(crowded);
+    EXPECT_EQ(std::vector<K>(kinds.end() - 2, kinds.end()), (std::vector<K>{K::Main, K::Frame}));
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), K::Corner), 0);
 }
 
 TEST_F(ComposerTest, NoPictureOrAnEmptyOneGivesBackgroundAndSignatureOnly) {
