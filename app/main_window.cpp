@@ -134,12 +134,12 @@ void TTWMF::CreateMenus() {
     make->setText(QStringLiteral("Make a pack from a &folder\u2026"));
     connect(make, &QAction::triggered, this, &TTWMF::PackMakeExecute);
     PM->addAction(install);
-    PM->addAction(make);
     PM->addAction(remove);
     PM->addSeparator()->setObjectName(QStringLiteral("PopupSeparator"));
     BindItem(ui_->PopupDonate, ui_->SiteMorePacks, QStringLiteral("&More packs!.."));
     PM->addAction(ui_->PopupDonate);
     CreateRestoreItem();
+    PM->insertAction(remove, make);
     ui_->PS->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui_->PS, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PM->popup(ui_->PS->mapToGlobal(at)); });
