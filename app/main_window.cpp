@@ -7,6 +7,7 @@
 #include "app/foundation/product.h"
 #include "icon_spacing.h"
 #include "options_page.h"
+#include "pack_drops.h"
 #include "packs/pack_list.h"
 #include "platform/system/folders.h"
 #include "platform/system/pack_folder.h"
@@ -129,12 +130,16 @@ void TTWMF::CreateMenus() {
     BindItem(install, ui_->PackInstall);
     QAction* remove = NewItem(PM, "PopupRemove");
     BindItem(remove, ui_->PackRemove);
+    QAction* make = NewItem(PM, "PopupMakePack");
+    make->setText(QStringLiteral("Make a pack from a &folder\u2026"));
+    connect(make, &QAction::triggered, this, &TTWMF::PackMakeExecute);
     PM->addAction(install);
     PM->addAction(remove);
     PM->addSeparator()->setObjectName(QStringLiteral("PopupSeparator"));
     BindItem(ui_->PopupDonate, ui_->SiteMorePacks, QStringLiteral("&More packs!.."));
     PM->addAction(ui_->PopupDonate);
     CreateRestoreItem();
+    PM->insertAction(remove, make);
     ui_->PS->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui_->PS, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PM->popup(ui_->PS->mapToGlobal(at)); });
@@ -164,6 +169,9 @@ void TTWMF::ConnectActions() {
     connect(ui_->PictureNext, &QPushButton::clicked, this, [this] { StepPicture(+1); });
     connect(ui_->PackInstall, &QAction::triggered, this, &TTWMF::PackInstallExecute);
     connect(ui_->PackRemove, &QAction::triggered, this, &TTWMF::PackRemoveExecute);
+    new TPackDrops(*ui_->PV, [this](const std::vector<std::string>& paths) {
+        DropOnPackList(paths);
+    });  // owned by the list
 }
 
 void TTWMF::SetUp() {

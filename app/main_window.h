@@ -154,6 +154,17 @@ class TTWMF : public QWidget, public TAgentHost {
     // The same after `doing`, a sentence saying what failed and where.
     void ShowProblem(int code, const std::string& doing);
     void PackInstallExecute();
+    // Installs the archive `chosen` (when it is a new pack) and selects it.
+    void InstallPackFile(const std::string& chosen);
+    // "Make a pack from a folder…": the folder, its name, then the pack.
+    void PackMakeExecute();
+    // Archives dropped on the pack list are installed; folders and pictures make a pack.
+    void DropOnPackList(const std::vector<std::string>& paths);
+    // Asks the pack's name and makes the pack of `paths` as one command; the new pack is
+    // selected, a failure shown in one box.
+    void MakePackFrom(const std::vector<std::string>& paths);
+    // The body of that command: the pack's file, or an exception naming the source and why.
+    std::string MakePack(const std::vector<std::string>& paths, const std::string& name);
     // The bundled packs (resource paths) whose file the pack folder lacks.
     std::vector<std::string> MissingBundledPacks() const;
     // "Restore the sampler pack" in the page's menu, shown while a bundled pack is missing.

@@ -2,7 +2,6 @@
 // and the picture buttons. The exposition cycle takes its picture from here.
 #include "app/foundation/text_helpers.h"
 #include "main_window.h"
-#include "pack_install.h"
 #include "packs/pack_list.h"
 #include "platform/metafile/picture_error.h"
 #include "platform/pictures/picture_file.h"
@@ -11,7 +10,6 @@
 #include "ui_main_window.h"
 #include "zipmore/file.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QPainter>
 #include <QPixmap>
@@ -205,34 +203,6 @@ void TTWMF::ShowProblem(int code, const std::string& doing) {
         dialogs_.ShowProblem(doing + " " +
                              zipmore::system_message(static_cast<std::uint32_t>(code)) + ".");
     }
-}
-
-void TTWMF::PackInstallExecute() {
-    const std::string chosen = dialogs_.ChoosePackToInstall(this);
-    if (chosen.empty()) {
-        return;
-    }
-    const std::string target = PackInstallTarget(chosen, ProgramFolder());
-    std::string installed;
-    if (!target.empty()) {
-        PackReading reading;
-        if (const std::string problem = PackSizeProblem(chosen); !problem.empty()) {
-            dialogs_.ShowProblem(problem);
-        } else if (TPack(chosen, &reading).Name.empty()) {
-            dialogs_.ShowProblem(NotAPackText(chosen, reading));
-        } else {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            QCoreApplication::processEvents();
-            // The copy replaces the target only once it is complete: a failure keeps the pack.
-            const std::uint32_t code = zipmore::file_copy(chosen, target);
-            QApplication::restoreOverrideCursor();
-            ShowProblem(static_cast<int>(code),
-                        "The pack could not be installed into the folder " + ProgramFolder() + ".");
-            installed = code == 0 ? target : "";
-        }
-    }
-    LoadPacks();
-    SelectPackFile(installed);
 }
 
 void TTWMF::SelectPackFile(const std::string& file) {

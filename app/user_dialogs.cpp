@@ -4,6 +4,7 @@
 #include "app/foundation/product.h"
 
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 
 bool TMessageBoxDialogs::ConfirmExit() {
@@ -48,4 +49,22 @@ std::string TMessageBoxDialogs::ChoosePackToInstall(QWidget* owner) {
         return {};
     }
     return dialog.selectedFiles().first().toStdString();
+}
+
+std::string TMessageBoxDialogs::ChooseFolderForPack(QWidget* owner) {
+    QFileDialog dialog(owner, QStringLiteral("Make a pack from a folder"));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().first().toStdString();
+}
+
+std::string TMessageBoxDialogs::AskPackName(QWidget* owner, const std::string& suggested) {
+    bool accepted = false;
+    const QString name = QInputDialog::getText(
+        owner, QStringLiteral("Make a pack"), QStringLiteral("The new pack's name:"),
+        QLineEdit::Normal, QString::fromStdString(suggested), &accepted);
+    return accepted ? name.trimmed().toStdString() : std::string();
 }

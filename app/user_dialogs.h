@@ -18,6 +18,13 @@ class TUserDialogs {
     virtual bool ConfirmRemovePack(const std::string& name, const std::string& file) = 0;
     // The archive to install, chosen by the user; empty when cancelled.
     virtual std::string ChoosePackToInstall(QWidget* owner) = 0;
+    // The folder whose pictures make a new pack; empty when cancelled. Dialogs that do not ask
+    // (a test's, a tool's) cancel.
+    virtual std::string ChooseFolderForPack(QWidget* /*owner*/) { return {}; }
+    // The new pack's name, offered as `suggested`; empty when cancelled or left empty.
+    virtual std::string AskPackName(QWidget* /*owner*/, const std::string& /*suggested*/) {
+        return {};
+    }
 };
 
 // Qt message boxes captioned with the product's name.
@@ -28,4 +35,6 @@ class TMessageBoxDialogs : public TUserDialogs {
     void ShowProblem(const std::string& text) override;
     bool ConfirmRemovePack(const std::string& name, const std::string& file) override;
     std::string ChoosePackToInstall(QWidget* owner) override;
+    std::string ChooseFolderForPack(QWidget* owner) override;
+    std::string AskPackName(QWidget* owner, const std::string& suggested) override;
 };

@@ -18,11 +18,14 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
@@ -31,6 +34,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -70,11 +74,19 @@ class FakeDialogs : public TUserDialogs {
         return answerOk;
     }
     std::string ChoosePackToInstall(QWidget*) override { return chosen; }
+    std::string ChooseFolderForPack(QWidget*) override { return folder; }
+    std::string AskPackName(QWidget*, const std::string& suggested) override {
+        suggestedNames.push_back(suggested);
+        return packName.empty() ? suggested : packName;
+    }
     bool answerOk = false;
     int confirmations = 0;
     int removeQuestions = 0;
     std::string removeQuestion;  // the pack's name and file as the last question named them
     std::string chosen;
+    std::string folder;    // the folder a pack is made of
+    std::string packName;  // the name given to it; empty takes the suggested one
+    std::vector<std::string> suggestedNames;
     std::vector<std::string> errors;
     std::vector<std::string> problems;
     std::function<void()> whileShown;
@@ -126,8 +138,9 @@ TEST_F(MainWindowTest, SetUpBuildsTheDesignedMenusAndLoadsThePacks) {
     EXPECT_EQ(am->actions()[0]->objectName(), "AgentRefresh");
     const QMenu* pm = child<QMenu>("PM");
     ASSERT_NE(pm, nullptr);
-    EXPECT_EQ(ItemTexts(pm), (QStringList{"&Install...", "&Remove", "Re&store the sampler pack",
-                                          "-", "&More packs!.."}));
+    EXPECT_EQ(ItemTexts(pm),
+              (QStringList{"&Install...", "Make a pack from a &folder\u2026", "&Remove",
+                           "Re&store the sampler pack", "-", "&More packs!.."}));
 
     EXPECT_EQ(w.PictureCount(), kPictures);
     EXPECT_EQ(w.CurrentPicture(), kPictures) << "nothing selected after loading";
@@ -749,6 +762,132 @@ TEST_F(PacksPageTest, AFailedCopyReportsTheCodeAndKeepsWhatThePackFolderHolds) {
         << "says what and where: " << dialogs.problems[0];
     EXPECT_TRUE(std::filesystem::exists(packFolder() + "Blocked.zip/kept"));
     EXPECT_EQ(status(), "  Two packs installed");
+}
+
+// Making a pack from a folder, from the menu or by a drop on the pack list.
+
+class PackMakingTest : public PacksPageTest {
+  protected:
+    // A folder of `count` small pictures named after the pack naming.
+    std::string pictureFolder(const std::string& name, int count) {
+        const std::string folder = home.path() + name + "/";
+        std::filesystem::create_directories(folder);
+        for (int i = 1; i <= count; ++i) {
+            QImage picture(40, 30, QImage::Format_RGB32);
+            picture.fill(QColor::fromHsv(i * 40, 200, 200));
+            const std::string file = folder + "19" + std::to_string(10 + i) + " - Study " +
+                                     std::to_string(i) + " - A. Painter.png";
+            EXPECT_TRUE(picture.save(QString::fromStdString(file), "PNG"));
+        }
+        return folder;
+    }
+    void drop(const std::vector<std::string>& paths) {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const std::string& path : paths) {
+            urls << QUrl::fromLocalFile(QString::fromStdString(path));
+        }
+        data.setUrls(urls);
+        // Offscreen, only a drag of the platform's own reaches a widget: the drop goes to the
+        // list's handler as the list's window would deliver it.
+        QObject* drops = list()->findChild<QObject*>(QStringLiteral("PackDrops"));
+        ASSERT_NE(drops, nullptr);
+        QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        EXPECT_TRUE(drops->eventFilter(list()->viewport(), &event));
+        EXPECT_TRUE(event.isAccepted());
+    }
+    const TPack* selectedPack() {
+        const QListWidgetItem* item = list()->currentItem();
+        return item != nullptr && item->isSelected() ? TPackList::PackOfItem(item) : nullptr;
+    }
+};
+
+// The pack is made off the interface thread with the progress bar moving per picture, nothing
+// remote starts meanwhile, and the new pack is selected.
+TEST_F(PackMakingTest, TheMenuItemMakesAPackOfAFolderAndSelectsIt) {
+    open();
+    dialogs.folder = pictureFolder("Summer Sketches", 3);
+    dialogs.packName = "My Sketches";
+    std::vector<int> progress;
+    std::string remoteAnswer;
+    QObject::connect(child<QProgressBar>("PB"), &QProgressBar::valueChanged, window.get(),
+                     [&](int value) {
+                         if (value > 0) {
+                             progress.push_back(value);
+                         }
+                         if (remoteAnswer.empty()) {
+                             remoteAnswer = window->PerformRemote("next");
+                         }
+                     });
+    trigger("PopupMakePack");
+    EXPECT_EQ(dialogs.suggestedNames, std::vector<std::string>{"Summer Sketches"});
+    EXPECT_TRUE(dialogs.errors.empty()) << dialogs.errors.front();
+    EXPECT_TRUE(dialogs.problems.empty());
+    const TPack* made = selectedPack();
+    ASSERT_NE(made, nullptr) << "the new pack is selected";
+    EXPECT_EQ(made->Name, "My Sketches");
+    EXPECT_EQ(std::filesystem::path(made->FileName).parent_path(),
+              std::filesystem::path(packFolder()).parent_path());
+    ASSERT_EQ(made->Pictures.size(), 3U);
+    EXPECT_EQ(made->Pictures[1].Title, "Study 2");
+    EXPECT_EQ(made->Pictures[1].Author, "A. Painter");
+    EXPECT_EQ(list()->count(), 4);
+    EXPECT_EQ(progress, (std::vector<int>{33, 66}));
+    EXPECT_EQ(remoteAnswer, "error a command is running; try again when it has finished");
+    EXPECT_EQ(Options->DesktopsChanged, 0) << "no exposition ran meanwhile";
+    EXPECT_TRUE(child<QWidget>("PC")->isEnabled());
+}
+
+TEST_F(PackMakingTest, AFolderWithoutPicturesIsReportedInOneBoxAndAddsNoPack) {
+    open();
+    dialogs.folder = home.path() + "Notes/";
+    std::filesystem::create_directories(dialogs.folder);
+    std::ofstream(dialogs.folder + "todo.txt") << "not a picture";
+    trigger("PopupMakePack");
+    ASSERT_EQ(dialogs.errors.size(), 1U);
+    EXPECT_NE(dialogs.errors[0].find(dialogs.folder), std::string::npos) << dialogs.errors[0];
+    EXPECT_NE(dialogs.errors[0].find("no pictures to make a pack of"), std::string::npos);
+    EXPECT_NE(dialogs.errors[0].find("todo.txt"), std::string::npos) << "says what was skipped";
+    EXPECT_EQ(list()->count(), 3);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(packFolder()), {}), 2)
+        << "nothing written to the pack folder";
+    EXPECT_TRUE(child<QWidget>("PC")->isEnabled());
+}
+
+// A dropped folder or dropped pictures make a pack named after their folder.
+TEST_F(PackMakingTest, ADropOfAFolderOrOfPicturesMakesAPack) {
+    open();
+    const std::string folder = pictureFolder("Winter", 2);
+    std::vector<std::string> pictures;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        pictures.push_back(entry.path().string());
+    }
+    const std::vector<std::string> drops[] = {{folder}, pictures};
+    int packs = 3;
+    for (const std::vector<std::string>& paths : drops) {
+        dialogs.packName = paths.size() == 1 ? "" : "Winter Again";
+        drop(paths);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return list()->count() == packs + 1; }));
+        ++packs;
+        EXPECT_EQ(dialogs.suggestedNames.back(), "Winter");
+        const TPack* made = selectedPack();
+        ASSERT_NE(made, nullptr) << paths.size();
+        EXPECT_EQ(made->Name, paths.size() == 1 ? "Winter" : "Winter Again");
+        EXPECT_EQ(made->Pictures.size(), 2U);
+    }
+    EXPECT_TRUE(dialogs.errors.empty());
+}
+
+TEST_F(PackMakingTest, ADropOfAnArchiveInstallsIt) {
+    open();
+    const std::string archive = home.path() + "Third.ZIP";
+    std::filesystem::copy_file(std::string(TINTWALL_SAMPLER_PACK), archive);
+    drop({archive});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list()->count() == 4; }));
+    EXPECT_TRUE(std::filesystem::exists(packFolder() + "Third.ZIP"));
+    ASSERT_NE(selectedPack(), nullptr);
+    EXPECT_EQ(selectedPack()->FileName, packFolder() + "Third.ZIP");
+    EXPECT_TRUE(dialogs.suggestedNames.empty()) << "no pack is made of an archive";
 }
 
 TEST_F(PacksPageTest, RemoveAsksAndCancelKeepsThePack) {

@@ -1,0 +1,86 @@
+// A pack made on a thread of its own while a nested event loop keeps the window responsive.
+#include "background_pack.h"
+
+#include <QEventLoop>
+#include <QObject>
+
+#include <filesystem>
+#include <thread>
+
+namespace {
+
+constexpr std::size_t kSkippedShown = 5;
+constexpr int kPercent = 100;
+
+// The work of the thread: no Qt object but the queued calls to `receiver`.
+BackgroundPackResult MakePack(const packmaker::PackRequest& request, const std::string& packFolder,
+                              QObject& receiver, const std::function<void(int)>& progress) {
+    packmaker::PackProgress steps;
+    steps.picture = [&](std::size_t index, std::size_t count, const packmaker::PlannedPicture&) {
+        const int value = static_cast<int>(index * kPercent / count);
+        QMetaObject::invokeMethod(
+            &receiver, [&progress, value] { progress(value); }, Qt::QueuedConnection);
+    };
+    BackgroundPackResult result;
+    const packmaker::PackPlan plan = packmaker::PlanPack(request, steps);
+    result.skipped = plan.skipped;
+    if (!plan.error.empty()) {
+        result.error = plan.error;
+        return result;
+    }
+    const std::string target = packFolder + packmaker::PackFileName(plan.name);
+    const packmaker::PackResult written = packmaker::WritePack(plan, target, false, steps);
+    result.skipped.insert(result.skipped.end(), written.skipped.begin(), written.skipped.end());
+    if (written.made) {
+        result.file = target;
+    } else {
+        result.error = written.error;
+    }
+    return result;
+}
+
+}  // namespace
+
+std::string SuggestedPackName(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::path folder = fs::weakly_canonical(path, error);
+    if (!fs::is_directory(folder, error)) {
+        folder = folder.parent_path();
+    }
+    return folder.filename().string();
+}
+
+BackgroundPackResult MakePackWhileEventsRun(const packmaker::PackRequest& request,
+                                            const std::string& packFolder,
+                                            const std::function<void(int)>& progress) {
+    QEventLoop loop;
+    // Calls queued to it are dropped with it, after the thread has ended.
+    QObject receiver;
+    BackgroundPackResult result;
+    std::thread worker([&] {
+        try {
+            result = MakePack(request, packFolder, receiver, progress);
+        } catch (const std::exception& raised) {
+            result = {{}, raised.what(), {}};
+        } catch (...) {
+            result = {{}, "an unknown error ended the making", {}};
+        }
+        QMetaObject::invokeMethod(
+            &receiver, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+    });
+    loop.exec();
+    worker.join();
+    return result;
+}
+
+std::string SkippedText(const std::vector<packmaker::SkippedSource>& skipped) {
+    std::string text;
+    for (std::size_t i = 0; i < skipped.size() && i < kSkippedShown; ++i) {
+        text += "\n" + skipped[i].path + ": " + skipped[i].reason;
+    }
+    if (skipped.size() > kSkippedShown) {
+        text += "\nand " + std::to_string(skipped.size() - kSkippedShown) + " more";
+    }
+    return text;
+}

@@ -1,0 +1,103 @@
+// The Packs page's pack commands that take files: installing an archive, and making a pack of a
+// folder's pictures (from the menu or a drop on the pack list).
+#include "background_pack.h"
+#include "main_window.h"
+#include "pack_drops.h"
+#include "pack_install.h"
+#include "packs/pack_list.h"
+#include "platform/system/folders.h"
+#include "ui_main_window.h"
+#include "zipmore/file.h"
+
+#include <QApplication>
+
+#include <stdexcept>
+
+void TTWMF::PackInstallExecute() {
+    const std::string chosen = dialogs_.ChoosePackToInstall(this);
+    if (!chosen.empty()) {
+        InstallPackFile(chosen);
+    }
+}
+
+void TTWMF::InstallPackFile(const std::string& chosen) {
+    const std::string target = PackInstallTarget(chosen, ProgramFolder());
+    std::string installed;
+    if (!target.empty()) {
+        PackReading reading;
+        if (const std::string problem = PackSizeProblem(chosen); !problem.empty()) {
+            dialogs_.ShowProblem(problem);
+        } else if (TPack(chosen, &reading).Name.empty()) {
+            dialogs_.ShowProblem(NotAPackText(chosen, reading));
+        } else {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            QCoreApplication::processEvents();
+            // The copy replaces the target only once it is complete: a failure keeps the pack.
+            const std::uint32_t code = zipmore::file_copy(chosen, target);
+            QApplication::restoreOverrideCursor();
+            ShowProblem(static_cast<int>(code),
+                        "The pack could not be installed into the folder " + ProgramFolder() + ".");
+            installed = code == 0 ? target : "";
+        }
+    }
+    LoadPacks();
+    SelectPackFile(installed);
+}
+
+void TTWMF::PackMakeExecute() {
+    if (commandRunning_) {
+        return;
+    }
+    const std::string folder = dialogs_.ChooseFolderForPack(this);
+    if (!folder.empty()) {
+        MakePackFrom({folder});
+    }
+}
+
+void TTWMF::DropOnPackList(const std::vector<std::string>& paths) {
+    if (commandRunning_) {
+        return;
+    }
+    if (AllPackArchives(paths)) {
+        for (const std::string& archive : paths) {
+            InstallPackFile(archive);
+        }
+        return;
+    }
+    MakePackFrom(paths);
+}
+
+void TTWMF::MakePackFrom(const std::vector<std::string>& paths) {
+    const std::string name = dialogs_.AskPackName(this, SuggestedPackName(paths.front()));
+    if (name.empty() || commandRunning_) {
+        return;
+    }
+    std::string made;
+    RunCommand([&] { made = MakePack(paths, name); }, true);
+    if (!made.empty()) {
+        LoadPacks();
+        SelectPackFile(made);
+    }
+}
+
+std::string TTWMF::MakePack(const std::vector<std::string>& paths, const std::string& name) {
+    BeginBusy();
+    ui_->PB->setValue(0);
+    ui_->PB->show();
+    packmaker::PackRequest request;
+    request.paths = paths;
+    request.name = name;
+    const BackgroundPackResult result = MakePackWhileEventsRun(
+        request, ProgramFolder(), [this](int value) { ui_->PB->setValue(value); });
+    EndBusy();
+    const std::string source = paths.size() == 1 ? paths.front() : "the files dropped";
+    if (result.file.empty()) {
+        throw std::runtime_error("No pack was made from " + source + ": " + result.error + "." +
+                                 SkippedText(result.skipped));
+    }
+    if (!result.skipped.empty()) {
+        dialogs_.ShowProblem("The pack \"" + name + "\" was made from " + source +
+                             " without these files:" + SkippedText(result.skipped));
+    }
+    return result.file;
+}
