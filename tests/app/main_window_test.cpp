@@ -488,11 +488,18 @@ TEST_F(OpenBoxTest, WhileABoxIsOpenRequestsAreAnsweredAtOnceAndQuitEnds) {
     TTWMF& w = open();
     std::filesystem::create_directories(home.dataHome() + "Quillmar/Tintwall/tintwall.bmp/x");
     std::vector<std::string> answers;
-    QTimer::singleShot(50, &w, [&] {
+    // The requests arrive once the refresh's box is open, however long the refresh took.
+    QTimer whileBoxOpen;
+    QObject::connect(&whileBoxOpen, &QTimer::timeout, &w, [&] {
+        if (QApplication::activeModalWidget() == nullptr) {
+            return;
+        }
+        whileBoxOpen.stop();
         answers.push_back(w.PerformRemote("next"));
         answers.push_back(w.PerformRemote("show"));
         answers.push_back(w.PerformRemote("quit"));
     });
+    whileBoxOpen.start(10);
     // Only so that a box nobody closes fails the test instead of hanging it.
     QTimer rescue;
     rescue.setSingleShot(true);
