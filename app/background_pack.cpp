@@ -1,25 +1,21 @@
 // A pack made on a thread of its own while a nested event loop keeps the window responsive.
 #include "background_pack.h"
 
-#include <QEventLoop>
-#include <QObject>
+#include "worker_run.h"
 
 #include <filesystem>
-#include <thread>
 
 namespace {
 
 constexpr std::size_t kSkippedShown = 5;
 constexpr int kPercent = 100;
 
-// The work of the thread: no Qt object but the queued calls to `receiver`.
+// The work of the thread: no Qt object, and progress only through `report`.
 BackgroundPackResult MakePack(const packmaker::PackRequest& request, const std::string& packFolder,
-                              QObject& receiver, const std::function<void(int)>& progress) {
+                              const ReportProgress& report) {
     packmaker::PackProgress steps;
     steps.picture = [&](std::size_t index, std::size_t count, const packmaker::PlannedPicture&) {
-        const int value = static_cast<int>(index * kPercent / count);
-        QMetaObject::invokeMethod(
-            &receiver, [&progress, value] { progress(value); }, Qt::QueuedConnection);
+        report(static_cast<int>(index * kPercent / count));
     };
     BackgroundPackResult result;
     const packmaker::PackPlan plan = packmaker::PlanPack(request, steps);
@@ -54,23 +50,18 @@ std::string SuggestedPackName(const std::string& path) {
 BackgroundPackResult MakePackWhileEventsRun(const packmaker::PackRequest& request,
                                             const std::string& packFolder,
                                             const std::function<void(int)>& progress) {
-    QEventLoop loop;
-    // Calls queued to it are dropped with it, after the thread has ended.
-    QObject receiver;
     BackgroundPackResult result;
-    std::thread worker([&] {
-        try {
-            result = MakePack(request, packFolder, receiver, progress);
-        } catch (const std::exception& raised) {
-            result = {{}, raised.what(), {}};
-        } catch (...) {
-            result = {{}, "an unknown error ended the making", {}};
-        }
-        QMetaObject::invokeMethod(
-            &receiver, [&loop] { loop.quit(); }, Qt::QueuedConnection);
-    });
-    loop.exec();
-    worker.join();
+    RunWhileEventsRun(
+        [&](const ReportProgress& report) {
+            try {
+                result = MakePack(request, packFolder, report);
+            } catch (const std::exception& raised) {
+                result = {{}, raised.what(), {}};
+            } catch (...) {
+                result = {{}, "an unknown error ended the making", {}};
+            }
+        },
+        progress);
     return result;
 }
 

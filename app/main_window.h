@@ -156,6 +156,9 @@ class TTWMF : public QWidget, public TAgentHost {
     void PackInstallExecute();
     // Installs the archive `chosen` (when it is a new pack) and selects it.
     void InstallPackFile(const std::string& chosen);
+    // Copies `chosen` over `target` off this thread with the progress bar; the target, or empty
+    // when the copy failed (said in a box).
+    std::string CopyPack(const std::string& chosen, const std::string& target);
     // "Make a pack from a folder…": the folder, its name, then the pack.
     void PackMakeExecute();
     // Archives dropped on the pack list are installed; folders and pictures make a pack.

@@ -7,10 +7,10 @@
 #include "packs/pack_list.h"
 #include "platform/system/folders.h"
 #include "ui_main_window.h"
+#include "worker_run.h"
 #include "zipmore/file.h"
 
-#include <QApplication>
-
+#include <cstdint>
 #include <stdexcept>
 
 void TTWMF::PackInstallExecute() {
@@ -20,7 +20,32 @@ void TTWMF::PackInstallExecute() {
     }
 }
 
+namespace {
+
+constexpr std::int64_t kPercent = 100;
+
+// Hands the copy's share done to the window, once per percent.
+struct CopyProgress {
+    const ReportProgress& report;
+    int shown = 0;
+};
+
+bool ReportCopied(std::int64_t total, std::int64_t copied, void* context) {
+    auto* progress = static_cast<CopyProgress*>(context);
+    const int value = total > 0 ? static_cast<int>(copied * kPercent / total) : 0;
+    if (value > progress->shown) {
+        progress->shown = value;
+        progress->report(value);
+    }
+    return true;
+}
+
+}  // namespace
+
 void TTWMF::InstallPackFile(const std::string& chosen) {
+    if (commandRunning_) {
+        return;
+    }
     const std::string target = PackInstallTarget(chosen, ProgramFolder());
     std::string installed;
     if (!target.empty()) {
@@ -30,18 +55,29 @@ void TTWMF::InstallPackFile(const std::string& chosen) {
         } else if (TPack(chosen, &reading).Name.empty()) {
             dialogs_.ShowProblem(NotAPackText(chosen, reading));
         } else {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            QCoreApplication::processEvents();
-            // The copy replaces the target only once it is complete: a failure keeps the pack.
-            const std::uint32_t code = zipmore::file_copy(chosen, target);
-            QApplication::restoreOverrideCursor();
-            ShowProblem(static_cast<int>(code),
-                        "The pack could not be installed into the folder " + ProgramFolder() + ".");
-            installed = code == 0 ? target : "";
+            RunCommand([&] { installed = CopyPack(chosen, target); }, true);
         }
     }
     LoadPacks();
     SelectPackFile(installed);
+}
+
+std::string TTWMF::CopyPack(const std::string& chosen, const std::string& target) {
+    BeginBusy();
+    ui_->PB->setValue(0);
+    ui_->PB->show();
+    std::uint32_t code = 0;
+    // The copy replaces the target only once it is complete: a failure keeps the pack.
+    RunWhileEventsRun(
+        [&](const ReportProgress& report) {
+            CopyProgress progress{report};
+            code = zipmore::file_copy(chosen, target, &ReportCopied, &progress);
+        },
+        [this](int value) { ui_->PB->setValue(value); });
+    EndBusy();
+    ShowProblem(static_cast<int>(code),
+                "The pack could not be installed into the folder " + ProgramFolder() + ".");
+    return code == 0 ? target : "";
 }
 
 void TTWMF::PackMakeExecute() {

@@ -670,12 +670,27 @@ TEST_F(PacksPageTest, AStoredNumberBeyondThePicturesIsClampedAndStoredBack) {
     EXPECT_TRUE(dialogs.problems.empty());
 }
 
+// The copy runs off the interface thread with the progress bar, and nothing remote starts
+// meanwhile.
 TEST_F(PacksPageTest, InstallCopiesAPackAndReloads) {
     open();
     const std::string elsewhere = home.path() + "Third.zip";
     std::filesystem::copy_file(std::string(TINTWALL_SAMPLER_PACK), elsewhere);
     dialogs.chosen = elsewhere;
+    int progress = 0;
+    std::string remoteAnswer;
+    QObject::connect(child<QProgressBar>("PB"), &QProgressBar::valueChanged, window.get(),
+                     [&](int value) {
+                         progress = std::max(progress, value);
+                         if (remoteAnswer.empty()) {
+                             remoteAnswer = window->PerformRemote("next");
+                         }
+                     });
     trigger("PackInstall");
+    EXPECT_EQ(progress, 100);
+    EXPECT_EQ(remoteAnswer, "error a command is running; try again when it has finished");
+    EXPECT_EQ(Options->DesktopsChanged, 0) << "no exposition ran meanwhile";
+    EXPECT_TRUE(child<QWidget>("PC")->isEnabled());
     EXPECT_TRUE(std::filesystem::exists(packFolder() + "Third.zip"));
     EXPECT_EQ(list()->count(), 4);
     ASSERT_NE(list()->currentItem(), nullptr);
