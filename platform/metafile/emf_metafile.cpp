@@ -140,7 +140,7 @@ PlayReport EmfMetafile::play(QPainter& painter, const QRectF& target) const {
             });
         if (canvas.stopReason() != nullptr) {
             report.stopped = canvas.stopReason();
-            report.overBudget = canvas.stopReason() == kWorkBudgetReason;
+            report.overBudget = std::strcmp(canvas.stopReason(), kWorkBudgetReason) == 0;
         }
     }
     painter.restore();

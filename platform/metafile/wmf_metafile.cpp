@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace platform::metafile {
 namespace {
@@ -121,7 +122,7 @@ std::string WmfMetafile::playRecords(WmfPlayer& player, const Canvas& canvas,
                              player.failure()];
         }
         if (const char* reason = canvas.stopReason()) {
-            report.overBudget = reason == kWorkBudgetReason;
+            report.overBudget = std::strcmp(reason, kWorkBudgetReason) == 0;
             return reason;
         }
         offset += size;
