@@ -3,7 +3,6 @@
 
 #include "worker_run.h"
 
-#include <filesystem>
 
 namespace {
 
@@ -38,13 +37,7 @@ BackgroundPackResult MakePack(const packmaker::PackRequest& request, const std::
 }  // namespace
 
 std::string SuggestedPackName(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    fs::path folder = fs::weakly_canonical(path, error);
-    if (!fs::is_directory(folder, error)) {
-        folder = folder.parent_path();
-    }
-    return folder.filename().string();
+    return packmaker::FolderName(path);
 }
 
 BackgroundPackResult MakePackWhileEventsRun(const packmaker::PackRequest& request,

@@ -21,17 +21,6 @@ std::span<const std::uint8_t> Bytes(const std::string& data) {
     return {reinterpret_cast<const std::uint8_t*>(data.data()), data.size()};
 }
 
-// The folder a pack made from `path` is named after: the folder itself, or a file's folder.
-std::string FolderName(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    fs::path folder = fs::weakly_canonical(path, error);
-    if (!fs::is_directory(folder, error)) {
-        folder = folder.parent_path();
-    }
-    return folder.filename().string();
-}
-
 // The artist every picture names, or empty when they differ or one names none.
 std::string SharedAuthor(const std::vector<PlannedPicture>& pictures) {
     const std::string& first = pictures.front().caption.author;
@@ -223,6 +212,16 @@ PackPlan PlanPack(const PackRequest& request, const PackProgress& progress) {
         plan.error = "the pack's description would not read back as made";
     }
     return plan;
+}
+
+std::string FolderName(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::path folder = fs::weakly_canonical(path, error);
+    if (!fs::is_directory(folder, error)) {
+        folder = folder.parent_path();
+    }
+    return folder.filename().string();
 }
 
 std::string PackFileName(const std::string& packName) {

@@ -59,6 +59,9 @@ PackPlan PlanPack(const PackRequest& request, const PackProgress& progress = {})
 // The pack's file name in a folder: its name with characters a file name cannot hold replaced.
 std::string PackFileName(const std::string& packName);
 
+// The folder a pack made from `path` is named after: the folder itself, or a file's folder.
+std::string FolderName(const std::string& path);
+
 struct PackResult {
     bool made = false;
     std::size_t pictures = 0;
