@@ -246,6 +246,7 @@ void SingleInstance::admit(int fd) {
     auto* peer = new QLocalSocket(this);
     if (!peer->setSocketDescriptor(fd)) {
         delete peer;
+        ::close(fd);
         return;
     }
     ++openPeers_;

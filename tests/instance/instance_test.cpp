@@ -265,12 +265,10 @@ TEST_F(InstanceTest, AFloodOfConnectionsIsCappedAndTheListenerStays) {
         int clients;
         bool busyAnswers;
     };
-    std::vector<Case> cases = {{"beyond the cap", {}, 40, true}};
-#if !defined(__SANITIZE_ADDRESS__)
-    // Known fault, still open: under AddressSanitizer, with 24 descriptors, a peer socket's
-    // disconnection reaches its handler after the socket was freed.
-    cases.push_back({"beyond the open-file limit", {{"INSTANCE_HOST_NOFILE", "24"}}, 150, false});
-#endif
+    const std::vector<Case> cases = {
+        {"beyond the cap", {}, 40, true},
+        {"beyond the open-file limit", {{"INSTANCE_HOST_NOFILE", "24"}}, 150, false},
+    };
     const std::string socket = folder_ + "socket";
     for (const Case& test : cases) {
         auto host = StartRunningHost(test.env);
