@@ -5,6 +5,7 @@
 #include "desktop_exposition.h"
 #include "expo/expo.h"
 #include "main_window.h"
+#include "pack_picture_loading.h"
 #include "packs/pack_list.h"
 #include "picture_cycle.h"
 #include "platform/desktop/desktop_monitors.h"
@@ -48,7 +49,7 @@ ExpoPicture PackPicture(const TPack* pack, int no) {
         return shown;
     }
     try {
-        if (pack->LoadPicture(no, shown.picture) != 0) {
+        if (LoadPackPictureWhileEventsRun(*pack, no, shown.picture) != 0) {
             shown.picture = platform::Picture();
         }
     } catch (const platform::PictureError&) {

@@ -2,6 +2,7 @@
 // and the picture buttons. The exposition cycle takes its picture from here.
 #include "app/foundation/text_helpers.h"
 #include "main_window.h"
+#include "pack_picture_loading.h"
 #include "packs/pack_list.h"
 #include "platform/metafile/picture_error.h"
 #include "platform/pictures/picture_file.h"
@@ -128,13 +129,17 @@ void TTWMF::ShowPreview() {
     ShowPreviewPicture();
 }
 
+// The picture decodes while events run: a selection made meanwhile overtakes this load, and
+// the pack may even be removed, so nothing of it is read afterwards.
 bool TTWMF::LoadPreview(const TPack& pack) {
     const unsigned request = previewChanges_;
+    const std::string picture =
+        "'" + pack.Pictures[static_cast<std::size_t>(pack.No)].Title + "' in '" + pack.Name + "'";
     platform::Picture loaded;
     int code = 0;
     std::string undecodable;
     try {
-        code = pack.LoadPicture(pack.No, loaded, PreviewCover(height()));
+        code = LoadPackPictureWhileEventsRun(pack, pack.No, loaded, PreviewCover(height()));
     } catch (const platform::PictureError& error) {
         // Data that do not decode: the decoder's own text; the preview stays empty.
         undecodable = error.what();
@@ -148,8 +153,7 @@ bool TTWMF::LoadPreview(const TPack& pack) {
         const std::string reason = undecodable.empty()
                                        ? zipmore::system_message(static_cast<std::uint32_t>(code))
                                        : undecodable;
-        previewProblem_ = "'" + pack.Pictures[static_cast<std::size_t>(pack.No)].Title + "' in '" +
-                          pack.Name + "' cannot be read: " + reason;
+        previewProblem_ = picture + " cannot be read: " + reason;
         if (!commandRunning_) {
             dialogs_.ShowProblem(previewProblem_);
         }

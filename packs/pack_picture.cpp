@@ -6,8 +6,6 @@
 #include "platform/pictures/picture.h"
 #include "zipmore/task.h"
 
-#include <QCoreApplication>
-
 #include <cstring>
 #include <span>
 #include <vector>
@@ -74,9 +72,6 @@ void WriteChunk(zipmore::task& job, zipmore::zip_entry*, const std::uint8_t* byt
     if (count > 0) {
         std::memcpy(context.buffer.data() + context.position, bytes, count);
         context.position += count;
-    }
-    if (QCoreApplication::instance() != nullptr) {
-        QCoreApplication::processEvents();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "app/foundation/product.h"
 #include "fake_agent_clock.h"
 #include "pack_install.h"
+#include "packmaker/pack_maker.h"
 #include "packs/pack_list.h"
 #include "picture_cycle.h"
 #include "platform/desktop/wallpaper.h"
@@ -21,6 +22,7 @@
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QImage>
+#include <QImageWriter>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -29,6 +31,7 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
@@ -41,6 +44,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -959,6 +963,52 @@ TEST_F(PacksPageTest, TheSamplerPackIsRestoredFromTheMenuOrWithNoPacksLeftFromTh
 
 // Loading a picture lets events run; what they change wins and the picture that was loading is
 // dropped, so the preview never shows a picture that no longer matches the page.
+// A picture decodes on a thread of its own: the window's events go on all through its load, to
+// the end of the decoding, not only while the entry is read from the pack.
+TEST_F(PacksPageTest, ThePreviewDecodesWhileTheWindowsEventsRun) {
+    const std::string folder = home.path() + "slow/";
+    std::filesystem::create_directories(folder);
+    // Noise in progressive scans: the decoder walks every block once per scan, whatever size
+    // the preview asks for.
+    QImage noise(4000, 3000, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < noise.height(); ++y) {
+        auto* row = reinterpret_cast<quint32*>(noise.scanLine(y));
+        for (int x = 0; x < noise.width(); ++x) {
+            row[x] = random.generate() | 0xff000000U;
+        }
+    }
+    QImageWriter writer(QString::fromStdString(folder + "1 - 1900 - Noise - A. Painter.jpg"));
+    writer.setProgressiveScanWrite(true);
+    ASSERT_TRUE(writer.write(noise));
+    packmaker::PackRequest request;
+    request.paths = {folder};
+    request.name = "Slow Picture";
+    ASSERT_TRUE(
+        packmaker::WritePack(packmaker::PlanPack(request), packFolder() + "slow.zip", false).made);
+    open();
+    const QList<QListWidgetItem*> found = list()->findItems("Slow Picture", Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+
+    using Clock = std::chrono::steady_clock;
+    std::vector<Clock::time_point> ticks;
+    QTimer ticker;
+    ticker.setInterval(1);
+    QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ticks.push_back(Clock::now()); });
+    ticker.start();
+    const Clock::time_point start = Clock::now();
+    list()->setCurrentItem(found.front());
+    const Clock::time_point end = Clock::now();
+    ticker.stop();
+
+    EXPECT_FALSE(child<QLabel>("Preview")->pixmap().isNull());
+    EXPECT_TRUE(dialogs.problems.empty());
+    const Clock::time_point middle = start + (end - start) / 2;
+    EXPECT_TRUE(std::any_of(ticks.begin(), ticks.end(), [&](auto tick) { return tick > middle; }))
+        << ticks.size() << " events ran in a load of "
+        << std::chrono::duration_cast<std::chrono::milliseconds>(end - start).count() << " ms";
+}
+
 TEST_F(PacksPageTest, ALoadOvertakenByANewSelectionOrARemoveIsDropped) {
     open();
     const QLabel* preview = child<QLabel>("Preview");
