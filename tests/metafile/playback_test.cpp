@@ -468,7 +468,8 @@ TEST(WorkBudget, FullPictureEllipsesStopWithinBudgetKeepingWhatWasDrawn) {
 }
 
 // A frame above and left of the origin maps onto the target like any other: drawn in device
-// units, and through an anisotropic window whose viewport lies on that frame.
+// units, through an anisotropic window whose viewport lies on that frame, and through one whose
+// y axis points up from the frame's bottom edge, as drawings in y-up coordinates are written.
 TEST(EmfPlayback, FrameAtNegativeCoordinatesIsDrawn) {
     EmfBuilder device(100, 100);
     device.origin(-300, -200).solidBrush(1, kRed).select(1).select(0x80000008);
@@ -480,7 +481,14 @@ TEST(EmfPlayback, FrameAtNegativeCoordinatesIsDrawn) {
         .record(11, Bytes().longs({100, 100}))
         .record(12, Bytes().longs({-300, -200}))
         .rectangle(0, 0, 500, 1000);
-    for (EmfBuilder* emf : {&device, &window}) {
+    EmfBuilder upward(100, 100);
+    upward.origin(-300, -200).solidBrush(1, kRed).select(1).select(0x80000008);
+    upward.record(17, Bytes().u32(8))
+        .record(9, Bytes().longs({1000, 1000}))
+        .record(11, Bytes().longs({100, -100}))
+        .record(12, Bytes().longs({-300, -100}))
+        .rectangle(0, 0, 500, 1000);
+    for (EmfBuilder* emf : {&device, &window, &upward}) {
         const QImage image = play(emf->finish());
         EXPECT_EQ(image.pixelColor(25, 50), QColor(Qt::red));
         EXPECT_EQ(image.pixelColor(75, 50), QColor(Qt::white));
