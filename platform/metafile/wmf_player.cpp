@@ -21,6 +21,7 @@ GdiBrush brushOf(std::uint16_t style, std::uint32_t color, std::uint16_t hatch) 
     }
 }
 
+// Records that fill the lowest free slot of the object table.
 bool isObjectCreation(std::uint16_t function) {
     switch (function) {
         case wmr::kCreatePenIndirect:
@@ -44,6 +45,7 @@ bool isUndrawnKind(std::uint16_t function) {
            function == wmr::kStretchBlt;
 }
 
+// Records whose settings the player does not apply (see wmf_records.h).
 bool isUnreadKind(std::uint16_t function) {
     switch (function) {
         case wmr::kSetTextCharExtra:
@@ -58,6 +60,7 @@ bool isUnreadKind(std::uint16_t function) {
     }
 }
 
+// Palettes, escapes and settings with nothing to show on a 32-bit picture.
 bool changesNothingShown(std::uint16_t function) {
     switch (function) {
         case wmr::kRealizePalette:
