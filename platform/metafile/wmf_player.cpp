@@ -21,12 +21,74 @@ GdiBrush brushOf(std::uint16_t style, std::uint32_t color, std::uint16_t hatch) 
     }
 }
 
+// Records that fill the lowest free slot of the object table.
+bool isObjectCreation(std::uint16_t function) {
+    switch (function) {
+        case wmr::kCreatePenIndirect:
+        case wmr::kCreateBrushIndirect:
+        case wmr::kCreateFontIndirect:
+        case wmr::kDibCreatePatternBrush:
+        case wmr::kCreatePatternBrush:
+        case wmr::kCreatePalette:
+        case wmr::kCreateRegion:
+            return true;
+        default:
+            return false;
+    }
+}
+
 // Drawing records the player does not draw: flood fills, region frames and blits of
 // device-dependent bitmaps.
 bool isUndrawnKind(std::uint16_t function) {
     return function == wmr::kFloodFill || function == wmr::kExtFloodFill ||
            function == wmr::kFrameRegion || function == wmr::kBitBlt ||
            function == wmr::kStretchBlt;
+}
+
+// Records whose settings the player does not apply (see wmf_records.h).
+bool isUnreadKind(std::uint16_t function) {
+    switch (function) {
+        case wmr::kSetTextCharExtra:
+        case wmr::kSetTextJustification:
+        case wmr::kSetViewportOrg:
+        case wmr::kSetViewportExt:
+        case wmr::kOffsetViewportOrg:
+        case wmr::kScaleViewportExt:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Palettes, escapes and settings with nothing to show on a 32-bit picture.
+bool changesNothingShown(std::uint16_t function) {
+    switch (function) {
+        case wmr::kRealizePalette:
+        case wmr::kSetPalEntries:
+        case wmr::kSetRelAbs:
+        case wmr::kSetStretchBltMode:
+        case wmr::kResizePalette:
+        case wmr::kSetLayout:
+        case wmr::kSetMapperFlags:
+        case wmr::kSelectPalette:
+        case wmr::kAnimatePalette:
+        case wmr::kEscape:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Why a record that no handler took is passed over, or null when passing it over is all there
+// is to do.
+const char* unhandledReason(std::uint16_t function) {
+    if (isUndrawnKind(function)) {
+        return "kind not drawn";
+    }
+    if (isUnreadKind(function)) {
+        return "kind not read";
+    }
+    return changesNothingShown(function) ? nullptr : "unknown kind";
 }
 
 }  // namespace
@@ -58,6 +120,10 @@ bool WmfPlayer::play(std::uint16_t function, ByteCursor& in, std::uint32_t words
     if (failure_ == nullptr) {
         failure_ = "a field out of range";
     }
+    // The writer counted the object in its slot: an empty one keeps the later objects in theirs.
+    if (isObjectCreation(function)) {
+        create(GdiInert{});
+    }
     return false;
 }
 
@@ -79,11 +145,11 @@ bool WmfPlayer::playRecord(std::uint16_t function, ByteCursor& in, std::uint32_t
     if (!handled) {
         ok = playBitmaps(function, in, words, handled);
     }
-    if (!handled && isUndrawnKind(function)) {
-        return fail("kind not drawn");
+    if (handled) {
+        return ok;
     }
-    // Escapes, palettes, mapper flags, viewport records and others are passed over.
-    return !handled || ok;
+    const char* reason = unhandledReason(function);
+    return reason == nullptr || fail(reason);
 }
 
 bool WmfPlayer::playState(std::uint16_t function, ByteCursor& in, bool& handled) {
@@ -108,6 +174,11 @@ bool WmfPlayer::playState(std::uint16_t function, ByteCursor& in, bool& handled)
         case wmr::kSetTextColor:
             state.textColor = colorFromRef(in.u32());
             return in.ok();
+        case wmr::kSetMapMode: {
+            // The window is stretched onto the target: the anisotropic mode, read as it is.
+            const std::uint16_t mode = in.u16();
+            return in.ok() && (mode == kMapAnisotropic || fail("map mode not read"));
+        }
         case wmr::kSaveDc:
             return canvas_.save() || fail("saved states nested too deep");
         case wmr::kRestoreDc: {
@@ -237,7 +308,7 @@ bool WmfPlayer::playObjects(std::uint16_t function, ByteCursor& in, bool& handle
             return create(GdiInert{});
         case wmr::kCreateRegion: {
             const auto area = readWmfRegion(in.take(in.remaining()));
-            return create(area ? GdiObject(GdiRegion{*area}) : GdiObject(GdiInert{}));
+            return area ? create(GdiRegion{*area}) : fail("region damaged");
         }
         case wmr::kSelectObject: {
             const std::uint16_t index = in.u16();

@@ -14,8 +14,8 @@ class WmfPlayer {
 
     // Plays one record; `in` holds its parameters (after size and function), `words` its
     // size in 16-bit words. False when it is passed over because its contents fail a check or
-    // its kind is not drawn (failure() says why); the drawing goes on with the state from
-    // before the record.
+    // its kind is not drawn, not read or unknown (failure() says why); the drawing goes on with
+    // the state from before the record, and a failed object creation leaves its slot empty.
     bool play(std::uint16_t function, ByteCursor& in, std::uint32_t words);
     const char* failure() const { return failure_; }
 

@@ -61,6 +61,34 @@ enum : std::uint16_t {
     kStretchDib = 0x0F43,
 };
 
+// Functions the player passes over: palettes, escapes (comments among them) and settings that
+// change nothing a 32-bit picture stretched onto its target shows.
+enum : std::uint16_t {
+    kRealizePalette = 0x0035,
+    kSetPalEntries = 0x0037,
+    kSetRelAbs = 0x0105,
+    kSetStretchBltMode = 0x0107,
+    kResizePalette = 0x0139,
+    kSetLayout = 0x0149,
+    kSetMapperFlags = 0x0231,
+    kSelectPalette = 0x0234,
+    kAnimatePalette = 0x0436,
+    kEscape = 0x0626,
+};
+
+// Functions the player does not read: the window is always stretched onto the target, whatever
+// the viewport says, and character spacing settings are not applied. The map mode is read only
+// as far as to tell the anisotropic mode, which is the one played, from the others.
+enum : std::uint16_t {
+    kSetMapMode = 0x0103,
+    kSetTextCharExtra = 0x0108,
+    kSetTextJustification = 0x020A,
+    kSetViewportOrg = 0x020D,
+    kSetViewportExt = 0x020E,
+    kOffsetViewportOrg = 0x0211,
+    kScaleViewportExt = 0x0412,
+};
+
 // The record function's name for reports, such as "StretchDIB"; null for functions not listed.
 const char* recordName(std::uint16_t function);
 

@@ -1,5 +1,6 @@
 // The player against reference renderings of real metafiles: drawings written by an office suite,
-// by Inkscape's EMF and WMF export, and drawings converted from WMF to EMF.
+// by Inkscape's EMF and WMF export, by an EMF-writing library's drawing calls, and drawings
+// converted from WMF to EMF. Each is drawn to its end.
 //
 // Each corpus file is drawn at its reference's size onto white and compared with the reference
 // (also laid on white) in two ways:
@@ -84,14 +85,18 @@ QRectF referencePlacement(const QByteArray& data, QSize size) {
     return QRectF(0, 0, width - 1, height - 1);
 }
 
-QImage render(const QByteArray& data, QSize size, const QRectF& target) {
+QImage render(const QByteArray& data, QSize size, const QRectF& target,
+              platform::PlayReport* report = nullptr) {
     const auto metafile = platform::Metafile::load(
         std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(data.constData()),
                                       static_cast<std::size_t>(data.size())));
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    metafile->play(painter, target);
+    const platform::PlayReport played = metafile->play(painter, target);
+    if (report != nullptr) {
+        *report = played;
+    }
     return image;
 }
 
@@ -106,7 +111,10 @@ TEST_P(CorpusFile, MatchesReferenceRendering) {
 
     const QImage expected = onWhite(reference);
     const QByteArray data = file.readAll();
-    const QImage actual = render(data, expected.size(), referencePlacement(data, expected.size()));
+    platform::PlayReport report;
+    const QImage actual =
+        render(data, expected.size(), referencePlacement(data, expected.size()), &report);
+    EXPECT_EQ(report.stopped, "") << "the drawing stopped before its end";
     const ChannelDifference difference = meanDifference(actual, expected, expected.rect());
     const double similarity = structuralSimilarity(actual, expected, expected.rect());
     std::printf("%-16s mean difference R %.2f G %.2f B %.2f, similarity %.3f\n", GetParam().c_str(),
@@ -121,7 +129,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "gradients.emf", "gradients.wmf", "composition.emf", "composition.wmf",
                     "bitmaps.emf", "bitmaps.wmf", "edges.emf", "edges.wmf", "badge-inkscape.emf",
                     "badge-outlined-inkscape.emf", "harbour-inkscape.emf", "badge-inkscape.wmf",
-                    "badge-from-wmf.emf", "orchard-from-wmf.emf"),
+                    "badge-from-wmf.emf", "orchard-from-wmf.emf", "shapes-libemf.emf",
+                    "curves-libemf.emf", "text-libemf.emf", "gradients-libemf.emf",
+                    "composition-libemf.emf", "bubble-libemf.emf"),
     [](const auto& info) {
         std::string name = info.param;
         std::replace_if(

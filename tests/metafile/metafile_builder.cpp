@@ -117,9 +117,11 @@ WmfBuilder::WmfBuilder(std::int16_t right, std::int16_t bottom, std::uint16_t in
                        std::uint16_t objects)
     : right_(right), bottom_(bottom), inch_(inch), objects_(objects) {}
 
-WmfBuilder& WmfBuilder::record(std::uint16_t function, const Bytes& parameters) {
+WmfBuilder& WmfBuilder::record(std::uint16_t function, const Bytes& parameters,
+                               std::uint32_t words) {
     Bytes header;
-    header.u32(static_cast<std::uint32_t>(3 + parameters.size() / 2)).u16(function);
+    header.u32(words != 0 ? words : static_cast<std::uint32_t>(3 + parameters.size() / 2))
+        .u16(function);
     records_.insert(records_.end(), header.data().begin(), header.data().end());
     records_.insert(records_.end(), parameters.data().begin(), parameters.data().end());
     return *this;

@@ -63,7 +63,8 @@ class WmfBuilder {
   public:
     WmfBuilder(std::int16_t right, std::int16_t bottom, std::uint16_t inch,
                std::uint16_t objects = 8);
-    WmfBuilder& record(std::uint16_t function, const Bytes& parameters);
+    // `words` overrides the record's size in 16-bit words, for broken record frames.
+    WmfBuilder& record(std::uint16_t function, const Bytes& parameters, std::uint32_t words = 0);
     WmfBuilder& solidBrush(std::uint32_t color);
     WmfBuilder& select(std::uint16_t index);
     WmfBuilder& rectangle(std::int16_t left, std::int16_t top, std::int16_t right,

@@ -468,7 +468,8 @@ TEST(WorkBudget, FullPictureEllipsesStopWithinBudgetKeepingWhatWasDrawn) {
 }
 
 // A frame above and left of the origin maps onto the target like any other: drawn in device
-// units, and through an anisotropic window whose viewport lies on that frame.
+// units, through an anisotropic window whose viewport lies on that frame, and through one whose
+// y axis points up from the frame's bottom edge, as drawings in y-up coordinates are written.
 TEST(EmfPlayback, FrameAtNegativeCoordinatesIsDrawn) {
     EmfBuilder device(100, 100);
     device.origin(-300, -200).solidBrush(1, kRed).select(1).select(0x80000008);
@@ -480,7 +481,14 @@ TEST(EmfPlayback, FrameAtNegativeCoordinatesIsDrawn) {
         .record(11, Bytes().longs({100, 100}))
         .record(12, Bytes().longs({-300, -200}))
         .rectangle(0, 0, 500, 1000);
-    for (EmfBuilder* emf : {&device, &window}) {
+    EmfBuilder upward(100, 100);
+    upward.origin(-300, -200).solidBrush(1, kRed).select(1).select(0x80000008);
+    upward.record(17, Bytes().u32(8))
+        .record(9, Bytes().longs({1000, 1000}))
+        .record(11, Bytes().longs({100, -100}))
+        .record(12, Bytes().longs({-300, -100}))
+        .rectangle(0, 0, 500, 1000);
+    for (EmfBuilder* emf : {&device, &window, &upward}) {
         const QImage image = play(emf->finish());
         EXPECT_EQ(image.pixelColor(25, 50), QColor(Qt::red));
         EXPECT_EQ(image.pixelColor(75, 50), QColor(Qt::white));
@@ -600,6 +608,153 @@ TEST(WmfPlayback, DamagedRecordIsSkippedAndBrokenFrameEndsDrawing) {
                                                   {"Polygon: a field out of range", 1}}));
     EXPECT_NE(report.stopped.find("broken record frame"), std::string::npos) << report.stopped;
 }
+
+// A StretchDIB record drawing a 2 x 2 bitmap whose header and bits are given over the target.
+Bytes stretchDib(const Bytes& info, std::size_t bitsSize) {
+    Bytes record = Bytes().u32(0x00CC0020).u16(0).words({2, 2, 0, 0, 100, 100, 0, 0});
+    for (std::uint8_t byte : info.data()) {
+        record.u8(byte);
+    }
+    for (std::size_t i = 0; i < bitsSize; ++i) {
+        record.u8(0x80);
+    }
+    return record;
+}
+
+// Red on the left half, the record under test, then blue on the right half with the brush
+// created next, which the writer counted in slot `markerSlot`.
+std::vector<std::uint8_t> wmfAround(const std::function<void(WmfBuilder&)>& middle,
+                                    std::uint16_t markerSlot) {
+    WmfBuilder wmf(100, 100, 96);
+    wmf.solidBrush(kRed).select(0).rectangle(0, 0, 50, 100);
+    middle(wmf);
+    wmf.solidBrush(kBlue).select(markerSlot).rectangle(50, 0, 100, 100);
+    return wmf.finish();
+}
+
+// As DamageCase, for a Windows metafile; a creation that fails leaves its slot empty, so the
+// marker's brush lands in the slot after it.
+struct WmfDamageCase {
+    std::string name;
+    std::function<void(WmfBuilder&)> record;
+    std::string outcome;
+    std::uint16_t markerSlot = 1;
+};
+
+std::vector<WmfDamageCase> wmfDamageCases() {
+    return {
+        {"record_shorter_than_its_header",
+         [](WmfBuilder& w) {
+             w.record(0x041B, Bytes().words({1, 1, 0, 0}), 2);
+         },
+         "stop"},
+        {"record_running_past_the_end",
+         [](WmfBuilder& w) {
+             w.record(0x041B, Bytes().words({1, 1, 0, 0}), 0x100000);
+         },
+         "stop"},
+        {"polygon_count_beyond_record",
+         [](WmfBuilder& w) {
+             w.record(0x0324, Bytes().u16(30000).words({1, 1, 2, 2}));
+         },
+         "Polygon: a field out of range"},
+        {"polypolygon_counts_beyond_record",
+         [](WmfBuilder& w) {
+             w.record(0x0538, Bytes().u16(2).words({3000, 3000, 0, 0, 1, 1}));
+         },
+         "PolyPolygon: a field out of range"},
+        {"text_longer_than_record",
+         [](WmfBuilder& w) {
+             w.record(0x0521, Bytes().u16(20000).words({1, 1}));
+         },
+         "TextOut: a field out of range"},
+        {"ext_text_longer_than_record",
+         [](WmfBuilder& w) {
+             w.record(0x0A32, Bytes().words({10, 10}).u16(20000).u16(0));
+         },
+         "ExtTextOut: a field out of range"},
+        {"bitmap_dimensions_overflowing",
+         [](WmfBuilder& w) {
+             w.record(0x0F43, stretchDib(dibHeader(0x7FFFFFFF, 0x7FFFFFFF, 32, 0), 16));
+         },
+         "StretchDIB: bitmap damaged or over the pixel caps"},
+        {"png_bitmap_damaged",
+         [](WmfBuilder& w) { w.record(0x0F43, stretchDib(compressedHeader(2, 2, 5, 16), 16)); },
+         "StretchDIB: bitmap damaged or over the pixel caps"},
+        {"cmyk_bitmap_not_read",
+         [](WmfBuilder& w) {
+             const Bytes header =
+                 Bytes().u32(40).i32(2).i32(2).u16(1).u16(24).u32(11).longs({0, 0, 0, 0, 0});
+             w.record(0x0F43, stretchDib(header, 16));
+         },
+         "StretchDIB: bitmap compression not read"},
+        {"brush_record_too_short", [](WmfBuilder& w) { w.record(0x02FC, Bytes()); },
+         "CreateBrushIndirect: a field out of range", 2},
+        {"region_damaged",
+         [](WmfBuilder& w) {
+             w.record(0x06FF, Bytes().words({0, 6}));
+         },
+         "CreateRegion: region damaged", 2},
+        {"window_extent_too_short", [](WmfBuilder& w) { w.record(0x020C, Bytes()); },
+         "SetWindowExt: record too short"},
+        {"save_depth_unbounded",
+         [](WmfBuilder& w) {
+             for (int i = 0; i < 1000; ++i) {
+                 w.record(0x001E, Bytes());
+             }
+         },
+         "SaveDC: saved states nested too deep"},
+        {"flood_fill",
+         [](WmfBuilder& w) {
+             w.record(0x0419, Bytes().u32(0).words({5, 5}));
+         },
+         "FloodFill: kind not drawn"},
+        {"device_dependent_bitmap",
+         [](WmfBuilder& w) {
+             w.record(0x0922, Bytes().u32(0x00CC0020).words({0, 0, 10, 10, 0, 0, 1, 1, 1, 1}));
+         },
+         "BitBlt: kind not drawn"},
+        {"viewport_extent",
+         [](WmfBuilder& w) {
+             w.record(0x020E, Bytes().words({10, 10}));
+         },
+         "SetViewportExt: kind not read"},
+        {"map_mode_not_anisotropic", [](WmfBuilder& w) { w.record(0x0103, Bytes().u16(1)); },
+         "SetMapMode: map mode not read"},
+        {"unknown_function", [](WmfBuilder& w) { w.record(0x0777, Bytes().u16(1)); },
+         "function 0x0777: unknown kind"},
+        {"unknown_function_without_parameters", [](WmfBuilder& w) { w.record(0x4321, Bytes()); },
+         "function 0x4321: unknown kind"},
+        // Records that harm nothing are played as a device plays them.
+        {"select_of_slot_beyond_table", [](WmfBuilder& w) { w.select(5000); }, ""},
+        {"map_mode_anisotropic", [](WmfBuilder& w) { w.record(0x0103, Bytes().u16(8)); }, ""},
+        {"escape",
+         [](WmfBuilder& w) {
+             w.record(0x0626, Bytes().words({15, 4, 0, 0}));
+         },
+         ""},
+    };
+}
+
+class WmfDamagedRecord : public testing::TestWithParam<WmfDamageCase> {};
+
+TEST_P(WmfDamagedRecord, IsSkippedUnlessItsFrameIsBroken) {
+    const WmfDamageCase& c = GetParam();
+    QImage image(100, 100, QImage::Format_RGB32);
+    const platform::PlayReport report = playInto(wmfAround(c.record, c.markerSlot), image);
+    EXPECT_EQ(image.pixelColor(25, 50), QColor(Qt::red));
+    const bool stops = c.outcome == "stop";
+    EXPECT_EQ(image.pixelColor(75, 50), stops ? QColor(Qt::white) : QColor(Qt::blue));
+    EXPECT_EQ(!report.stopped.empty(), stops) << report.stopped;
+    std::map<std::string, std::size_t> skipped;
+    if (!stops && !c.outcome.empty()) {
+        skipped[c.outcome] = c.name == "save_depth_unbounded" ? 1000 - 256 : 1;
+    }
+    EXPECT_EQ(report.skipped, skipped);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WmfDamagedRecord, testing::ValuesIn(wmfDamageCases()),
+                         [](const auto& info) { return info.param.name; });
 
 // EMF+ records are not drawn, as on the system the format comes from when it draws the classic
 // records: a file of EMF+ records only stays empty, and a dual file draws its classic records.

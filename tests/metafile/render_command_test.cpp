@@ -2,6 +2,7 @@
 #include "metafile_builder.h"
 #include "tool_run.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -111,6 +112,45 @@ TEST(RenderCommand, VerboseSaysWhatIsDrawnAndWhatIsNot) {
     EXPECT_TRUE(sequence.contains("x record 30583: unknown kind")) << sequence.toStdString();
     EXPECT_TRUE(
         outputOf({"render", dataFile("shapes.emf"), "--size", "10x10", "--out", out}).isEmpty());
+}
+
+// Every drawing of the corpus, from each producer, is drawn to its end, whatever it skips.
+TEST(RenderCommand, EveryCorpusFileIsDrawnToItsEnd) {
+    QTemporaryDir folder;
+    const QString out = folder.filePath("out.png");
+    const QDir corpus(dataFile(""));
+    const QStringList names = corpus.entryList({"*.emf", "*.wmf"}, QDir::Files, QDir::Name);
+    ASSERT_GE(names.size(), 28) << "the corpus folder was not found whole";
+    for (const QString& name : names) {
+        const QByteArray report = outputOf(
+            {"render", corpus.filePath(name), "--size", "64x64", "--out", out, "--verbose"});
+        EXPECT_TRUE(report.contains("\ndrawn to the end\n")) << name.toStdString() << ":\n"
+                                                             << report.toStdString();
+        EXPECT_FALSE(report.contains("drawing stopped")) << name.toStdString();
+    }
+}
+
+// A Windows metafile's skipped records are counted by kind and reason, unknown kinds among them.
+TEST(RenderCommand, VerboseCountsSkippedWindowsMetafileRecords) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("skips.wmf");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    metafile_test::WmfBuilder wmf(100, 100, 96);
+    wmf.record(0x0777, metafile_test::Bytes().u16(1)).record(0x0777, metafile_test::Bytes());
+    wmf.record(0x020E, metafile_test::Bytes().words({10, 10}));
+    const auto bytes = wmf.solidBrush(0xFF0000).select(0).rectangle(0, 0, 100, 100).finish();
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    file.close();
+    const QByteArray report = outputOf(
+        {"render", path, "--size", "10x10", "--out", folder.filePath("out.png"), "--verbose"});
+    EXPECT_TRUE(report.contains("played 6 records, 3 skipped")) << report.toStdString();
+    EXPECT_TRUE(report.contains("skipped 2 x function 0x0777: unknown kind"))
+        << report.toStdString();
+    EXPECT_TRUE(report.contains("skipped 1 x SetViewportExt: kind not read"))
+        << report.toStdString();
+    EXPECT_TRUE(report.contains("drawn to the end")) << report.toStdString();
+    EXPECT_EQ(QImage(folder.filePath("out.png")).pixelColor(5, 5), QColor(Qt::blue));
 }
 
 }  // namespace
