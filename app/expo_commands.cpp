@@ -308,7 +308,8 @@ void TTWMF::ExpoBackExecute() {
 }
 
 bool TTWMF::RunAutomaticChange() {
-    if (commandRunning_) {
+    // Comes again at the next tick, once the command or the box has ended.
+    if (commandRunning_ || QApplication::activeModalWidget() != nullptr) {
         return true;
     }
     return RunCommand(

@@ -132,6 +132,7 @@ class TTWMF : public QWidget, public TAgentHost {
     // selection, an install or a remove may have come): the picture is then dropped and the
     // pack may no longer exist.
     bool LoadPreview(const TPack& pack);
+    bool LoadPreviewPicture(const TPack& pack);
     void ShowPreviewPicture();
     // The picture the last exposition showed (stored with the options) as a global index; -1
     // when none is stored or its pack or picture is gone.

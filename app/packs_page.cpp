@@ -129,9 +129,27 @@ void TTWMF::ShowPreview() {
     ShowPreviewPicture();
 }
 
+// A load the page starts, and its box, run as a command: nothing remote or automatic starts
+// meanwhile. Inside a command the command reports the problem itself.
+bool TTWMF::LoadPreview(const TPack& pack) {
+    if (commandRunning_) {
+        return LoadPreviewPicture(pack);
+    }
+    bool current = false;
+    RunCommand(
+        [&] {
+            current = LoadPreviewPicture(pack);
+            if (current && !previewProblem_.empty()) {
+                dialogs_.ShowProblem(previewProblem_);
+            }
+        },
+        true);
+    return current;
+}
+
 // The picture decodes while events run: a selection made meanwhile overtakes this load, and
 // the pack may even be removed, so nothing of it is read afterwards.
-bool TTWMF::LoadPreview(const TPack& pack) {
+bool TTWMF::LoadPreviewPicture(const TPack& pack) {
     const unsigned request = previewChanges_;
     const std::string picture =
         "'" + pack.Pictures[static_cast<std::size_t>(pack.No)].Title + "' in '" + pack.Name + "'";
@@ -154,9 +172,6 @@ bool TTWMF::LoadPreview(const TPack& pack) {
                                        ? zipmore::system_message(static_cast<std::uint32_t>(code))
                                        : undecodable;
         previewProblem_ = picture + " cannot be read: " + reason;
-        if (!commandRunning_) {
-            dialogs_.ShowProblem(previewProblem_);
-        }
     }
     return true;
 }

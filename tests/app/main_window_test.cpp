@@ -71,7 +71,12 @@ class FakeDialogs : public TUserDialogs {
             whileShown();
         }
     }
-    void ShowProblem(const std::string& text) override { problems.push_back(text); }
+    void ShowProblem(const std::string& text) override {
+        problems.push_back(text);
+        if (whileProblemShown) {
+            whileProblemShown();
+        }
+    }
     bool ConfirmRemovePack(const std::string& name, const std::string& file) override {
         ++removeQuestions;
         removeQuestion = name + " | " + file;
@@ -94,6 +99,7 @@ class FakeDialogs : public TUserDialogs {
     std::vector<std::string> errors;
     std::vector<std::string> problems;
     std::function<void()> whileShown;
+    std::function<void()> whileProblemShown;
 };
 
 // Pictures over all packs of MainWindowTest: two copies of the bundled pack of 19 pictures.
@@ -639,6 +645,28 @@ TEST_F(PacksPageTest, TheHandlerRunsOncePerSelectionChangeAndADamagedPictureKeep
     pv->setCurrentRow(3);
     EXPECT_EQ(status(), "  Get more art packs from our web-site!") << "still usable";
     EXPECT_EQ(dialogs.problems.size(), 2U);
+}
+
+// The page's own load and its box run as a command: a remote request or a due automatic change
+// meanwhile starts nothing.
+TEST_F(PacksPageTest, WhileThePagesProblemBoxIsOpenNothingRemoteOrAutomaticStarts) {
+    std::filesystem::copy_file(std::string(TINTWALL_DAMAGED_PACK), packFolder() + "damaged.zip");
+    TTWMF& w = open();
+    Options->LastDesktopChangeTime = 0.0;
+    const int changes = Options->DesktopsChanged;
+    std::vector<std::string> answers;
+    dialogs.whileProblemShown = [&] {
+        answers.push_back(w.PerformRemote("next"));
+        clock.pass(30);
+        w.agent()->TimerTick();
+    };
+    list()->setCurrentRow(0);
+    ASSERT_EQ(dialogs.problems.size(), 1U);
+    EXPECT_EQ(
+        answers,
+        (std::vector<std::string>{"error a command is running; try again when it has finished"}));
+    EXPECT_EQ(Options->DesktopsChanged, changes);
+    EXPECT_TRUE(dialogs.errors.empty());
 }
 
 TEST_F(PacksPageTest, TheClosingItemShowsTheBuiltInPictureAndMorePacks) {
