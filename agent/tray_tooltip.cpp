@@ -3,6 +3,7 @@
 
 #include "agent/agent_schedule.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 
@@ -22,18 +23,19 @@ QString NextChangeText(const TrayToolTipState& state) {
     const double next = state.lastChange + EffectiveIntervalHours(state.intervalHours) / 24.0;
     if (!std::isfinite(next) || next <= state.now ||
         IntervalPassed(state.lastChange, next - state.lastChange, state.now)) {
-        return QStringLiteral("within a minute");
+        return QCoreApplication::translate("TrayToolTip", "within a minute");
     }
     const QDateTime when = FromDays(next);
     const QDate today = FromDays(state.now).date();
     const QString time = QLocale().toString(when.time(), QLocale::ShortFormat);
     if (when.date() == today) {
-        return QStringLiteral("today at ") + time;
+        return QCoreApplication::translate("TrayToolTip", "today at %1").arg(time);
     }
     if (when.date() == today.addDays(1)) {
-        return QStringLiteral("tomorrow at ") + time;
+        return QCoreApplication::translate("TrayToolTip", "tomorrow at %1").arg(time);
     }
-    return QLocale().toString(when.date(), QLocale::ShortFormat) + QStringLiteral(" at ") + time;
+    return QCoreApplication::translate("TrayToolTip", "%1 at %2")
+        .arg(QLocale().toString(when.date(), QLocale::ShortFormat), time);
 }
 
 }  // namespace
@@ -41,10 +43,12 @@ QString NextChangeText(const TrayToolTipState& state) {
 QString TrayToolTip(const TrayToolTipState& state) {
     QString text = QString::fromStdString(state.title);
     if (!state.picture.empty()) {
-        text += QStringLiteral("\nPicture: ") + QString::fromStdString(state.picture);
+        text += QStringLiteral("\n") + QCoreApplication::translate("TrayToolTip", "Picture: %1")
+                                           .arg(QString::fromStdString(state.picture));
     }
     if (state.autoChange) {
-        text += QStringLiteral("\nNext change: ") + NextChangeText(state);
+        text += QStringLiteral("\n") + QCoreApplication::translate("TrayToolTip", "Next change: %1")
+                                           .arg(NextChangeText(state));
     }
     return text;
 }

@@ -9,6 +9,7 @@
 
 #include <QEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -18,12 +19,13 @@ namespace {
 
 constexpr int kLinkRight = 569;
 
-const char* const kProductInfo =
+const char* const kProductInfo = QT_TRANSLATE_NOOP(
+    "TAboutPage",
     "Tintwall dresses your desktop in art that changes with the day. Each picture comes from a "
     "pack and is set on a background whose colours are composed for it: energetic, neutral or "
     "relaxing, darker or brighter, softer or deeper. Let Tintwall change the desktop on its own "
     "every few hours, or step through the pictures yourself from the Packs page or from the "
-    "icon in the notification area. The art page tells where more packs come from.";
+    "icon in the notification area. The art page tells where more packs come from.");
 
 void MakeHeading(QLabel* label, Qt::Alignment alignment = Qt::AlignLeft) {
     label->setAutoFillBackground(true);
@@ -45,6 +47,23 @@ void MakeLink(QLabel* label) {
     underlined.setUnderline(true);
     label->setFont(underlined);
     label->setCursor(Qt::PointingHandCursor);
+    // Reached with Tab and opened with Enter or Space, like a button.
+    label->setFocusPolicy(Qt::StrongFocus);
+}
+
+// A link with the focus is drawn highlighted, so that the keyboard's place shows.
+void ShowFocus(QLabel* label, bool focused) {
+    label->setAutoFillBackground(focused);
+    label->setBackgroundRole(focused ? QPalette::Highlight : QPalette::Window);
+    label->setForegroundRole(focused ? QPalette::HighlightedText : QPalette::WindowText);
+}
+
+bool IsActivatingKey(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
 }
 
 QLabel* NewLabel(QWidget* page, const char* name, QRect place) {
@@ -94,20 +113,20 @@ void TAboutPage::FillProduct() {
         MakeLink(link);
         link->installEventFilter(this);
     }
-    ui_.AboutSite->setText(QStringLiteral("Tintwall's pages, installed with it"));
+    ui_.AboutSite->setText(tr("Tintwall's pages, installed with it"));
     ui_.AboutSite->setToolTip(DocumentAddress(Product.Site).toString());
     ui_.AboutEmail->setText(QString::fromStdString(Product.SupportEmail));
     FitLink(ui_.AboutSite, 0);
     FitLink(ui_.AboutEmail, 0);
     auto* info = NewMemo(ui_.AS, "ProductInfo", QRect(8, 140, 225, 159));
-    info->setPlainText(QString::fromLatin1(kProductInfo));
+    info->setPlainText(tr(kProductInfo));
     connect(ui_.Tutorial, &QPushButton::clicked, this, [] { OpenHelpPage(); });
 }
 
 void TAboutPage::BuildFeatured(QWidget* page) {
     LinkHeader = NewLabel(page, "LinkHeader", QRect(288, 8, 281, 14));
     MakeHeading(LinkHeader, Qt::AlignRight);
-    LinkHeader->setText(QStringLiteral("Featured Link!  "));
+    LinkHeader->setText(tr("Featured Link!") + QStringLiteral("  "));
     LinkName = NewLabel(page, "LinkName", QRect(288, 32, 281, 14));
     MakeHeading(LinkName, Qt::AlignRight);
     LinkLink = NewLabel(page, "LinkLink", QRect(kLinkRight, 58, 0, 14));
@@ -166,8 +185,15 @@ void TAboutPage::LinkClick(const QLabel* label) {
 }
 
 bool TAboutPage::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::MouseButtonRelease ||
-        static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) {
+    auto* link = qobject_cast<QLabel*>(watched);
+    if (link != nullptr &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        ShowFocus(link, event->type() == QEvent::FocusIn);
+        return false;
+    }
+    const bool click = event->type() == QEvent::MouseButtonRelease &&
+                       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    if (!click && !IsActivatingKey(event)) {
         return QObject::eventFilter(watched, event);
     }
     if (watched == LinkImage) {

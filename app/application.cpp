@@ -23,7 +23,9 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     } catch (const std::exception& error) {
         ShowException(error.what());
     } catch (...) {
-        ShowException("An unknown error occurred.");
+        ShowException(QCoreApplication::translate("TApplication", "An unknown error occurred.")
+                          .toUtf8()
+                          .constData());
     }
     return false;
 }

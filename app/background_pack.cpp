@@ -3,6 +3,7 @@
 
 #include "worker_run.h"
 
+#include <QCoreApplication>
 
 namespace {
 
@@ -51,7 +52,10 @@ BackgroundPackResult MakePackWhileEventsRun(const packmaker::PackRequest& reques
             } catch (const std::exception& raised) {
                 result = {{}, raised.what(), {}};
             } catch (...) {
-                result = {{}, "an unknown error ended the making", {}};
+                result = {{},
+                          QCoreApplication::translate("TTWMF", "an unknown error ended the making")
+                              .toStdString(),
+                          {}};
             }
         },
         progress);
@@ -64,7 +68,9 @@ std::string SkippedText(const std::vector<packmaker::SkippedSource>& skipped) {
         text += "\n" + skipped[i].path + ": " + skipped[i].reason;
     }
     if (skipped.size() > kSkippedShown) {
-        text += "\nand " + std::to_string(skipped.size() - kSkippedShown) + " more";
+        const auto more = static_cast<int>(skipped.size() - kSkippedShown);
+        text += "\n" + QCoreApplication::translate("TTWMF", "and %n more", "files left out", more)
+                           .toStdString();
     }
     return text;
 }

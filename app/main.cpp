@@ -22,6 +22,7 @@
 #include "platform/system/settings_store.h"
 #include "platform/system/xdg_folders.h"
 #include "resources/bundled_packs.h"
+#include "translations.h"
 #include "zipmore/file.h"
 
 #include <QGuiApplication>
@@ -38,7 +39,8 @@
 
 namespace {
 
-constexpr const char* kUsage =
+constexpr const char* kUsage = QT_TRANSLATE_NOOP(
+    "Usage",
     "Usage: tintwall [/startup | /install | --help | --version]\n"
     "\n"
     "Keeps changing the desktop wallpaper to expositions composed around the pictures of the\n"
@@ -50,7 +52,7 @@ constexpr const char* kUsage =
     "  --version  print the version\n"
     "\n"
     "Only the first argument counts. Without a display, one exposition is composed, written\n"
-    "and set as the wallpaper where possible. Control a running program with tintwallctl.\n";
+    "and set as the wallpaper where possible. Control a running program with tintwallctl.\n");
 
 // The exit code of a start that handed over to the running program (-1 as a byte).
 constexpr int kHandedOver = 255;
@@ -146,6 +148,7 @@ int ReportNotReached() {
 
 int RunWindowed(int argc, char** argv) {
     TApplication application(argc, argv);
+    InstallTranslations(application);
     // The display went away between the check and Qt's connection: Qt fell back.
     if (QGuiApplication::platformName() == QStringLiteral("offscreen")) {
         return RunHeadless();
@@ -206,7 +209,7 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     Product.Fill(platform::DocumentationFolder());
     if (argc >= 2 && std::strcmp(argv[1], "--help") == 0) {
-        std::fputs(kUsage, stdout);
+        std::fputs(TranslatedBeforeStart("Usage", kUsage).toLocal8Bit().constData(), stdout);
         return 0;
     }
     if (argc >= 2 && std::strcmp(argv[1], "--version") == 0) {

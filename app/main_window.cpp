@@ -2,9 +2,11 @@
 #include "main_window.h"
 
 #include "about_page.h"
+#include "accessible_names.h"
 #include "agent/agent.h"
 #include "agent/options.h"
 #include "app/foundation/product.h"
+#include "button_fit.h"
 #include "icon_spacing.h"
 #include "options_page.h"
 #include "pack_drops.h"
@@ -54,7 +56,8 @@ QAction* NewItem(QObject* parent, const char* name) {
 void AddClosingItem(void* data, QListWidget& list) {
     const auto& icons = *static_cast<const std::vector<QIcon>*>(data);
     const std::size_t icon = RandomInt(7) == 0 ? 8 : 4;
-    auto* item = new QListWidgetItem(QStringLiteral("Get more packs!"), &list);
+    auto* item =
+        new QListWidgetItem(QCoreApplication::translate("TTWMF", "Get more packs!"), &list);
     if (icon < icons.size()) {
         item->setIcon(icons[icon]);
     }
@@ -120,7 +123,7 @@ void TTWMF::CreateMenus() {
     }
     AM->addAction(ui_->AgentSettings);
     AM->setDefaultAction(ui_->AgentSettings);
-    BindItem(ui_->AgentMore, ui_->SiteMorePacks, QStringLiteral("&Art..."));
+    BindItem(ui_->AgentMore, ui_->SiteMorePacks, tr("&Art..."));
     AM->addAction(ui_->AgentMore);
     AM->addAction(ui_->AgentExit);
 
@@ -131,18 +134,34 @@ void TTWMF::CreateMenus() {
     QAction* remove = NewItem(PM, "PopupRemove");
     BindItem(remove, ui_->PackRemove);
     QAction* make = NewItem(PM, "PopupMakePack");
-    make->setText(QStringLiteral("Make a pack from a &folder\u2026"));
+    make->setText(tr("Make a pack from a &folder\u2026"));
     connect(make, &QAction::triggered, this, &TTWMF::PackMakeExecute);
     PM->addAction(install);
     PM->addAction(remove);
     PM->addSeparator()->setObjectName(QStringLiteral("PopupSeparator"));
-    BindItem(ui_->PopupDonate, ui_->SiteMorePacks, QStringLiteral("&More packs!.."));
+    BindItem(ui_->PopupDonate, ui_->SiteMorePacks, tr("&More packs!.."));
     PM->addAction(ui_->PopupDonate);
     CreateRestoreItem();
     PM->insertAction(remove, make);
     ui_->PS->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui_->PS, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PM->popup(ui_->PS->mapToGlobal(at)); });
+    // Delete in the pack list removes the selected pack, after the same confirmation.
+    auto* removeKey =
+        new QShortcut(QKeySequence::Delete, ui_->PV, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(removeKey, &QShortcut::activated, this, &TTWMF::PackRemoveExecute);
+    // The context menu key and Shift+F10 open the page's menu at the current pack.
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+        auto* menuKey =
+            new QShortcut(keys, ui_->PS, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        connect(menuKey, &QShortcut::activated, this, [this] {
+            const QListWidgetItem* item = ui_->PV->currentItem();
+            const QRect place =
+                item != nullptr ? ui_->PV->visualItemRect(item) : ui_->PV->viewport()->rect();
+            PM->popup(ui_->PV->viewport()->mapToGlobal(place.center()));
+        });
+    }
 }
 
 void TTWMF::ConnectActions() {
@@ -189,6 +208,10 @@ void TTWMF::SetUp() {
     ui_->PB->hide();
     ui_->MorePacks->hide();
     BuildOptionsAndAbout();
+    NameControlsForScreenReaders(*this);
+    new TButtonFit(ui_->PS, {ui_->PictureBack, ui_->PictureNext}, {ui_->FrontAction});
+    new TButtonFit(ui_->AS, {ui_->Tutorial}, {});
+    new TButtonFit(ui_->PS, {ui_->MorePacks}, {});
     LoadPacks();
 }
 
@@ -213,6 +236,15 @@ void TTWMF::BuildOptionsAndAbout() {
     // F1 anywhere in the window opens the site's help page, never a help viewer.
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this, [] { OpenHelpPage(); });
+    // Ctrl+PageDown and Ctrl+PageUp go round the pages as Ctrl+Tab and Ctrl+Shift+Tab do.
+    for (const auto& [keys, step] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+                                     std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}}) {
+        auto* turn = new QShortcut(keys, this);
+        connect(turn, &QShortcut::activated, this, [this, step = step] {
+            ui_->PC->setCurrentIndex((ui_->PC->currentIndex() + step + ui_->PC->count()) %
+                                     ui_->PC->count());
+        });
+    }
 }
 
 // The Options page's box grew for captions wider than designed (a larger font): the pages and the

@@ -6,8 +6,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -37,9 +39,11 @@ QPushButton* NewButton(QWidget* page, const char* name, const QString& text, int
 // What "Lock screen too" does on the running desktop.
 QString LockScreenHint() {
     if (platform::DesktopHasLockScreenSetting()) {
-        return QStringLiteral("The lock screen shows the primary monitor's exposition too.");
+        return QCoreApplication::translate(
+            "TOptionsPage", "The lock screen shows the primary monitor's exposition too.");
     }
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "TOptionsPage",
         "This desktop's lock screen has no picture of its own to set: GNOME and Cinnamon show "
         "the desktop background there, others none.");
 }
@@ -60,9 +64,9 @@ void TOptionsPage::Build(QWidget* page) {
     BuildPicture(box);
     BuildColor(box);
     BuildMonitors(box);
-    OMB = NewButton(page, "OMB", QStringLiteral("&More >"), 8);
-    OAB = NewButton(page, "OAB", QStringLiteral("&Apply"), 416);
-    OCB = NewButton(page, "OCB", QStringLiteral("&Cancel"), 496);
+    OMB = NewButton(page, "OMB", tr("&More >"), 8);
+    OAB = NewButton(page, "OAB", tr("&Apply"), 416);
+    OCB = NewButton(page, "OCB", tr("&Cancel"), 496);
     FitCaptions(box);
     box_ = box;
     box->installEventFilter(this);
@@ -85,62 +89,54 @@ void TOptionsPage::Build(QWidget* page) {
 }
 
 void TOptionsPage::BuildAutoChange(QWidget* box) {
-    NewHeading(box, "ACL", QStringLiteral("  Enable the Tintwall\u2122 technology"), 0);
-    ACC = NewCheck(box, "ACC", QStringLiteral("Automatically change my desktop every"),
-                   QRect(0, 25, 209, 17));
+    NewHeading(box, "ACL", QStringLiteral("  ") + tr("Enable the Tintwall\u2122 technology"), 0);
+    ACC = NewCheck(box, "ACC", tr("Automatically change my desktop every"), QRect(0, 25, 209, 17));
     QStringList hours;
     for (const int value : kIntervalHours) {
-        hours << QString::number(value);
+        hours << QLocale().toString(value);
     }
     ACH = NewList(box, "ACH", 215, 23, 49, hours);
-    QLabel* hourWith = NewLabel(box, "ACIL", QStringLiteral("hour with"), QRect(270, 27, 0, 13));
-    ACI = NewList(box, "ACI", 322, 23, 89,
-                  {QStringLiteral("no icon"), QStringLiteral("a small icon"),
-                   QStringLiteral("a small clock")});
-    QLabel* area =
-        NewLabel(box, "ACIL2", QStringLiteral("in the notification area"), QRect(418, 27, 0, 13));
+    QLabel* hourWith = NewLabel(box, "ACIL", tr("hour with"), QRect(270, 27, 0, 13));
+    ACI =
+        NewList(box, "ACI", 322, 23, 89, {tr("no icon"), tr("a small icon"), tr("a small clock")});
+    QLabel* area = NewLabel(box, "ACIL2", tr("in the notification area"), QRect(418, 27, 0, 13));
     autoChangeRow_ = {ACC, ACH, hourWith, ACI, area};
 }
 
 void TOptionsPage::BuildPicture(QWidget* box) {
-    NewHeading(box, "PCL", QStringLiteral("  Set up the picture size and orientation"), 54);
-    NewLabel(box, "PCOL", QStringLiteral("Orientation"), QRect(0, 74, 97, 13));
-    NewLabel(box, "PCSL", QStringLiteral("Size"), QRect(104, 74, 97, 13));
-    PCO = NewList(
-        box, "PCO", 0, 94, 97,
-        {QStringLiteral("Centered"), QStringLiteral("Bottom-right"), QStringLiteral("Both")});
-    PCS = NewList(box, "PCS", 104, 94, 97,
-                  {QStringLiteral("Smaller"), QStringLiteral("Optimal"), QStringLiteral("Larger")});
+    NewHeading(box, "PCL", QStringLiteral("  ") + tr("Set up the picture size and orientation"),
+               54);
+    NewLabel(box, "PCOL", tr("Orientation"), QRect(0, 74, 97, 13));
+    NewLabel(box, "PCSL", tr("Size"), QRect(104, 74, 97, 13));
+    PCO = NewList(box, "PCO", 0, 94, 97, {tr("Centered"), tr("Bottom-right"), tr("Both")});
+    PCS = NewList(box, "PCS", 104, 94, 97, {tr("Smaller"), tr("Optimal"), tr("Larger")});
 }
 
 void TOptionsPage::BuildColor(QWidget* box) {
     colorSection_ = {
-        NewHeading(box, "CCL",
-                   QStringLiteral("  Set up the core components of color that directly affect "
-                                  "your sense and mind"),
-                   126),
-        NewLabel(box, "CCIL", QStringLiteral("Influence"), QRect(0, 146, 97, 13)),
-        NewLabel(box, "CCLL", QStringLiteral("Lightness"), QRect(104, 146, 97, 13)),
-        NewLabel(box, "CCSL", QStringLiteral("Saturation"), QRect(208, 146, 97, 13)),
+        NewHeading(
+            box, "CCL",
+            QStringLiteral("  ") + tr("Set up the core components of color that directly affect "
+                                      "your sense and mind"),
+            126),
+        NewLabel(box, "CCIL", tr("Influence"), QRect(0, 146, 97, 13)),
+        NewLabel(box, "CCLL", tr("Lightness"), QRect(104, 146, 97, 13)),
+        NewLabel(box, "CCSL", tr("Saturation"), QRect(208, 146, 97, 13)),
     };
-    CCIE = NewCheck(box, "CCIE", QStringLiteral("Energetic"), QRect(0, 166, 97, 17));
-    CCIN = NewCheck(box, "CCIN", QStringLiteral("Neutral"), QRect(0, 188, 97, 17));
-    CCIR = NewCheck(box, "CCIR", QStringLiteral("Relaxing"), QRect(0, 210, 97, 17));
-    CCLC =
-        NewList(box, "CCLC", 104, 166, 97,
-                {QStringLiteral("Darker"), QStringLiteral("Optimal"), QStringLiteral("Brighter")});
+    CCIE = NewCheck(box, "CCIE", tr("Energetic"), QRect(0, 166, 97, 17));
+    CCIN = NewCheck(box, "CCIN", tr("Neutral"), QRect(0, 188, 97, 17));
+    CCIR = NewCheck(box, "CCIR", tr("Relaxing"), QRect(0, 210, 97, 17));
+    CCLC = NewList(box, "CCLC", 104, 166, 97, {tr("Darker"), tr("Optimal"), tr("Brighter")});
     CCSC = NewList(box, "CCSC", 208, 166, 97,
-                   {QStringLiteral("Softer"), QStringLiteral("Optimal"), QStringLiteral("Deeper"),
-                    QStringLiteral("Fluctuate")});
+                   {tr("Softer"), tr("Optimal"), tr("Deeper"), tr("Fluctuate")});
     colorSection_ << CCIE << CCIN << CCIR << CCLC << CCSC;
 }
 
 void TOptionsPage::BuildMonitors(QWidget* box) {
-    colorSection_ << NewLabel(box, "MCML", QStringLiteral("Monitors"), QRect(312, 146, 161, 13));
+    colorSection_ << NewLabel(box, "MCML", tr("Monitors"), QRect(312, 146, 161, 13));
     MCM = NewList(box, "MCM", 312, 166, 161,
-                  {QStringLiteral("Primary only"), QStringLiteral("Each its own picture"),
-                   QStringLiteral("All the same picture")});
-    MCLS = NewCheck(box, "MCLS", QStringLiteral("Lock screen too"), QRect(312, 188, 161, 17));
+                  {tr("Primary only"), tr("Each its own picture"), tr("All the same picture")});
+    MCLS = NewCheck(box, "MCLS", tr("Lock screen too"), QRect(312, 188, 161, 17));
     MCLS->setToolTip(LockScreenHint());
     MCLS->setEnabled(platform::DesktopHasLockScreenSetting());
     colorSection_ << MCM << MCLS;
@@ -271,7 +267,8 @@ void TOptionsPage::OptionsChange(bool byUser) {
     for (QWidget* control : colorSection_) {
         control->setVisible(full_);
     }
-    OMB->setText(full_ ? QStringLiteral("< &Simple") : QStringLiteral("&More >"));
+    OMB->setText(full_ ? tr("< &Simple") : tr("&More >"));
+    OMB->resize(std::max(OMB->width(), NeededWidth(OMB)), OMB->height());
     if (byUser) {
         ShowApplyCancel(true);
     }

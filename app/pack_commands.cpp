@@ -75,8 +75,9 @@ std::string TTWMF::CopyPack(const std::string& chosen, const std::string& target
         },
         [this](int value) { ui_->PB->setValue(value); });
     EndBusy();
-    ShowProblem(static_cast<int>(code),
-                "The pack could not be installed into the folder " + ProgramFolder() + ".");
+    ShowProblem(static_cast<int>(code), tr("The pack could not be installed into the folder %1.")
+                                            .arg(QString::fromStdString(ProgramFolder()))
+                                            .toStdString());
     return code == 0 ? target : "";
 }
 
@@ -126,14 +127,19 @@ std::string TTWMF::MakePack(const std::vector<std::string>& paths, const std::st
     const BackgroundPackResult result = MakePackWhileEventsRun(
         request, ProgramFolder(), [this](int value) { ui_->PB->setValue(value); });
     EndBusy();
-    const std::string source = paths.size() == 1 ? paths.front() : "the files dropped";
+    const QString source =
+        paths.size() == 1 ? QString::fromStdString(paths.front()) : tr("the files dropped");
     if (result.file.empty()) {
-        throw std::runtime_error("No pack was made from " + source + ": " + result.error + "." +
+        throw std::runtime_error(tr("No pack was made from %1: %2.")
+                                     .arg(source, QString::fromStdString(result.error))
+                                     .toStdString() +
                                  SkippedText(result.skipped));
     }
     if (!result.skipped.empty()) {
-        dialogs_.ShowProblem("The pack \"" + name + "\" was made from " + source +
-                             " without these files:" + SkippedText(result.skipped));
+        dialogs_.ShowProblem(tr("The pack \"%1\" was made from %2 without these files:")
+                                 .arg(QString::fromStdString(name), source)
+                                 .toStdString() +
+                             SkippedText(result.skipped));
     }
     return result.file;
 }

@@ -4,10 +4,24 @@
 #include "zipmore/codes.h"
 #include "zipmore/file.h"
 
+#include <QCoreApplication>
+
 #include <filesystem>
 #include <system_error>
 
 namespace {
+
+// `text` in the user's language with its %1 and %2 filled in.
+std::string Translated(const char* text, const std::string& first = {},
+                       const std::string& second = {}) {
+    QString translated = QCoreApplication::translate("TTWMF", text);
+    if (translated.contains(QStringLiteral("%2"))) {
+        translated = translated.arg(QString::fromStdString(first), QString::fromStdString(second));
+    } else if (translated.contains(QStringLiteral("%1"))) {
+        translated = translated.arg(QString::fromStdString(first));
+    }
+    return translated.toStdString();
+}
 
 bool HasZipExtension(const std::string& name) {
     const std::size_t dot = name.rfind('.');
@@ -53,7 +67,10 @@ std::string PackSizeProblem(const std::string& chosen) {
     if (error || size <= kPackSizeLimit) {
         return {};  // a file that cannot be measured is left to the copy, which reports why
     }
-    return chosen + " is larger than 1 GiB, the largest art pack Tintwall installs.";
+    return Translated(
+        QT_TRANSLATE_NOOP("TTWMF",
+                          "%1 is larger than 1 GiB, the largest art pack Tintwall installs."),
+        chosen);
 }
 
 std::string NotAPackText(const std::string& file, const PackReading& reading) {
@@ -61,21 +78,25 @@ std::string NotAPackText(const std::string& file, const PackReading& reading) {
     switch (reading.verdict) {
         case PackVerdict::Unreadable:
             reason = reading.error == zipmore::error_not_zip_archive
-                         ? "it is not a zip archive"
-                         : "it cannot be read: " + zipmore::system_message(reading.error);
+                         ? Translated(QT_TRANSLATE_NOOP("TTWMF", "it is not a zip archive"))
+                         : Translated(QT_TRANSLATE_NOOP("TTWMF", "it cannot be read: %1"),
+                                      zipmore::system_message(reading.error));
             break;
         case PackVerdict::NoComment:
-            reason = "it is not a zip archive with a [Pack] description in its comment";
+            reason = Translated(QT_TRANSLATE_NOOP(
+                "TTWMF", "it is not a zip archive with a [Pack] description in its comment"));
             break;
         case PackVerdict::NoEntries:
         case PackVerdict::NoPicture:
-            reason = "it holds no pictures (.jpg, .emf or .wmf entries)";
+            reason = Translated(
+                QT_TRANSLATE_NOOP("TTWMF", "it holds no pictures (.jpg, .emf or .wmf entries)"));
             break;
         case PackVerdict::NoName:
-            reason = "its [Pack] description has no Name";
+            reason = Translated(QT_TRANSLATE_NOOP("TTWMF", "its [Pack] description has no Name"));
             break;
         case PackVerdict::Pack:
             break;
     }
-    return "'" + file + "' is not a valid art pack: " + reason + ".";
+    return Translated(QT_TRANSLATE_NOOP("TTWMF", "'%1' is not a valid art pack: %2."), file,
+                      reason);
 }

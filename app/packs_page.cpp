@@ -1,7 +1,7 @@
 // The Packs page: the selected pack, its current picture in the preview, the status labels,
 // and the picture buttons. The exposition cycle takes its picture from here.
-#include "app/foundation/text_helpers.h"
 #include "main_window.h"
+#include "pack_count_text.h"
 #include "pack_picture_loading.h"
 #include "packs/pack_list.h"
 #include "platform/metafile/picture_error.h"
@@ -12,6 +12,7 @@
 #include "zipmore/file.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 
@@ -23,11 +24,6 @@
 namespace {
 
 constexpr int kCaptionWidth = 50;
-
-QString PackCountText(int packs) {
-    return QString::fromStdString("  " + CapitalizeFirst(CountInWords(packs)) +
-                                  (packs == 1 ? " pack" : " packs") + " installed");
-}
 
 // The picture shown with the closing item: a metafile of our own among the program's resources.
 platform::Picture BuiltInPicture() {
@@ -116,13 +112,17 @@ void TTWMF::ShowPreview() {
             previewRecord_ = &pack->Pictures[pack->No];
             ui_->PSB->setText(
                 QString::fromStdString("  " + previewRecord_->Caption(kCaptionWidth)));
-            ui_->PSB2->setText(QStringLiteral("%1 of %2  ").arg(pack->No + 1).arg(count));
+            ui_->Preview->setAccessibleName(ui_->PSB->text().trimmed());
+            ui_->PSB2->setText(
+                tr("%1 of %2").arg(QLocale().toString(pack->No + 1), QLocale().toString(count)) +
+                QStringLiteral("  "));
             if (!LoadPreview(*pack)) {
                 return;
             }
         }
     } else {
-        ui_->PSB->setText(QStringLiteral("  Get more art packs from our web-site!"));
+        ui_->PSB->setText(QStringLiteral("  ") + tr("Get more art packs from our web-site!"));
+        ui_->Preview->setAccessibleName(tr("Get more packs!"));
         previewRecord_ = nullptr;
         preview_ = BuiltInPicture();
     }
@@ -151,8 +151,10 @@ bool TTWMF::LoadPreview(const TPack& pack) {
 // the pack may even be removed, so nothing of it is read afterwards.
 bool TTWMF::LoadPreviewPicture(const TPack& pack) {
     const unsigned request = previewChanges_;
-    const std::string picture =
-        "'" + pack.Pictures[static_cast<std::size_t>(pack.No)].Title + "' in '" + pack.Name + "'";
+    const QString picture =
+        tr("'%1' in '%2'")
+            .arg(QString::fromStdString(pack.Pictures[static_cast<std::size_t>(pack.No)].Title),
+                 QString::fromStdString(pack.Name));
     platform::Picture loaded;
     int code = 0;
     std::string undecodable;
@@ -171,7 +173,8 @@ bool TTWMF::LoadPreviewPicture(const TPack& pack) {
         const std::string reason = undecodable.empty()
                                        ? zipmore::system_message(static_cast<std::uint32_t>(code))
                                        : undecodable;
-        previewProblem_ = picture + " cannot be read: " + reason;
+        previewProblem_ =
+            tr("%1 cannot be read: %2").arg(picture, QString::fromStdString(reason)).toStdString();
     }
     return true;
 }
@@ -246,6 +249,8 @@ void TTWMF::PackRemoveExecute() {
         return;
     }
     ShowProblem(static_cast<int>(zipmore::file_delete(file)),
-                "The pack file " + file + " could not be removed.");
+                tr("The pack file %1 could not be removed.")
+                    .arg(QString::fromStdString(file))
+                    .toStdString());
     LoadPacks();
 }

@@ -37,7 +37,7 @@ std::vector<std::string> TTWMF::MissingBundledPacks() const {
 }
 
 void TTWMF::CreateRestoreItem() {
-    QAction* restore = new QAction(QStringLiteral("Re&store the sampler pack"), PM);
+    QAction* restore = new QAction(tr("Re&store the sampler pack"), PM);
     restore->setObjectName(QStringLiteral("PopupRestore"));
     PM->insertAction(PM->actions().value(2), restore);
     connect(PM, &QMenu::aboutToShow, restore,
@@ -54,9 +54,9 @@ void TTWMF::OfferRestoreInStatus(const QString& countText) {
     const bool offer = ui_->PV->count() <= 1 && !MissingBundledPacks().empty();
     ui_->PSB->setTextFormat(offer ? Qt::RichText : Qt::PlainText);
     ui_->PSB->setText(offer ? countText.toHtmlEscaped() +
-                                  QStringLiteral(" &mdash; <a href=\"%1\">Restore the sampler "
-                                                 "pack</a>")
-                                      .arg(QLatin1String(kRestoreLink))
+                                  QStringLiteral(" &mdash; <a href=\"%1\">%2</a>")
+                                      .arg(QLatin1String(kRestoreLink),
+                                           tr("Restore the sampler pack").toHtmlEscaped())
                             : countText);
 }
 
@@ -68,7 +68,9 @@ void TTWMF::RestoreBundledPacks() {
         const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         if (bytes.isEmpty() || !platform::ReplaceFileAtomically(
                                    target, std::string_view(bytes.constData(), bytes.size()))) {
-            dialogs_.ShowProblem("The sampler pack could not be written to " + target + ".");
+            dialogs_.ShowProblem(tr("The sampler pack could not be written to %1.")
+                                     .arg(QString::fromStdString(target))
+                                     .toStdString());
             ownDialogClosed_ = true;
             break;
         }

@@ -1,6 +1,7 @@
 // The shell helpers over Qt's desktop services and the compiled-in icons.
 #include "shell_helpers.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -52,9 +53,12 @@ void SetDocumentFailureHandler(std::function<void(const QString& address)> handl
 }
 
 std::string LinkFailureText(const QString& address) {
-    return "The link could not be opened: no program to open it was found (a web browser or a "
-           "mail program). Its address, to copy into one:\n\n" +
-           address.toStdString();
+    return QCoreApplication::translate("TTWMF",
+                                       "The link could not be opened: no program to open it was "
+                                       "found (a web browser or a mail program). Its address, to "
+                                       "copy into one:\n\n%1")
+        .arg(address)
+        .toStdString();
 }
 
 std::vector<QIcon> LoadProgramIcons() {

@@ -13,6 +13,7 @@
 #include "platform/system/settings_store.h"
 #include "shell_helpers.h"
 #include "temp_home.h"
+#include "test_language.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -271,7 +272,11 @@ std::vector<std::string> CaptionProblems(QWidget* page) {
     return problems;
 }
 
-TEST_F(OptionPagesTest, EveryCaptionFitsItsControlAtTheDefaultFontAndAQuarterLarger) {
+// The caption check in English and in every language the program is translated into.
+class CaptionFitTest : public OptionPagesTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CaptionFitTest, EveryCaptionFitsItsControlAtTheDefaultFontAndAQuarterLarger) {
+    const TestLanguage language(GetParam());
     int firstCaption = 0;  // what the first check box needs at the font before
     for (const double scale : {1.0, 1.25}) {
         open();
@@ -303,6 +308,10 @@ TEST_F(OptionPagesTest, EveryCaptionFitsItsControlAtTheDefaultFontAndAQuarterLar
         window.reset();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, CaptionFitTest,
+                         ::testing::Values("en", "de", "fr", "es", "it", "pt_BR", "nl", "pl",
+                                           "ja"));
 
 TEST_F(OptionPagesTest, EscapeWithPendingEditsIsCancelAndEnterIsApply) {
     open();

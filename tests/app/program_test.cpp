@@ -11,8 +11,10 @@
 
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -47,6 +49,27 @@ TEST_F(ProgramTest, HelpAndVersionPrintAndChangeNothing) {
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "Tintwall 2.00\n");
     EXPECT_FALSE(FileExists(exposition()));
+}
+
+// The help comes in the first translated language of LANGUAGE, else of LC_MESSAGES, else in
+// English; the translations are found in the build tree as in an installed one.
+TEST_F(ProgramTest, HelpIsInTheUsersLanguageAndInEnglishWhenNoneFits) {
+    const std::pair<std::optional<std::string>, const char*> cases[] = {
+        {"de", "Aufruf: tintwall"},
+        {"sw:pt_BR:de", "Uso: tintwall"},
+        {"ja", "\u4f7f\u3044\u65b9: tintwall"},
+        {"sw", "Usage: tintwall"},
+        {std::nullopt, "Utilisation : tintwall"},  // LC_MESSAGES
+    };
+    for (const auto& [language, first] : cases) {
+        const ToolRun help =
+            RunTool({TINTWALL, "--help"}, WithEnvironment({{"LANGUAGE", language},
+                                                           {"LC_ALL", std::nullopt},
+                                                           {"LC_MESSAGES", "fr_FR.UTF-8"},
+                                                           {"LANG", "C.UTF-8"}}));
+        EXPECT_EQ(help.status, 0);
+        EXPECT_EQ(help.out.rfind(first, 0), 0U) << language.value_or("-") << ": " << help.out;
+    }
 }
 
 TEST_F(ProgramTest, WithoutADisplayComposesFromTheSeededPacksAndSaysWhere) {

@@ -40,6 +40,15 @@ const std::vector<std::string> kInstalledFiles = {
     "share/tintwall/site/help.html",
     "share/tintwall/site/index.html",
     "share/tintwall/site/style.css",
+    "share/tintwall/translations/tintwall_de.qm",
+    "share/tintwall/translations/tintwall_en.qm",
+    "share/tintwall/translations/tintwall_es.qm",
+    "share/tintwall/translations/tintwall_fr.qm",
+    "share/tintwall/translations/tintwall_it.qm",
+    "share/tintwall/translations/tintwall_ja.qm",
+    "share/tintwall/translations/tintwall_nl.qm",
+    "share/tintwall/translations/tintwall_pl.qm",
+    "share/tintwall/translations/tintwall_pt_BR.qm",
 };
 
 const std::string kLauncher = "share/applications/net.quillmar.Tintwall.desktop";
@@ -81,6 +90,15 @@ TEST(Install, InstalledToolsRun) {
         EXPECT_NE(run.out.find(row.outContains), std::string::npos) << row.command << "\n"
                                                                     << run.out;
     }
+}
+
+// The installed program finds its translations where they were installed.
+TEST(Install, InstalledProgramSpeaksTheUsersLanguage) {
+    TempHome home;
+    home.setEnv("LANGUAGE", "de");
+    const CommandRun run = RunCommand(Installed("bin/tintwall") + " --help");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("Aufruf: tintwall", 0), 0U) << run.out;
 }
 
 // Without a display the installed program composes once from the pack it carries inside, and

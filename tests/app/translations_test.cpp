@@ -1,0 +1,215 @@
+// The window in every language: no text a user sees stays English, the Packs page's count
+// takes each language's plural forms, and the translations are found for the user's locale.
+#include "translations.h"
+#include "main_window.h"
+#include "pack_count_text.h"
+#include "test_language.h"
+#include "window_fixture.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+class QuietClock : public TAgentClock {
+  public:
+    double MonotonicSeconds() const override { return 5000.0; }
+    double LocalNowDays() const override { return 46091.5; }
+};
+
+class QuietDialogs : public TUserDialogs {
+  public:
+    bool ConfirmExit() override { return false; }
+    void ShowError(const std::string&) override {}
+    void ShowProblem(const std::string&) override {}
+    bool ConfirmRemovePack(const std::string&, const std::string&) override { return false; }
+    std::string ChoosePackToInstall(QWidget*) override { return {}; }
+};
+
+// Where a text is shown ("ACI#2": the third item of the list ACI) and the text.
+using ShownTexts = std::map<std::string, QString>;
+
+// Controls that show names, addresses or the featured links' own texts, which stay as they are.
+const std::set<QString> kNamesAndAddresses = {
+    QStringLiteral("AboutProduct"), QStringLiteral("AboutCopyright"), QStringLiteral("AboutEmail"),
+    QStringLiteral("LinkName"),     QStringLiteral("LinkLink"),       QStringLiteral("LinkLink2"),
+    QStringLiteral("LinkInfo"),     QStringLiteral("LinkImage")};
+
+// Words a language writes as English does.
+std::set<QString> SameAsEnglish(const std::string& language) {
+    const std::map<std::string, std::set<QString>> same = {
+        {"de", {QStringLiteral("Optimal"), QStringLiteral("Neutral")}},
+        {"fr", {QStringLiteral("Packs"), QStringLiteral("Options"), QStringLiteral("Saturation")}},
+        {"es", {QStringLiteral("&Tutorial")}},
+        {"pt_BR", {QStringLiteral("&Tutorial")}},
+    };
+    const auto found = same.find(language);
+    return found == same.end() ? std::set<QString>() : found->second;
+}
+
+void Add(ShownTexts& texts, const std::string& where, const QObject* object, int index,
+         const QString& text) {
+    if (!text.isEmpty()) {
+        texts[where + object->objectName().toStdString() + "#" + std::to_string(index)] = text;
+    }
+}
+
+// The texts of the window's pages and menus as they are now, their places starting with `where`.
+void Collect(const QWidget& window, const std::string& where, ShownTexts& texts) {
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (kNamesAndAddresses.count(widget->objectName()) != 0) {
+            continue;
+        }
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            Add(texts, where, label, 0, label->text());
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            Add(texts, where, button, 0, button->text());
+        } else if (const auto* list = qobject_cast<const QComboBox*>(widget)) {
+            for (int i = 0; i < list->count(); ++i) {
+                Add(texts, where, list, i, list->itemText(i));
+            }
+        } else if (const auto* tabs = qobject_cast<const QTabWidget*>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                Add(texts, where, tabs, i, tabs->tabText(i));
+            }
+        } else if (const auto* menu = qobject_cast<const QMenu*>(widget)) {
+            for (int i = 0; i < menu->actions().size(); ++i) {
+                Add(texts, where, menu, i, menu->actions()[i]->text());
+            }
+        } else if (const auto* memo = qobject_cast<const QPlainTextEdit*>(widget)) {
+            Add(texts, where, memo, 0, memo->toPlainText());
+        }
+        Add(texts, where, widget, -1, widget->toolTip());
+    }
+    // The pack list's own item, after the packs (whose names stay).
+    const auto* packs = window.findChild<QListWidget*>(QStringLiteral("PV"));
+    Add(texts, where, packs, packs->count() - 1, packs->item(packs->count() - 1)->text());
+}
+
+class TranslationsTest : public WindowFixture<QuietDialogs, QuietClock> {
+  protected:
+    TranslationsTest() : WindowFixture({{TINTWALL_SAMPLER_PACK, "Sampler.zip"}}) {}
+    // Every text of the window: nothing selected, a pack selected, and the full Options view.
+    ShownTexts shownTexts() {
+        open();
+        window->show();
+        ShownTexts texts;
+        Collect(*window, "none/", texts);
+        window->findChild<QListWidget*>(QStringLiteral("PV"))->setCurrentRow(0);
+        Collect(*window, "pack/", texts);
+        window->findChild<QPushButton*>(QStringLiteral("OMB"))->click();
+        Collect(*window, "full/", texts);
+        // The selected picture's caption.
+        texts.erase("pack/PSB#0");
+        texts.erase("full/PSB#0");
+        window.reset();
+        return texts;
+    }
+};
+
+// Numbers and addresses are the same in every language.
+bool NumberOrAddress(const QString& text) {
+    static const QRegularExpression numbers(QStringLiteral("^[\\d\\s.,:/]*$"));
+    return numbers.match(text).hasMatch() || text.startsWith(QStringLiteral("file:"));
+}
+
+TEST_F(TranslationsTest, NoTextOfThePagesAndMenusStaysEnglish) {
+    ShownTexts english;
+    {
+        const TestLanguage language("en");
+        english = shownTexts();
+    }
+    ASSERT_GT(english.size(), 60U) << "the window's texts were found";
+    for (const char* name : kTranslatedLanguages) {
+        const TestLanguage language(name);
+        const ShownTexts translated = shownTexts();
+        const std::set<QString> same = SameAsEnglish(name);
+        std::vector<std::string> untranslated;
+        for (const auto& [where, text] : english) {
+            const auto found = translated.find(where);
+            if (found == translated.end()) {
+                untranslated.push_back(where + " is missing");
+            } else if (found->second == text && !NumberOrAddress(text) && same.count(text) == 0) {
+                untranslated.push_back(where + " \"" + text.toStdString() + "\"");
+            }
+        }
+        EXPECT_TRUE(untranslated.empty()) << name << ": " << testing::PrintToString(untranslated);
+    }
+}
+
+TEST(PackCountText, EachLanguageHasItsPluralForms) {
+    TestApplication();
+    const int counts[] = {0, 1, 2, 5, 21, 100};
+    const std::pair<const char*, std::vector<const char*>> cases[] = {
+        {"en",
+         {"None packs installed", "One pack installed", "Two packs installed",
+          "Five packs installed", "Twenty one packs installed", "100 packs installed"}},
+        {"de",
+         {"0 Pakete installiert", "1 Paket installiert", "2 Pakete installiert",
+          "5 Pakete installiert", "21 Pakete installiert", "100 Pakete installiert"}},
+        {"fr",
+         {"0 pack installé", "1 pack installé", "2 packs installés", "5 packs installés",
+          "21 packs installés", "100 packs installés"}},
+        {"es",
+         {"0 paquetes instalados", "1 paquete instalado", "2 paquetes instalados",
+          "5 paquetes instalados", "21 paquetes instalados", "100 paquetes instalados"}},
+        {"it",
+         {"0 pacchetti installati", "1 pacchetto installato", "2 pacchetti installati",
+          "5 pacchetti installati", "21 pacchetti installati", "100 pacchetti installati"}},
+        {"pt_BR",
+         {"0 pacote instalado", "1 pacote instalado", "2 pacotes instalados",
+          "5 pacotes instalados", "21 pacotes instalados", "100 pacotes instalados"}},
+        {"nl",
+         {"0 pakketten geïnstalleerd", "1 pakket geïnstalleerd", "2 pakketten geïnstalleerd",
+          "5 pakketten geïnstalleerd", "21 pakketten geïnstalleerd",
+          "100 pakketten geïnstalleerd"}},
+        {"pl",
+         {"0 pakietów zainstalowanych", "1 pakiet zainstalowany", "2 pakiety zainstalowane",
+          "5 pakietów zainstalowanych", "21 pakietów zainstalowanych",
+          "100 pakietów zainstalowanych"}},
+        {"ja",
+         {"インストール済みのパック: 0 個", "インストール済みのパック: 1 個",
+          "インストール済みのパック: 2 個", "インストール済みのパック: 5 個",
+          "インストール済みのパック: 21 個", "インストール済みのパック: 100 個"}},
+    };
+    for (const auto& [name, expected] : cases) {
+        const TestLanguage language(name);
+        for (std::size_t i = 0; i < std::size(counts); ++i) {
+            EXPECT_EQ(PackCountText(counts[i]).toStdString(), std::string("  ") + expected[i])
+                << name << ", " << counts[i] << " packs";
+        }
+    }
+}
+
+// The user's languages in order of preference, then English when none of them is translated.
+TEST(Translations, TheFirstTranslatedLanguageOfTheLocaleIsLoadedElseEnglish) {
+    const std::pair<QLocale, const char*> cases[] = {
+        {QLocale(QLocale::German, QLocale::Austria), "de"},
+        {QLocale(QLocale::Portuguese, QLocale::Brazil), "pt_BR"},
+        {QLocale(QLocale::Japanese), "ja"},
+        {QLocale(QLocale::Swahili), "en"},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), "en"},
+    };
+    for (const auto& [locale, expected] : cases) {
+        QTranslator translator;
+        EXPECT_TRUE(LoadProgramTranslation(translator, locale, TranslationsFolder()));
+        EXPECT_EQ(translator.language().toStdString(), expected) << locale.name().toStdString();
+    }
+}
+
+}  // namespace
