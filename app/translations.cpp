@@ -25,8 +25,7 @@ QString TranslationsFolder() {
 }
 
 bool LoadProgramTranslation(QTranslator& translator, const QLocale& locale, const QString& folder) {
-    return translator.load(locale, kProgramFile, kPrefix, folder) ||
-           translator.load(QLocale(QLocale::English), kProgramFile, kPrefix, folder);
+    return translator.load(locale, kProgramFile, kPrefix, folder);
 }
 
 void InstallTranslations(QCoreApplication& application) {

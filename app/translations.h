@@ -12,7 +12,7 @@ class QTranslator;
 QString TranslationsFolder();
 
 // Loads into `translator` the program's translation for the first of `locale`'s languages that
-// has one, else the English one (which holds only the plural forms the source cannot tell).
+// has one; false when none has (the program then speaks English, the language of its source).
 bool LoadProgramTranslation(QTranslator& translator, const QLocale& locale, const QString& folder);
 
 // Installs the program's and Qt's translations for the user's locale (LANGUAGE, LC_MESSAGES,

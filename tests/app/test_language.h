@@ -1,5 +1,6 @@
 // A language for the widget tests: the program's translation and Qt's own for one language,
 // installed into the test's application while the object lives, and its locale the default.
+// English, the language of the source, has no translation to install.
 #pragma once
 
 #include "translations.h"
@@ -16,10 +17,12 @@
 class TestLanguage {
   public:
     explicit TestLanguage(const std::string& language) : locale_(QString::fromStdString(language)) {
-        EXPECT_TRUE(LoadProgramTranslation(program_, locale_, TranslationsFolder()))
-            << language << " in " << TranslationsFolder().toStdString();
-        EXPECT_EQ(program_.language().toStdString(), language) << "the translation loaded";
-        QCoreApplication::installTranslator(&program_);
+        if (language != "en") {
+            EXPECT_TRUE(LoadProgramTranslation(program_, locale_, TranslationsFolder()))
+                << language << " in " << TranslationsFolder().toStdString();
+            EXPECT_EQ(program_.language().toStdString(), language) << "the translation loaded";
+            QCoreApplication::installTranslator(&program_);
+        }
         if (qt_.load(locale_, QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
             QCoreApplication::installTranslator(&qt_);

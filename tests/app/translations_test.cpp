@@ -196,18 +196,19 @@ TEST(PackCountText, EachLanguageHasItsPluralForms) {
     }
 }
 
-// The user's languages in order of preference, then English when none of them is translated.
-TEST(Translations, TheFirstTranslatedLanguageOfTheLocaleIsLoadedElseEnglish) {
+// The user's languages in order of preference; none loaded (English) when none is translated.
+TEST(Translations, TheFirstTranslatedLanguageOfTheLocaleIsLoadedElseNone) {
     const std::pair<QLocale, const char*> cases[] = {
         {QLocale(QLocale::German, QLocale::Austria), "de"},
         {QLocale(QLocale::Portuguese, QLocale::Brazil), "pt_BR"},
         {QLocale(QLocale::Japanese), "ja"},
-        {QLocale(QLocale::Swahili), "en"},
-        {QLocale(QLocale::English, QLocale::UnitedKingdom), "en"},
+        {QLocale(QLocale::Swahili), ""},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), ""},
     };
     for (const auto& [locale, expected] : cases) {
         QTranslator translator;
-        EXPECT_TRUE(LoadProgramTranslation(translator, locale, TranslationsFolder()));
+        EXPECT_EQ(LoadProgramTranslation(translator, locale, TranslationsFolder()), *expected != 0)
+            << locale.name().toStdString();
         EXPECT_EQ(translator.language().toStdString(), expected) << locale.name().toStdString();
     }
 }

@@ -41,7 +41,6 @@ const std::vector<std::string> kInstalledFiles = {
     "share/tintwall/site/index.html",
     "share/tintwall/site/style.css",
     "share/tintwall/translations/tintwall_de.qm",
-    "share/tintwall/translations/tintwall_en.qm",
     "share/tintwall/translations/tintwall_es.qm",
     "share/tintwall/translations/tintwall_fr.qm",
     "share/tintwall/translations/tintwall_it.qm",
