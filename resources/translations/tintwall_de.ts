@@ -1,532 +1,532 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
-    <context>
-        <name>TAboutPage</name>
-        <message>
-            <source>Tintwall dresses your desktop in art that changes with the day. Each picture comes from a pack and is set on a background whose colours are composed for it: energetic, neutral or relaxing, darker or brighter, softer or deeper. Let Tintwall change the desktop on its own every few hours, or step through the pictures yourself from the Packs page or from the icon in the notification area. The art page tells where more packs come from.</source>
-            <translation>Tintwall kleidet Ihren Desktop in Kunst, die sich mit dem Tag wandelt. Jedes Bild stammt aus einem Paket und wird auf einen Hintergrund gesetzt, dessen Farben eigens dafür komponiert werden: anregend, neutral oder entspannend, dunkler oder heller, sanfter oder kräftiger. Lassen Sie Tintwall den Desktop alle paar Stunden von selbst wechseln, oder blättern Sie selbst durch die Bilder – auf der Seite „Pakete“ oder über das Symbol im Infobereich. Die Kunstseite verrät, woher weitere Pakete kommen.</translation>
-        </message>
-        <message>
-            <source>Tintwall's pages, installed with it</source>
-            <translation>Tintwalls Seiten, mit dem Programm installiert</translation>
-        </message>
-        <message>
-            <source>Featured Link!</source>
-            <translation>Empfohlener Link!</translation>
-        </message>
-    </context>
-    <context>
-        <name>TApplication</name>
-        <message>
-            <source>An unknown error occurred.</source>
-            <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TMessageBoxDialogs</name>
-        <message>
-            <source>Are you sure you want to exit the application?</source>
-            <translation>Möchten Sie das Programm wirklich beenden?</translation>
-        </message>
-        <message>
-            <source>Problem</source>
-            <translation>Problem</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to remove the pack "%1"?
+<context>
+    <name>TAboutPage</name>
+    <message>
+        <source>Tintwall dresses your desktop in art that changes with the day. Each picture comes from a pack and is set on a background whose colours are composed for it: energetic, neutral or relaxing, darker or brighter, softer or deeper. Let Tintwall change the desktop on its own every few hours, or step through the pictures yourself from the Packs page or from the icon in the notification area. The art page tells where more packs come from.</source>
+        <translation>Tintwall kleidet Ihren Desktop in Kunst, die sich mit dem Tag wandelt. Jedes Bild stammt aus einem Paket und wird auf einen Hintergrund gesetzt, dessen Farben eigens dafür komponiert werden: anregend, neutral oder entspannend, dunkler oder heller, sanfter oder kräftiger. Lassen Sie Tintwall den Desktop alle paar Stunden von selbst wechseln, oder blättern Sie selbst durch die Bilder – auf der Seite „Pakete“ oder über das Symbol im Infobereich. Die Kunstseite verrät, woher weitere Pakete kommen.</translation>
+    </message>
+    <message>
+        <source>Tintwall&apos;s pages, installed with it</source>
+        <translation>Tintwalls Seiten, mit dem Programm installiert</translation>
+    </message>
+    <message>
+        <source>Featured Link!</source>
+        <translation>Empfohlener Link!</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>TMessageBoxDialogs</name>
+    <message>
+        <source>Are you sure you want to exit the application?</source>
+        <translation>Möchten Sie das Programm wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the pack &quot;%1&quot;?
 
 Its file %2 is deleted.</source>
-            <translation>Möchten Sie das Paket „%1“ wirklich entfernen?
+        <translation>Möchten Sie das Paket „%1“ wirklich entfernen?
 
 Seine Datei %2 wird gelöscht.</translation>
-        </message>
-        <message>
-            <source>Confirmation</source>
-            <translation>Bestätigung</translation>
-        </message>
-        <message>
-            <source>Install a new pack...</source>
-            <translation>Neues Paket installieren …</translation>
-        </message>
-        <message>
-            <source>Packs (*.zip *.ZIP)</source>
-            <translation>Pakete (*.zip *.ZIP)</translation>
-        </message>
-        <message>
-            <source>All files (*)</source>
-            <translation>Alle Dateien (*)</translation>
-        </message>
-        <message>
-            <source>Make a pack from a folder</source>
-            <translation>Paket aus einem Ordner erstellen</translation>
-        </message>
-        <message>
-            <source>Make a pack</source>
-            <translation>Paket erstellen</translation>
-        </message>
-        <message>
-            <source>The new pack's name:</source>
-            <translation>Name des neuen Pakets:</translation>
-        </message>
-    </context>
-    <context>
-        <name>TOptionsPage</name>
-        <message>
-            <source>The lock screen shows the primary monitor's exposition too.</source>
-            <translation>Der Sperrbildschirm zeigt auch das Hintergrundbild des Hauptmonitors.</translation>
-        </message>
-        <message>
-            <source>This desktop's lock screen has no picture of its own to set: GNOME and Cinnamon show the desktop background there, others none.</source>
-            <translation>Der Sperrbildschirm dieses Desktops hat kein eigenes Bild, das sich festlegen ließe: GNOME und Cinnamon zeigen dort den Desktop-Hintergrund, andere gar keinen.</translation>
-        </message>
-        <message>
-            <source>&amp;More &gt;</source>
-            <translation>&amp;Mehr &gt;</translation>
-        </message>
-        <message>
-            <source>&amp;Apply</source>
-            <translation>Ü&amp;bernehmen</translation>
-        </message>
-        <message>
-            <source>&amp;Cancel</source>
-            <translation>&amp;Abbrechen</translation>
-        </message>
-        <message>
-            <source>Enable the Tintwall™ technology</source>
-            <translation>Tintwall™-Technik einschalten</translation>
-        </message>
-        <message>
-            <source>Automatically change my desktop every</source>
-            <translation>Desktop automatisch wechseln alle</translation>
-        </message>
-        <message>
-            <source>hour with</source>
-            <translation>Stunden, mit</translation>
-        </message>
-        <message>
-            <source>no icon</source>
-            <translation>keinem Symbol</translation>
-        </message>
-        <message>
-            <source>a small icon</source>
-            <translation>kleinem Bild</translation>
-        </message>
-        <message>
-            <source>a small clock</source>
-            <translation>kleiner Uhr</translation>
-        </message>
-        <message>
-            <source>in the notification area</source>
-            <translation>im Infobereich</translation>
-        </message>
-        <message>
-            <source>Set up the picture size and orientation</source>
-            <translation>Bildgröße und -position einstellen</translation>
-        </message>
-        <message>
-            <source>Orientation</source>
-            <translation>Position</translation>
-        </message>
-        <message>
-            <source>Size</source>
-            <translation>Größe</translation>
-        </message>
-        <message>
-            <source>Centered</source>
-            <translation>Zentriert</translation>
-        </message>
-        <message>
-            <source>Bottom-right</source>
-            <translation>Unten rechts</translation>
-        </message>
-        <message>
-            <source>Both</source>
-            <translation>Beides</translation>
-        </message>
-        <message>
-            <source>Smaller</source>
-            <translation>Kleiner</translation>
-        </message>
-        <message>
-            <source>Optimal</source>
-            <translation>Optimal</translation>
-        </message>
-        <message>
-            <source>Larger</source>
-            <translation>Größer</translation>
-        </message>
-        <message>
-            <source>Set up the core components of color that directly affect your sense and mind</source>
-            <translation>Die Grundbestandteile der Farbe einstellen, die direkt auf Sinne und Gemüt wirken</translation>
-        </message>
-        <message>
-            <source>Influence</source>
-            <translation>Wirkung</translation>
-        </message>
-        <message>
-            <source>Lightness</source>
-            <translation>Helligkeit</translation>
-        </message>
-        <message>
-            <source>Saturation</source>
-            <translation>Sättigung</translation>
-        </message>
-        <message>
-            <source>Energetic</source>
-            <translation>Anregend</translation>
-        </message>
-        <message>
-            <source>Neutral</source>
-            <translation>Neutral</translation>
-        </message>
-        <message>
-            <source>Relaxing</source>
-            <translation>Entspannend</translation>
-        </message>
-        <message>
-            <source>Darker</source>
-            <translation>Dunkler</translation>
-        </message>
-        <message>
-            <source>Brighter</source>
-            <translation>Heller</translation>
-        </message>
-        <message>
-            <source>Softer</source>
-            <translation>Sanfter</translation>
-        </message>
-        <message>
-            <source>Deeper</source>
-            <translation>Kräftiger</translation>
-        </message>
-        <message>
-            <source>Fluctuate</source>
-            <translation>Wechselnd</translation>
-        </message>
-        <message>
-            <source>Monitors</source>
-            <translation>Monitore</translation>
-        </message>
-        <message>
-            <source>Primary only</source>
-            <translation>Nur Hauptmonitor</translation>
-        </message>
-        <message>
-            <source>Each its own picture</source>
-            <translation>Jeder ein eigenes Bild</translation>
-        </message>
-        <message>
-            <source>All the same picture</source>
-            <translation>Alle dasselbe Bild</translation>
-        </message>
-        <message>
-            <source>Lock screen too</source>
-            <translation>Auch Sperrbildschirm</translation>
-        </message>
-        <message>
-            <source>&lt; &amp;Simple</source>
-            <translation>&lt; &amp;Weniger</translation>
-        </message>
-    </context>
-    <context>
-        <name>TTWMF</name>
-        <message>
-            <source>Packs</source>
-            <translation>Pakete</translation>
-        </message>
-        <message>
-            <source>&lt; &amp;Back</source>
-            <translation>&lt; &amp;Zurück</translation>
-        </message>
-        <message>
-            <source>&amp;Next &gt;</source>
-            <translation>&amp;Weiter &gt;</translation>
-        </message>
-        <message>
-            <source>&amp;More packs!</source>
-            <translation>&amp;Mehr Pakete!</translation>
-        </message>
-        <message>
-            <source>&amp;Refresh!</source>
-            <translation>&amp;Aktualisieren!</translation>
-        </message>
-        <message>
-            <source>Options</source>
-            <translation>Optionen</translation>
-        </message>
-        <message>
-            <source>About</source>
-            <translation>Info</translation>
-        </message>
-        <message>
-            <source>&amp;Tutorial</source>
-            <translation>&amp;Anleitung</translation>
-        </message>
-        <message>
-            <source>Re&amp;fresh!</source>
-            <translation>&amp;Aktualisieren!</translation>
-        </message>
-        <message>
-            <source>&amp;Random!</source>
-            <translation>Zu&amp;fällig!</translation>
-        </message>
-        <message>
-            <source>&amp;Get more packs!</source>
-            <translation>Weitere Pakete &amp;holen!</translation>
-        </message>
-        <message>
-            <source>&amp;Install...</source>
-            <translation>&amp;Installieren …</translation>
-        </message>
-        <message>
-            <source>&amp;Remove</source>
-            <translation>&amp;Entfernen</translation>
-        </message>
-        <message>
-            <source>&amp;Settings...</source>
-            <translation>&amp;Einstellungen …</translation>
-        </message>
-        <message>
-            <source>&amp;Art...</source>
-            <translation>&amp;Kunst …</translation>
-        </message>
-        <message>
-            <source>&amp;Exit</source>
-            <translation>&amp;Beenden</translation>
-        </message>
-        <message>
-            <source>&amp;More packs!..</source>
-            <translation>&amp;Mehr Pakete …</translation>
-        </message>
-        <message>
-            <source>an unknown error ended the making</source>
-            <translation>ein unbekannter Fehler hat das Erstellen abgebrochen</translation>
-        </message>
-        <message>
-            <source>Get more packs!</source>
-            <translation>Mehr Pakete holen!</translation>
-        </message>
-        <message>
-            <source>Make a pack from a &amp;folder…</source>
-            <translation>Paket aus einem &amp;Ordner erstellen …</translation>
-        </message>
-        <message>
-            <source>The pack could not be installed into the folder %1.</source>
-            <translation>Das Paket konnte nicht in den Ordner %1 installiert werden.</translation>
-        </message>
-        <message>
-            <source>the files dropped</source>
-            <translation>den abgelegten Dateien</translation>
-        </message>
-        <message>
-            <source>No pack was made from %1: %2.</source>
-            <translation>Aus %1 wurde kein Paket erstellt: %2.</translation>
-        </message>
-        <message>
-            <source>The pack "%1" was made from %2 without these files:</source>
-            <translation>Das Paket „%1“ wurde ohne diese Dateien aus %2 erstellt:</translation>
-        </message>
-        <message>
-            <source>%1 is larger than 1 GiB, the largest art pack Tintwall installs.</source>
-            <translation>%1 ist größer als 1 GiB, das größte Kunstpaket, das Tintwall installiert.</translation>
-        </message>
-        <message>
-            <source>it is not a zip archive</source>
-            <translation>es ist kein ZIP-Archiv</translation>
-        </message>
-        <message>
-            <source>it cannot be read: %1</source>
-            <translation>es kann nicht gelesen werden: %1</translation>
-        </message>
-        <message>
-            <source>it is not a zip archive with a [Pack] description in its comment</source>
-            <translation>es ist kein ZIP-Archiv mit einer [Pack]-Beschreibung im Kommentar</translation>
-        </message>
-        <message>
-            <source>it holds no pictures (.jpg, .emf or .wmf entries)</source>
-            <translation>es enthält keine Bilder (.jpg-, .emf- oder .wmf-Einträge)</translation>
-        </message>
-        <message>
-            <source>its [Pack] description has no Name</source>
-            <translation>seiner [Pack]-Beschreibung fehlt der Eintrag Name</translation>
-        </message>
-        <message>
-            <source>'%1' is not a valid art pack: %2.</source>
-            <translation>„%1“ ist kein gültiges Kunstpaket: %2.</translation>
-        </message>
-        <message numerus="yes">
-            <source>%1 packs installed</source>
-            <comment>the Packs page's status</comment>
-            <translation>
-                <numerusform>%n Paket installiert</numerusform>
-                <numerusform>%n Pakete installiert</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Get more art packs from our web-site!</source>
-            <translation>Weitere Kunstpakete gibt es auf unserer Website!</translation>
-        </message>
-        <message>
-            <source>'%1' in '%2'</source>
-            <translation>„%1“ in „%2“</translation>
-        </message>
-        <message>
-            <source>%1 cannot be read: %2</source>
-            <translation>%1 kann nicht gelesen werden: %2</translation>
-        </message>
-        <message>
-            <source>The pack file %1 could not be removed.</source>
-            <translation>Die Paketdatei %1 konnte nicht entfernt werden.</translation>
-        </message>
-        <message>
-            <source>Re&amp;store the sampler pack</source>
-            <translation>&amp;Beispielpaket wiederherstellen</translation>
-        </message>
-        <message>
-            <source>Restore the sampler pack</source>
-            <translation>Beispielpaket wiederherstellen</translation>
-        </message>
-        <message>
-            <source>The sampler pack could not be written to %1.</source>
-            <translation>Das Beispielpaket konnte nicht nach %1 geschrieben werden.</translation>
-        </message>
-        <message>
-            <source>The link could not be opened: no program to open it was found (a web browser or a mail program). Its address, to copy into one:
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Bestätigung</translation>
+    </message>
+    <message>
+        <source>Install a new pack...</source>
+        <translation>Neues Paket installieren …</translation>
+    </message>
+    <message>
+        <source>Packs (*.zip *.ZIP)</source>
+        <translation>Pakete (*.zip *.ZIP)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Make a pack from a folder</source>
+        <translation>Paket aus einem Ordner erstellen</translation>
+    </message>
+    <message>
+        <source>Make a pack</source>
+        <translation>Paket erstellen</translation>
+    </message>
+    <message>
+        <source>The new pack&apos;s name:</source>
+        <translation>Name des neuen Pakets:</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsPage</name>
+    <message>
+        <source>The lock screen shows the primary monitor&apos;s exposition too.</source>
+        <translation>Der Sperrbildschirm zeigt auch das Hintergrundbild des Hauptmonitors.</translation>
+    </message>
+    <message>
+        <source>This desktop&apos;s lock screen has no picture of its own to set: GNOME and Cinnamon show the desktop background there, others none.</source>
+        <translation>Der Sperrbildschirm dieses Desktops hat kein eigenes Bild, das sich festlegen ließe: GNOME und Cinnamon zeigen dort den Desktop-Hintergrund, andere gar keinen.</translation>
+    </message>
+    <message>
+        <source>&amp;More &gt;</source>
+        <translation>&amp;Mehr &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>Ü&amp;bernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Enable the Tintwall™ technology</source>
+        <translation>Tintwall™-Technik einschalten</translation>
+    </message>
+    <message>
+        <source>Automatically change my desktop every</source>
+        <translation>Desktop automatisch wechseln alle</translation>
+    </message>
+    <message>
+        <source>hour with</source>
+        <translation>Stunden, mit</translation>
+    </message>
+    <message>
+        <source>no icon</source>
+        <translation>keinem Symbol</translation>
+    </message>
+    <message>
+        <source>a small icon</source>
+        <translation>kleinem Bild</translation>
+    </message>
+    <message>
+        <source>a small clock</source>
+        <translation>kleiner Uhr</translation>
+    </message>
+    <message>
+        <source>in the notification area</source>
+        <translation>im Infobereich</translation>
+    </message>
+    <message>
+        <source>Set up the picture size and orientation</source>
+        <translation>Bildgröße und -position einstellen</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Centered</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>Bottom-right</source>
+        <translation>Unten rechts</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Beides</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Kleiner</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Optimal</translation>
+    </message>
+    <message>
+        <source>Larger</source>
+        <translation>Größer</translation>
+    </message>
+    <message>
+        <source>Set up the core components of color that directly affect your sense and mind</source>
+        <translation>Die Grundbestandteile der Farbe einstellen, die direkt auf Sinne und Gemüt wirken</translation>
+    </message>
+    <message>
+        <source>Influence</source>
+        <translation>Wirkung</translation>
+    </message>
+    <message>
+        <source>Lightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>Energetic</source>
+        <translation>Anregend</translation>
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation>Neutral</translation>
+    </message>
+    <message>
+        <source>Relaxing</source>
+        <translation>Entspannend</translation>
+    </message>
+    <message>
+        <source>Darker</source>
+        <translation>Dunkler</translation>
+    </message>
+    <message>
+        <source>Brighter</source>
+        <translation>Heller</translation>
+    </message>
+    <message>
+        <source>Softer</source>
+        <translation>Sanfter</translation>
+    </message>
+    <message>
+        <source>Deeper</source>
+        <translation>Kräftiger</translation>
+    </message>
+    <message>
+        <source>Fluctuate</source>
+        <translation>Wechselnd</translation>
+    </message>
+    <message>
+        <source>Monitors</source>
+        <translation>Monitore</translation>
+    </message>
+    <message>
+        <source>Primary only</source>
+        <translation>Nur Hauptmonitor</translation>
+    </message>
+    <message>
+        <source>Each its own picture</source>
+        <translation>Jeder ein eigenes Bild</translation>
+    </message>
+    <message>
+        <source>All the same picture</source>
+        <translation>Alle dasselbe Bild</translation>
+    </message>
+    <message>
+        <source>Lock screen too</source>
+        <translation>Auch Sperrbildschirm</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Simple</source>
+        <translation>&lt; &amp;Weniger</translation>
+    </message>
+</context>
+<context>
+    <name>TTWMF</name>
+    <message>
+        <source>Packs</source>
+        <translation>Pakete</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; &amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <translation>&amp;Weiter &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;More packs!</source>
+        <translation>&amp;Mehr Pakete!</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh!</source>
+        <translation>&amp;Aktualisieren!</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>&amp;Tutorial</source>
+        <translation>&amp;Anleitung</translation>
+    </message>
+    <message>
+        <source>Re&amp;fresh!</source>
+        <translation>&amp;Aktualisieren!</translation>
+    </message>
+    <message>
+        <source>&amp;Random!</source>
+        <translation>Zu&amp;fällig!</translation>
+    </message>
+    <message>
+        <source>&amp;Get more packs!</source>
+        <translation>Weitere Pakete &amp;holen!</translation>
+    </message>
+    <message>
+        <source>&amp;Install...</source>
+        <translation>&amp;Installieren …</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Settings...</source>
+        <translation>&amp;Einstellungen …</translation>
+    </message>
+    <message>
+        <source>&amp;Art...</source>
+        <translation>&amp;Kunst …</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;More packs!..</source>
+        <translation>&amp;Mehr Pakete …</translation>
+    </message>
+    <message>
+        <source>an unknown error ended the making</source>
+        <translation>ein unbekannter Fehler hat das Erstellen abgebrochen</translation>
+    </message>
+    <message>
+        <source>Get more packs!</source>
+        <translation>Mehr Pakete holen!</translation>
+    </message>
+    <message>
+        <source>Make a pack from a &amp;folder…</source>
+        <translation>Paket aus einem &amp;Ordner erstellen …</translation>
+    </message>
+    <message>
+        <source>The pack could not be installed into the folder %1.</source>
+        <translation>Das Paket konnte nicht in den Ordner %1 installiert werden.</translation>
+    </message>
+    <message>
+        <source>the files dropped</source>
+        <translation>den abgelegten Dateien</translation>
+    </message>
+    <message>
+        <source>No pack was made from %1: %2.</source>
+        <translation>Aus %1 wurde kein Paket erstellt: %2.</translation>
+    </message>
+    <message>
+        <source>The pack &quot;%1&quot; was made from %2 without these files:</source>
+        <translation>Das Paket „%1“ wurde ohne diese Dateien aus %2 erstellt:</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 GiB, the largest art pack Tintwall installs.</source>
+        <translation>%1 ist größer als 1 GiB, das größte Kunstpaket, das Tintwall installiert.</translation>
+    </message>
+    <message>
+        <source>it is not a zip archive</source>
+        <translation>es ist kein ZIP-Archiv</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>es kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>it is not a zip archive with a [Pack] description in its comment</source>
+        <translation>es ist kein ZIP-Archiv mit einer [Pack]-Beschreibung im Kommentar</translation>
+    </message>
+    <message>
+        <source>it holds no pictures (.jpg, .emf or .wmf entries)</source>
+        <translation>es enthält keine Bilder (.jpg-, .emf- oder .wmf-Einträge)</translation>
+    </message>
+    <message>
+        <source>its [Pack] description has no Name</source>
+        <translation>seiner [Pack]-Beschreibung fehlt der Eintrag Name</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid art pack: %2.</source>
+        <translation>„%1“ ist kein gültiges Kunstpaket: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 packs installed</source>
+        <comment>the Packs page&apos;s status</comment>
+        <translation>
+            <numerusform>%n Paket installiert</numerusform>
+            <numerusform>%n Pakete installiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Get more art packs from our web-site!</source>
+        <translation>Weitere Kunstpakete gibt es auf unserer Website!</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in &apos;%2&apos;</source>
+        <translation>„%1“ in „%2“</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The pack file %1 could not be removed.</source>
+        <translation>Die Paketdatei %1 konnte nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>Re&amp;store the sampler pack</source>
+        <translation>&amp;Beispielpaket wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Restore the sampler pack</source>
+        <translation>Beispielpaket wiederherstellen</translation>
+    </message>
+    <message>
+        <source>The sampler pack could not be written to %1.</source>
+        <translation>Das Beispielpaket konnte nicht nach %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The link could not be opened: no program to open it was found (a web browser or a mail program). Its address, to copy into one:
 
 %1</source>
-            <translation>Der Link konnte nicht geöffnet werden: Es wurde kein Programm gefunden, das ihn öffnet (ein Webbrowser oder ein E-Mail-Programm). Seine Adresse zum Kopieren:
+        <translation>Der Link konnte nicht geöffnet werden: Es wurde kein Programm gefunden, das ihn öffnet (ein Webbrowser oder ein E-Mail-Programm). Seine Adresse zum Kopieren:
 
 %1</translation>
-        </message>
-        <message>
-            <source>%1 of %2</source>
-            <translation>%1 von %2</translation>
-        </message>
-        <message numerus="yes">
-            <source>and %n more</source>
-            <comment>files left out</comment>
-            <translation>
-                <numerusform>und %n weitere</numerusform>
-                <numerusform>und %n weitere</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Installed packs</source>
-            <translation>Installierte Pakete</translation>
-        </message>
-        <message>
-            <source>Select a pack to preview its pictures; its context menu installs, makes and removes packs, and Delete removes the selected one.</source>
-            <translation>Wählen Sie ein Paket, um seine Bilder anzusehen; das Kontextmenü installiert, erstellt und entfernt Pakete, Entf entfernt das ausgewählte.</translation>
-        </message>
-        <message>
-            <source>Progress</source>
-            <translation>Fortschritt</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>Status</translation>
-        </message>
-        <message>
-            <source>Picture number</source>
-            <translation>Bildnummer</translation>
-        </message>
-        <message>
-            <source>Shows the pack's previous picture.</source>
-            <translation>Zeigt das vorige Bild des Pakets.</translation>
-        </message>
-        <message>
-            <source>Shows the pack's next picture.</source>
-            <translation>Zeigt das nächste Bild des Pakets.</translation>
-        </message>
-        <message>
-            <source>Composes the shown picture and puts it on the desktop.</source>
-            <translation>Komponiert das gezeigte Bild und legt es auf den Desktop.</translation>
-        </message>
-        <message>
-            <source>Opens the art page, which tells where more packs come from.</source>
-            <translation>Öffnet die Kunstseite, die verrät, woher weitere Pakete kommen.</translation>
-        </message>
-        <message>
-            <source>Opens the help page in the browser.</source>
-            <translation>Öffnet die Hilfeseite im Browser.</translation>
-        </message>
-        <message>
-            <source>Opens the pages in the browser.</source>
-            <translation>Öffnet die Seiten im Browser.</translation>
-        </message>
-        <message>
-            <source>Writes a mail to the maker.</source>
-            <translation>Schreibt eine E-Mail an den Hersteller.</translation>
-        </message>
-        <message>
-            <source>About Tintwall</source>
-            <translation>Über Tintwall</translation>
-        </message>
-        <message>
-            <source>About the featured link</source>
-            <translation>Über den empfohlenen Link</translation>
-        </message>
-        <message>
-            <source>Picture of the featured link</source>
-            <translation>Bild des empfohlenen Links</translation>
-        </message>
-        <message>
-            <source>Hours between changes</source>
-            <translation>Stunden zwischen den Wechseln</translation>
-        </message>
-        <message>
-            <source>Icon in the notification area</source>
-            <translation>Symbol im Infobereich</translation>
-        </message>
-        <message>
-            <source>Colour influence</source>
-            <translation>Farbwirkung</translation>
-        </message>
-        <message>
-            <source>Shows or hides the colour and monitor options.</source>
-            <translation>Blendet die Farb- und Monitoroptionen ein oder aus.</translation>
-        </message>
-        <message>
-            <source>Stores the options and returns to the packs.</source>
-            <translation>Speichert die Optionen und kehrt zu den Paketen zurück.</translation>
-        </message>
-        <message>
-            <source>Puts the stored options back and returns to the packs.</source>
-            <translation>Stellt die gespeicherten Optionen wieder her und kehrt zu den Paketen zurück.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TrayToolTip</name>
-        <message>
-            <source>within a minute</source>
-            <translation>innerhalb einer Minute</translation>
-        </message>
-        <message>
-            <source>today at %1</source>
-            <translation>heute um %1</translation>
-        </message>
-        <message>
-            <source>tomorrow at %1</source>
-            <translation>morgen um %1</translation>
-        </message>
-        <message>
-            <source>%1 at %2</source>
-            <translation>%1 um %2</translation>
-        </message>
-        <message>
-            <source>Picture: %1</source>
-            <translation>Bild: %1</translation>
-        </message>
-        <message>
-            <source>Next change: %1</source>
-            <translation>Nächster Wechsel: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>Usage</name>
-        <message>
-            <source>Usage: tintwall [/startup | /install | --help | --version]
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <comment>files left out</comment>
+        <translation>
+            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Installed packs</source>
+        <translation>Installierte Pakete</translation>
+    </message>
+    <message>
+        <source>Select a pack to preview its pictures; its context menu installs, makes and removes packs, and Delete removes the selected one.</source>
+        <translation>Wählen Sie ein Paket, um seine Bilder anzusehen; das Kontextmenü installiert, erstellt und entfernt Pakete, Entf entfernt das ausgewählte.</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Picture number</source>
+        <translation>Bildnummer</translation>
+    </message>
+    <message>
+        <source>Shows the pack&apos;s previous picture.</source>
+        <translation>Zeigt das vorige Bild des Pakets.</translation>
+    </message>
+    <message>
+        <source>Shows the pack&apos;s next picture.</source>
+        <translation>Zeigt das nächste Bild des Pakets.</translation>
+    </message>
+    <message>
+        <source>Composes the shown picture and puts it on the desktop.</source>
+        <translation>Komponiert das gezeigte Bild und legt es auf den Desktop.</translation>
+    </message>
+    <message>
+        <source>Opens the art page, which tells where more packs come from.</source>
+        <translation>Öffnet die Kunstseite, die verrät, woher weitere Pakete kommen.</translation>
+    </message>
+    <message>
+        <source>Opens the help page in the browser.</source>
+        <translation>Öffnet die Hilfeseite im Browser.</translation>
+    </message>
+    <message>
+        <source>Opens the pages in the browser.</source>
+        <translation>Öffnet die Seiten im Browser.</translation>
+    </message>
+    <message>
+        <source>Writes a mail to the maker.</source>
+        <translation>Schreibt eine E-Mail an den Hersteller.</translation>
+    </message>
+    <message>
+        <source>About Tintwall</source>
+        <translation>Über Tintwall</translation>
+    </message>
+    <message>
+        <source>About the featured link</source>
+        <translation>Über den empfohlenen Link</translation>
+    </message>
+    <message>
+        <source>Picture of the featured link</source>
+        <translation>Bild des empfohlenen Links</translation>
+    </message>
+    <message>
+        <source>Hours between changes</source>
+        <translation>Stunden zwischen den Wechseln</translation>
+    </message>
+    <message>
+        <source>Icon in the notification area</source>
+        <translation>Symbol im Infobereich</translation>
+    </message>
+    <message>
+        <source>Colour influence</source>
+        <translation>Farbwirkung</translation>
+    </message>
+    <message>
+        <source>Shows or hides the colour and monitor options.</source>
+        <translation>Blendet die Farb- und Monitoroptionen ein oder aus.</translation>
+    </message>
+    <message>
+        <source>Stores the options and returns to the packs.</source>
+        <translation>Speichert die Optionen und kehrt zu den Paketen zurück.</translation>
+    </message>
+    <message>
+        <source>Puts the stored options back and returns to the packs.</source>
+        <translation>Stellt die gespeicherten Optionen wieder her und kehrt zu den Paketen zurück.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayToolTip</name>
+    <message>
+        <source>within a minute</source>
+        <translation>innerhalb einer Minute</translation>
+    </message>
+    <message>
+        <source>today at %1</source>
+        <translation>heute um %1</translation>
+    </message>
+    <message>
+        <source>tomorrow at %1</source>
+        <translation>morgen um %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 um %2</translation>
+    </message>
+    <message>
+        <source>Picture: %1</source>
+        <translation>Bild: %1</translation>
+    </message>
+    <message>
+        <source>Next change: %1</source>
+        <translation>Nächster Wechsel: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Usage</name>
+    <message>
+        <source>Usage: tintwall [/startup | /install | --help | --version]
 
 Keeps changing the desktop wallpaper to expositions composed around the pictures of the
 installed art packs, from a window and an icon in the notification area.
@@ -539,7 +539,7 @@ installed art packs, from a window and an icon in the notification area.
 Only the first argument counts. Without a display, one exposition is composed, written
 and set as the wallpaper where possible. Control a running program with tintwallctl.
 </source>
-            <translation>Aufruf: tintwall [/startup | /install | --help | --version]
+        <translation>Aufruf: tintwall [/startup | /install | --help | --version]
 
 Wechselt das Hintergrundbild des Desktops immer wieder gegen Kompositionen rund um die
 Bilder der installierten Kunstpakete – gesteuert über ein Fenster und ein Symbol im Infobereich.
@@ -552,6 +552,6 @@ Bilder der installierten Kunstpakete – gesteuert über ein Fenster und ein Sym
 Nur das erste Argument zählt. Ohne Bildschirm wird eine Komposition erstellt, gespeichert
 und, wo möglich, als Hintergrundbild gesetzt. Ein laufendes Programm steuert tintwallctl.
 </translation>
-        </message>
-    </context>
+    </message>
+</context>
 </TS>

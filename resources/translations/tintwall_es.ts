@@ -1,532 +1,532 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
-    <context>
-        <name>TAboutPage</name>
-        <message>
-            <source>Tintwall dresses your desktop in art that changes with the day. Each picture comes from a pack and is set on a background whose colours are composed for it: energetic, neutral or relaxing, darker or brighter, softer or deeper. Let Tintwall change the desktop on its own every few hours, or step through the pictures yourself from the Packs page or from the icon in the notification area. The art page tells where more packs come from.</source>
-            <translation>Tintwall viste tu escritorio con arte que cambia con el día. Cada imagen procede de un paquete y se coloca sobre un fondo cuyos colores se componen para ella: enérgicos, neutros o relajantes, más oscuros o más claros, más suaves o más intensos. Deja que Tintwall cambie el escritorio por sí solo cada pocas horas, o recorre tú mismo las imágenes desde la página Paquetes o desde el icono del área de notificación. La página de arte indica de dónde obtener más paquetes.</translation>
-        </message>
-        <message>
-            <source>Tintwall's pages, installed with it</source>
-            <translation>Las páginas de Tintwall, instaladas con él</translation>
-        </message>
-        <message>
-            <source>Featured Link!</source>
-            <translation>¡Enlace destacado!</translation>
-        </message>
-    </context>
-    <context>
-        <name>TApplication</name>
-        <message>
-            <source>An unknown error occurred.</source>
-            <translation>Se ha producido un error desconocido.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TMessageBoxDialogs</name>
-        <message>
-            <source>Are you sure you want to exit the application?</source>
-            <translation>¿Seguro que quieres salir de la aplicación?</translation>
-        </message>
-        <message>
-            <source>Problem</source>
-            <translation>Problema</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to remove the pack "%1"?
+<context>
+    <name>TAboutPage</name>
+    <message>
+        <source>Tintwall dresses your desktop in art that changes with the day. Each picture comes from a pack and is set on a background whose colours are composed for it: energetic, neutral or relaxing, darker or brighter, softer or deeper. Let Tintwall change the desktop on its own every few hours, or step through the pictures yourself from the Packs page or from the icon in the notification area. The art page tells where more packs come from.</source>
+        <translation>Tintwall viste tu escritorio con arte que cambia con el día. Cada imagen procede de un paquete y se coloca sobre un fondo cuyos colores se componen para ella: enérgicos, neutros o relajantes, más oscuros o más claros, más suaves o más intensos. Deja que Tintwall cambie el escritorio por sí solo cada pocas horas, o recorre tú mismo las imágenes desde la página Paquetes o desde el icono del área de notificación. La página de arte indica de dónde obtener más paquetes.</translation>
+    </message>
+    <message>
+        <source>Tintwall&apos;s pages, installed with it</source>
+        <translation>Las páginas de Tintwall, instaladas con él</translation>
+    </message>
+    <message>
+        <source>Featured Link!</source>
+        <translation>¡Enlace destacado!</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Se ha producido un error desconocido.</translation>
+    </message>
+</context>
+<context>
+    <name>TMessageBoxDialogs</name>
+    <message>
+        <source>Are you sure you want to exit the application?</source>
+        <translation>¿Seguro que quieres salir de la aplicación?</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the pack &quot;%1&quot;?
 
 Its file %2 is deleted.</source>
-            <translation>¿Seguro que quieres quitar el paquete «%1»?
+        <translation>¿Seguro que quieres quitar el paquete «%1»?
 
 Se borrará su archivo %2.</translation>
-        </message>
-        <message>
-            <source>Confirmation</source>
-            <translation>Confirmación</translation>
-        </message>
-        <message>
-            <source>Install a new pack...</source>
-            <translation>Instalar un paquete nuevo…</translation>
-        </message>
-        <message>
-            <source>Packs (*.zip *.ZIP)</source>
-            <translation>Paquetes (*.zip *.ZIP)</translation>
-        </message>
-        <message>
-            <source>All files (*)</source>
-            <translation>Todos los archivos (*)</translation>
-        </message>
-        <message>
-            <source>Make a pack from a folder</source>
-            <translation>Crear un paquete a partir de una carpeta</translation>
-        </message>
-        <message>
-            <source>Make a pack</source>
-            <translation>Crear un paquete</translation>
-        </message>
-        <message>
-            <source>The new pack's name:</source>
-            <translation>Nombre del paquete nuevo:</translation>
-        </message>
-    </context>
-    <context>
-        <name>TOptionsPage</name>
-        <message>
-            <source>The lock screen shows the primary monitor's exposition too.</source>
-            <translation>La pantalla de bloqueo también muestra la composición del monitor principal.</translation>
-        </message>
-        <message>
-            <source>This desktop's lock screen has no picture of its own to set: GNOME and Cinnamon show the desktop background there, others none.</source>
-            <translation>La pantalla de bloqueo de este escritorio no tiene una imagen propia que establecer: GNOME y Cinnamon muestran allí el fondo del escritorio, los demás ninguno.</translation>
-        </message>
-        <message>
-            <source>&amp;More &gt;</source>
-            <translation>&amp;Más &gt;</translation>
-        </message>
-        <message>
-            <source>&amp;Apply</source>
-            <translation>&amp;Aplicar</translation>
-        </message>
-        <message>
-            <source>&amp;Cancel</source>
-            <translation>&amp;Cancelar</translation>
-        </message>
-        <message>
-            <source>Enable the Tintwall™ technology</source>
-            <translation>Activar la tecnología Tintwall™</translation>
-        </message>
-        <message>
-            <source>Automatically change my desktop every</source>
-            <translation>Cambiar automáticamente mi escritorio cada</translation>
-        </message>
-        <message>
-            <source>hour with</source>
-            <translation>horas, con</translation>
-        </message>
-        <message>
-            <source>no icon</source>
-            <translation>ningún icono</translation>
-        </message>
-        <message>
-            <source>a small icon</source>
-            <translation>una imagen pequeña</translation>
-        </message>
-        <message>
-            <source>a small clock</source>
-            <translation>un reloj pequeño</translation>
-        </message>
-        <message>
-            <source>in the notification area</source>
-            <translation>en el área de notificación</translation>
-        </message>
-        <message>
-            <source>Set up the picture size and orientation</source>
-            <translation>Ajustar el tamaño y la posición de la imagen</translation>
-        </message>
-        <message>
-            <source>Orientation</source>
-            <translation>Posición</translation>
-        </message>
-        <message>
-            <source>Size</source>
-            <translation>Tamaño</translation>
-        </message>
-        <message>
-            <source>Centered</source>
-            <translation>Centrada</translation>
-        </message>
-        <message>
-            <source>Bottom-right</source>
-            <translation>Abajo a la derecha</translation>
-        </message>
-        <message>
-            <source>Both</source>
-            <translation>Ambas</translation>
-        </message>
-        <message>
-            <source>Smaller</source>
-            <translation>Más pequeño</translation>
-        </message>
-        <message>
-            <source>Optimal</source>
-            <translation>Ideal</translation>
-        </message>
-        <message>
-            <source>Larger</source>
-            <translation>Más grande</translation>
-        </message>
-        <message>
-            <source>Set up the core components of color that directly affect your sense and mind</source>
-            <translation>Ajustar los componentes del color que influyen directamente en los sentidos y el ánimo</translation>
-        </message>
-        <message>
-            <source>Influence</source>
-            <translation>Efecto</translation>
-        </message>
-        <message>
-            <source>Lightness</source>
-            <translation>Luminosidad</translation>
-        </message>
-        <message>
-            <source>Saturation</source>
-            <translation>Saturación</translation>
-        </message>
-        <message>
-            <source>Energetic</source>
-            <translation>Enérgico</translation>
-        </message>
-        <message>
-            <source>Neutral</source>
-            <translation>Neutro</translation>
-        </message>
-        <message>
-            <source>Relaxing</source>
-            <translation>Relajante</translation>
-        </message>
-        <message>
-            <source>Darker</source>
-            <translation>Más oscura</translation>
-        </message>
-        <message>
-            <source>Brighter</source>
-            <translation>Más clara</translation>
-        </message>
-        <message>
-            <source>Softer</source>
-            <translation>Más suave</translation>
-        </message>
-        <message>
-            <source>Deeper</source>
-            <translation>Más intensa</translation>
-        </message>
-        <message>
-            <source>Fluctuate</source>
-            <translation>Variable</translation>
-        </message>
-        <message>
-            <source>Monitors</source>
-            <translation>Monitores</translation>
-        </message>
-        <message>
-            <source>Primary only</source>
-            <translation>Solo el principal</translation>
-        </message>
-        <message>
-            <source>Each its own picture</source>
-            <translation>Cada uno con su imagen</translation>
-        </message>
-        <message>
-            <source>All the same picture</source>
-            <translation>Todos la misma imagen</translation>
-        </message>
-        <message>
-            <source>Lock screen too</source>
-            <translation>También la pantalla de bloqueo</translation>
-        </message>
-        <message>
-            <source>&lt; &amp;Simple</source>
-            <translation>&lt; &amp;Menos</translation>
-        </message>
-    </context>
-    <context>
-        <name>TTWMF</name>
-        <message>
-            <source>Packs</source>
-            <translation>Paquetes</translation>
-        </message>
-        <message>
-            <source>&lt; &amp;Back</source>
-            <translation>&lt; &amp;Anterior</translation>
-        </message>
-        <message>
-            <source>&amp;Next &gt;</source>
-            <translation>&amp;Siguiente &gt;</translation>
-        </message>
-        <message>
-            <source>&amp;More packs!</source>
-            <translation>&amp;Más paquetes</translation>
-        </message>
-        <message>
-            <source>&amp;Refresh!</source>
-            <translation>&amp;Renovar</translation>
-        </message>
-        <message>
-            <source>Options</source>
-            <translation>Opciones</translation>
-        </message>
-        <message>
-            <source>About</source>
-            <translation>Acerca de</translation>
-        </message>
-        <message>
-            <source>&amp;Tutorial</source>
-            <translation>&amp;Tutorial</translation>
-        </message>
-        <message>
-            <source>Re&amp;fresh!</source>
-            <translation>&amp;Renovar</translation>
-        </message>
-        <message>
-            <source>&amp;Random!</source>
-            <translation>Al a&amp;zar</translation>
-        </message>
-        <message>
-            <source>&amp;Get more packs!</source>
-            <translation>&amp;Conseguir más paquetes</translation>
-        </message>
-        <message>
-            <source>&amp;Install...</source>
-            <translation>&amp;Instalar…</translation>
-        </message>
-        <message>
-            <source>&amp;Remove</source>
-            <translation>&amp;Quitar</translation>
-        </message>
-        <message>
-            <source>&amp;Settings...</source>
-            <translation>&amp;Configuración…</translation>
-        </message>
-        <message>
-            <source>&amp;Art...</source>
-            <translation>Ar&amp;te…</translation>
-        </message>
-        <message>
-            <source>&amp;Exit</source>
-            <translation>Sa&amp;lir</translation>
-        </message>
-        <message>
-            <source>&amp;More packs!..</source>
-            <translation>&amp;Más paquetes…</translation>
-        </message>
-        <message>
-            <source>an unknown error ended the making</source>
-            <translation>un error desconocido interrumpió la creación</translation>
-        </message>
-        <message>
-            <source>Get more packs!</source>
-            <translation>¡Consigue más paquetes!</translation>
-        </message>
-        <message>
-            <source>Make a pack from a &amp;folder…</source>
-            <translation>Crear un paquete a partir de una &amp;carpeta…</translation>
-        </message>
-        <message>
-            <source>The pack could not be installed into the folder %1.</source>
-            <translation>No se pudo instalar el paquete en la carpeta %1.</translation>
-        </message>
-        <message>
-            <source>the files dropped</source>
-            <translation>los archivos soltados</translation>
-        </message>
-        <message>
-            <source>No pack was made from %1: %2.</source>
-            <translation>No se creó ningún paquete a partir de %1: %2.</translation>
-        </message>
-        <message>
-            <source>The pack "%1" was made from %2 without these files:</source>
-            <translation>El paquete «%1» se creó a partir de %2 sin estos archivos:</translation>
-        </message>
-        <message>
-            <source>%1 is larger than 1 GiB, the largest art pack Tintwall installs.</source>
-            <translation>%1 ocupa más de 1 GiB, el tamaño máximo de paquete de arte que instala Tintwall.</translation>
-        </message>
-        <message>
-            <source>it is not a zip archive</source>
-            <translation>no es un archivo zip</translation>
-        </message>
-        <message>
-            <source>it cannot be read: %1</source>
-            <translation>no se puede leer: %1</translation>
-        </message>
-        <message>
-            <source>it is not a zip archive with a [Pack] description in its comment</source>
-            <translation>no es un archivo zip con una descripción [Pack] en su comentario</translation>
-        </message>
-        <message>
-            <source>it holds no pictures (.jpg, .emf or .wmf entries)</source>
-            <translation>no contiene imágenes (entradas .jpg, .emf o .wmf)</translation>
-        </message>
-        <message>
-            <source>its [Pack] description has no Name</source>
-            <translation>su descripción [Pack] no tiene Name</translation>
-        </message>
-        <message>
-            <source>'%1' is not a valid art pack: %2.</source>
-            <translation>«%1» no es un paquete de arte válido: %2.</translation>
-        </message>
-        <message numerus="yes">
-            <source>%1 packs installed</source>
-            <comment>the Packs page's status</comment>
-            <translation>
-                <numerusform>%n paquete instalado</numerusform>
-                <numerusform>%n paquetes instalados</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Get more art packs from our web-site!</source>
-            <translation>¡Consigue más paquetes de arte en nuestra web!</translation>
-        </message>
-        <message>
-            <source>'%1' in '%2'</source>
-            <translation>«%1» en «%2»</translation>
-        </message>
-        <message>
-            <source>%1 cannot be read: %2</source>
-            <translation>%1 no se puede leer: %2</translation>
-        </message>
-        <message>
-            <source>The pack file %1 could not be removed.</source>
-            <translation>No se pudo quitar el archivo del paquete %1.</translation>
-        </message>
-        <message>
-            <source>Re&amp;store the sampler pack</source>
-            <translation>R&amp;estaurar el paquete de muestra</translation>
-        </message>
-        <message>
-            <source>Restore the sampler pack</source>
-            <translation>Restaurar el paquete de muestra</translation>
-        </message>
-        <message>
-            <source>The sampler pack could not be written to %1.</source>
-            <translation>No se pudo escribir el paquete de muestra en %1.</translation>
-        </message>
-        <message>
-            <source>The link could not be opened: no program to open it was found (a web browser or a mail program). Its address, to copy into one:
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>Install a new pack...</source>
+        <translation>Instalar un paquete nuevo…</translation>
+    </message>
+    <message>
+        <source>Packs (*.zip *.ZIP)</source>
+        <translation>Paquetes (*.zip *.ZIP)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Make a pack from a folder</source>
+        <translation>Crear un paquete a partir de una carpeta</translation>
+    </message>
+    <message>
+        <source>Make a pack</source>
+        <translation>Crear un paquete</translation>
+    </message>
+    <message>
+        <source>The new pack&apos;s name:</source>
+        <translation>Nombre del paquete nuevo:</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsPage</name>
+    <message>
+        <source>The lock screen shows the primary monitor&apos;s exposition too.</source>
+        <translation>La pantalla de bloqueo también muestra la composición del monitor principal.</translation>
+    </message>
+    <message>
+        <source>This desktop&apos;s lock screen has no picture of its own to set: GNOME and Cinnamon show the desktop background there, others none.</source>
+        <translation>La pantalla de bloqueo de este escritorio no tiene una imagen propia que establecer: GNOME y Cinnamon muestran allí el fondo del escritorio, los demás ninguno.</translation>
+    </message>
+    <message>
+        <source>&amp;More &gt;</source>
+        <translation>&amp;Más &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Enable the Tintwall™ technology</source>
+        <translation>Activar la tecnología Tintwall™</translation>
+    </message>
+    <message>
+        <source>Automatically change my desktop every</source>
+        <translation>Cambiar automáticamente mi escritorio cada</translation>
+    </message>
+    <message>
+        <source>hour with</source>
+        <translation>horas, con</translation>
+    </message>
+    <message>
+        <source>no icon</source>
+        <translation>ningún icono</translation>
+    </message>
+    <message>
+        <source>a small icon</source>
+        <translation>una imagen pequeña</translation>
+    </message>
+    <message>
+        <source>a small clock</source>
+        <translation>un reloj pequeño</translation>
+    </message>
+    <message>
+        <source>in the notification area</source>
+        <translation>en el área de notificación</translation>
+    </message>
+    <message>
+        <source>Set up the picture size and orientation</source>
+        <translation>Ajustar el tamaño y la posición de la imagen</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Centered</source>
+        <translation>Centrada</translation>
+    </message>
+    <message>
+        <source>Bottom-right</source>
+        <translation>Abajo a la derecha</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Ambas</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Más pequeño</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Ideal</translation>
+    </message>
+    <message>
+        <source>Larger</source>
+        <translation>Más grande</translation>
+    </message>
+    <message>
+        <source>Set up the core components of color that directly affect your sense and mind</source>
+        <translation>Ajustar los componentes del color que influyen directamente en los sentidos y el ánimo</translation>
+    </message>
+    <message>
+        <source>Influence</source>
+        <translation>Efecto</translation>
+    </message>
+    <message>
+        <source>Lightness</source>
+        <translation>Luminosidad</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>Energetic</source>
+        <translation>Enérgico</translation>
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation>Neutro</translation>
+    </message>
+    <message>
+        <source>Relaxing</source>
+        <translation>Relajante</translation>
+    </message>
+    <message>
+        <source>Darker</source>
+        <translation>Más oscura</translation>
+    </message>
+    <message>
+        <source>Brighter</source>
+        <translation>Más clara</translation>
+    </message>
+    <message>
+        <source>Softer</source>
+        <translation>Más suave</translation>
+    </message>
+    <message>
+        <source>Deeper</source>
+        <translation>Más intensa</translation>
+    </message>
+    <message>
+        <source>Fluctuate</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Monitors</source>
+        <translation>Monitores</translation>
+    </message>
+    <message>
+        <source>Primary only</source>
+        <translation>Solo el principal</translation>
+    </message>
+    <message>
+        <source>Each its own picture</source>
+        <translation>Cada uno con su imagen</translation>
+    </message>
+    <message>
+        <source>All the same picture</source>
+        <translation>Todos la misma imagen</translation>
+    </message>
+    <message>
+        <source>Lock screen too</source>
+        <translation>También la pantalla de bloqueo</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Simple</source>
+        <translation>&lt; &amp;Menos</translation>
+    </message>
+</context>
+<context>
+    <name>TTWMF</name>
+    <message>
+        <source>Packs</source>
+        <translation>Paquetes</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; &amp;Anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <translation>&amp;Siguiente &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;More packs!</source>
+        <translation>&amp;Más paquetes</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh!</source>
+        <translation>&amp;Renovar</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>&amp;Tutorial</source>
+        <translation>&amp;Tutorial</translation>
+    </message>
+    <message>
+        <source>Re&amp;fresh!</source>
+        <translation>&amp;Renovar</translation>
+    </message>
+    <message>
+        <source>&amp;Random!</source>
+        <translation>Al a&amp;zar</translation>
+    </message>
+    <message>
+        <source>&amp;Get more packs!</source>
+        <translation>&amp;Conseguir más paquetes</translation>
+    </message>
+    <message>
+        <source>&amp;Install...</source>
+        <translation>&amp;Instalar…</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>&amp;Settings...</source>
+        <translation>&amp;Configuración…</translation>
+    </message>
+    <message>
+        <source>&amp;Art...</source>
+        <translation>Ar&amp;te…</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>Sa&amp;lir</translation>
+    </message>
+    <message>
+        <source>&amp;More packs!..</source>
+        <translation>&amp;Más paquetes…</translation>
+    </message>
+    <message>
+        <source>an unknown error ended the making</source>
+        <translation>un error desconocido interrumpió la creación</translation>
+    </message>
+    <message>
+        <source>Get more packs!</source>
+        <translation>¡Consigue más paquetes!</translation>
+    </message>
+    <message>
+        <source>Make a pack from a &amp;folder…</source>
+        <translation>Crear un paquete a partir de una &amp;carpeta…</translation>
+    </message>
+    <message>
+        <source>The pack could not be installed into the folder %1.</source>
+        <translation>No se pudo instalar el paquete en la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>the files dropped</source>
+        <translation>los archivos soltados</translation>
+    </message>
+    <message>
+        <source>No pack was made from %1: %2.</source>
+        <translation>No se creó ningún paquete a partir de %1: %2.</translation>
+    </message>
+    <message>
+        <source>The pack &quot;%1&quot; was made from %2 without these files:</source>
+        <translation>El paquete «%1» se creó a partir de %2 sin estos archivos:</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 GiB, the largest art pack Tintwall installs.</source>
+        <translation>%1 ocupa más de 1 GiB, el tamaño máximo de paquete de arte que instala Tintwall.</translation>
+    </message>
+    <message>
+        <source>it is not a zip archive</source>
+        <translation>no es un archivo zip</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>it is not a zip archive with a [Pack] description in its comment</source>
+        <translation>no es un archivo zip con una descripción [Pack] en su comentario</translation>
+    </message>
+    <message>
+        <source>it holds no pictures (.jpg, .emf or .wmf entries)</source>
+        <translation>no contiene imágenes (entradas .jpg, .emf o .wmf)</translation>
+    </message>
+    <message>
+        <source>its [Pack] description has no Name</source>
+        <translation>su descripción [Pack] no tiene Name</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid art pack: %2.</source>
+        <translation>«%1» no es un paquete de arte válido: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 packs installed</source>
+        <comment>the Packs page&apos;s status</comment>
+        <translation>
+            <numerusform>%n paquete instalado</numerusform>
+            <numerusform>%n paquetes instalados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Get more art packs from our web-site!</source>
+        <translation>¡Consigue más paquetes de arte en nuestra web!</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in &apos;%2&apos;</source>
+        <translation>«%1» en «%2»</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>The pack file %1 could not be removed.</source>
+        <translation>No se pudo quitar el archivo del paquete %1.</translation>
+    </message>
+    <message>
+        <source>Re&amp;store the sampler pack</source>
+        <translation>R&amp;estaurar el paquete de muestra</translation>
+    </message>
+    <message>
+        <source>Restore the sampler pack</source>
+        <translation>Restaurar el paquete de muestra</translation>
+    </message>
+    <message>
+        <source>The sampler pack could not be written to %1.</source>
+        <translation>No se pudo escribir el paquete de muestra en %1.</translation>
+    </message>
+    <message>
+        <source>The link could not be opened: no program to open it was found (a web browser or a mail program). Its address, to copy into one:
 
 %1</source>
-            <translation>No se pudo abrir el enlace: no se encontró ningún programa para abrirlo (un navegador web o un programa de correo). Su dirección, para copiarla en uno:
+        <translation>No se pudo abrir el enlace: no se encontró ningún programa para abrirlo (un navegador web o un programa de correo). Su dirección, para copiarla en uno:
 
 %1</translation>
-        </message>
-        <message>
-            <source>%1 of %2</source>
-            <translation>%1 de %2</translation>
-        </message>
-        <message numerus="yes">
-            <source>and %n more</source>
-            <comment>files left out</comment>
-            <translation>
-                <numerusform>y %n más</numerusform>
-                <numerusform>y %n más</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Installed packs</source>
-            <translation>Paquetes instalados</translation>
-        </message>
-        <message>
-            <source>Select a pack to preview its pictures; its context menu installs, makes and removes packs, and Delete removes the selected one.</source>
-            <translation>Selecciona un paquete para ver sus imágenes; el menú contextual instala, crea y quita paquetes, y Supr quita el seleccionado.</translation>
-        </message>
-        <message>
-            <source>Progress</source>
-            <translation>Progreso</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>Estado</translation>
-        </message>
-        <message>
-            <source>Picture number</source>
-            <translation>Número de imagen</translation>
-        </message>
-        <message>
-            <source>Shows the pack's previous picture.</source>
-            <translation>Muestra la imagen anterior del paquete.</translation>
-        </message>
-        <message>
-            <source>Shows the pack's next picture.</source>
-            <translation>Muestra la imagen siguiente del paquete.</translation>
-        </message>
-        <message>
-            <source>Composes the shown picture and puts it on the desktop.</source>
-            <translation>Compone la imagen mostrada y la pone en el escritorio.</translation>
-        </message>
-        <message>
-            <source>Opens the art page, which tells where more packs come from.</source>
-            <translation>Abre la página de arte, que indica de dónde obtener más paquetes.</translation>
-        </message>
-        <message>
-            <source>Opens the help page in the browser.</source>
-            <translation>Abre la página de ayuda en el navegador.</translation>
-        </message>
-        <message>
-            <source>Opens the pages in the browser.</source>
-            <translation>Abre las páginas en el navegador.</translation>
-        </message>
-        <message>
-            <source>Writes a mail to the maker.</source>
-            <translation>Escribe un correo al fabricante.</translation>
-        </message>
-        <message>
-            <source>About Tintwall</source>
-            <translation>Acerca de Tintwall</translation>
-        </message>
-        <message>
-            <source>About the featured link</source>
-            <translation>Acerca del enlace destacado</translation>
-        </message>
-        <message>
-            <source>Picture of the featured link</source>
-            <translation>Imagen del enlace destacado</translation>
-        </message>
-        <message>
-            <source>Hours between changes</source>
-            <translation>Horas entre cambios</translation>
-        </message>
-        <message>
-            <source>Icon in the notification area</source>
-            <translation>Icono del área de notificación</translation>
-        </message>
-        <message>
-            <source>Colour influence</source>
-            <translation>Efecto del color</translation>
-        </message>
-        <message>
-            <source>Shows or hides the colour and monitor options.</source>
-            <translation>Muestra u oculta las opciones de color y de monitor.</translation>
-        </message>
-        <message>
-            <source>Stores the options and returns to the packs.</source>
-            <translation>Guarda las opciones y vuelve a los paquetes.</translation>
-        </message>
-        <message>
-            <source>Puts the stored options back and returns to the packs.</source>
-            <translation>Restablece las opciones guardadas y vuelve a los paquetes.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TrayToolTip</name>
-        <message>
-            <source>within a minute</source>
-            <translation>en menos de un minuto</translation>
-        </message>
-        <message>
-            <source>today at %1</source>
-            <translation>hoy a las %1</translation>
-        </message>
-        <message>
-            <source>tomorrow at %1</source>
-            <translation>mañana a las %1</translation>
-        </message>
-        <message>
-            <source>%1 at %2</source>
-            <translation>%1 a las %2</translation>
-        </message>
-        <message>
-            <source>Picture: %1</source>
-            <translation>Imagen: %1</translation>
-        </message>
-        <message>
-            <source>Next change: %1</source>
-            <translation>Próximo cambio: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>Usage</name>
-        <message>
-            <source>Usage: tintwall [/startup | /install | --help | --version]
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <comment>files left out</comment>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Installed packs</source>
+        <translation>Paquetes instalados</translation>
+    </message>
+    <message>
+        <source>Select a pack to preview its pictures; its context menu installs, makes and removes packs, and Delete removes the selected one.</source>
+        <translation>Selecciona un paquete para ver sus imágenes; el menú contextual instala, crea y quita paquetes, y Supr quita el seleccionado.</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Picture number</source>
+        <translation>Número de imagen</translation>
+    </message>
+    <message>
+        <source>Shows the pack&apos;s previous picture.</source>
+        <translation>Muestra la imagen anterior del paquete.</translation>
+    </message>
+    <message>
+        <source>Shows the pack&apos;s next picture.</source>
+        <translation>Muestra la imagen siguiente del paquete.</translation>
+    </message>
+    <message>
+        <source>Composes the shown picture and puts it on the desktop.</source>
+        <translation>Compone la imagen mostrada y la pone en el escritorio.</translation>
+    </message>
+    <message>
+        <source>Opens the art page, which tells where more packs come from.</source>
+        <translation>Abre la página de arte, que indica de dónde obtener más paquetes.</translation>
+    </message>
+    <message>
+        <source>Opens the help page in the browser.</source>
+        <translation>Abre la página de ayuda en el navegador.</translation>
+    </message>
+    <message>
+        <source>Opens the pages in the browser.</source>
+        <translation>Abre las páginas en el navegador.</translation>
+    </message>
+    <message>
+        <source>Writes a mail to the maker.</source>
+        <translation>Escribe un correo al fabricante.</translation>
+    </message>
+    <message>
+        <source>About Tintwall</source>
+        <translation>Acerca de Tintwall</translation>
+    </message>
+    <message>
+        <source>About the featured link</source>
+        <translation>Acerca del enlace destacado</translation>
+    </message>
+    <message>
+        <source>Picture of the featured link</source>
+        <translation>Imagen del enlace destacado</translation>
+    </message>
+    <message>
+        <source>Hours between changes</source>
+        <translation>Horas entre cambios</translation>
+    </message>
+    <message>
+        <source>Icon in the notification area</source>
+        <translation>Icono del área de notificación</translation>
+    </message>
+    <message>
+        <source>Colour influence</source>
+        <translation>Efecto del color</translation>
+    </message>
+    <message>
+        <source>Shows or hides the colour and monitor options.</source>
+        <translation>Muestra u oculta las opciones de color y de monitor.</translation>
+    </message>
+    <message>
+        <source>Stores the options and returns to the packs.</source>
+        <translation>Guarda las opciones y vuelve a los paquetes.</translation>
+    </message>
+    <message>
+        <source>Puts the stored options back and returns to the packs.</source>
+        <translation>Restablece las opciones guardadas y vuelve a los paquetes.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayToolTip</name>
+    <message>
+        <source>within a minute</source>
+        <translation>en menos de un minuto</translation>
+    </message>
+    <message>
+        <source>today at %1</source>
+        <translation>hoy a las %1</translation>
+    </message>
+    <message>
+        <source>tomorrow at %1</source>
+        <translation>mañana a las %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 a las %2</translation>
+    </message>
+    <message>
+        <source>Picture: %1</source>
+        <translation>Imagen: %1</translation>
+    </message>
+    <message>
+        <source>Next change: %1</source>
+        <translation>Próximo cambio: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Usage</name>
+    <message>
+        <source>Usage: tintwall [/startup | /install | --help | --version]
 
 Keeps changing the desktop wallpaper to expositions composed around the pictures of the
 installed art packs, from a window and an icon in the notification area.
@@ -539,7 +539,7 @@ installed art packs, from a window and an icon in the notification area.
 Only the first argument counts. Without a display, one exposition is composed, written
 and set as the wallpaper where possible. Control a running program with tintwallctl.
 </source>
-            <translation>Uso: tintwall [/startup | /install | --help | --version]
+        <translation>Uso: tintwall [/startup | /install | --help | --version]
 
 Cambia una y otra vez el fondo del escritorio por composiciones creadas en torno a las
 imágenes de los paquetes de arte instalados, desde una ventana y un icono del área de notificación.
@@ -552,6 +552,6 @@ imágenes de los paquetes de arte instalados, desde una ventana y un icono del �
 Solo cuenta el primer argumento. Sin pantalla, se compone una imagen, se guarda y, si es
 posible, se establece como fondo. Controla un programa en marcha con tintwallctl.
 </translation>
-        </message>
-    </context>
+    </message>
+</context>
 </TS>

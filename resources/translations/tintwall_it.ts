@@ -1,532 +1,532 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
-    <context>
-        <name>TAboutPage</name>
-        <message>
-            <source>Tintwall dresses your desktop in art that changes with the day. Each picture comes from a pack and is set on a background whose colours are composed for it: energetic, neutral or relaxing, darker or brighter, softer or deeper. Let Tintwall change the desktop on its own every few hours, or step through the pictures yourself from the Packs page or from the icon in the notification area. The art page tells where more packs come from.</source>
-            <translation>Tintwall veste il desktop di opere d’arte che cambiano con il giorno. Ogni immagine proviene da un pacchetto ed è posta su uno sfondo i cui colori sono composti apposta per lei: energici, neutri o rilassanti, più scuri o più chiari, più tenui o più intensi. Lascia che Tintwall cambi il desktop da solo ogni qualche ora, oppure sfoglia tu le immagini dalla pagina Pacchetti o dall’icona nell’area di notifica. La pagina dell’arte spiega dove trovare altri pacchetti.</translation>
-        </message>
-        <message>
-            <source>Tintwall's pages, installed with it</source>
-            <translation>Le pagine di Tintwall, installate con esso</translation>
-        </message>
-        <message>
-            <source>Featured Link!</source>
-            <translation>Link in evidenza!</translation>
-        </message>
-    </context>
-    <context>
-        <name>TApplication</name>
-        <message>
-            <source>An unknown error occurred.</source>
-            <translation>Si è verificato un errore sconosciuto.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TMessageBoxDialogs</name>
-        <message>
-            <source>Are you sure you want to exit the application?</source>
-            <translation>Vuoi davvero uscire dall’applicazione?</translation>
-        </message>
-        <message>
-            <source>Problem</source>
-            <translation>Problema</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to remove the pack "%1"?
+<context>
+    <name>TAboutPage</name>
+    <message>
+        <source>Tintwall dresses your desktop in art that changes with the day. Each picture comes from a pack and is set on a background whose colours are composed for it: energetic, neutral or relaxing, darker or brighter, softer or deeper. Let Tintwall change the desktop on its own every few hours, or step through the pictures yourself from the Packs page or from the icon in the notification area. The art page tells where more packs come from.</source>
+        <translation>Tintwall veste il desktop di opere d’arte che cambiano con il giorno. Ogni immagine proviene da un pacchetto ed è posta su uno sfondo i cui colori sono composti apposta per lei: energici, neutri o rilassanti, più scuri o più chiari, più tenui o più intensi. Lascia che Tintwall cambi il desktop da solo ogni qualche ora, oppure sfoglia tu le immagini dalla pagina Pacchetti o dall’icona nell’area di notifica. La pagina dell’arte spiega dove trovare altri pacchetti.</translation>
+    </message>
+    <message>
+        <source>Tintwall&apos;s pages, installed with it</source>
+        <translation>Le pagine di Tintwall, installate con esso</translation>
+    </message>
+    <message>
+        <source>Featured Link!</source>
+        <translation>Link in evidenza!</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Si è verificato un errore sconosciuto.</translation>
+    </message>
+</context>
+<context>
+    <name>TMessageBoxDialogs</name>
+    <message>
+        <source>Are you sure you want to exit the application?</source>
+        <translation>Vuoi davvero uscire dall’applicazione?</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the pack &quot;%1&quot;?
 
 Its file %2 is deleted.</source>
-            <translation>Vuoi davvero rimuovere il pacchetto «%1»?
+        <translation>Vuoi davvero rimuovere il pacchetto «%1»?
 
 Il suo file %2 verrà eliminato.</translation>
-        </message>
-        <message>
-            <source>Confirmation</source>
-            <translation>Conferma</translation>
-        </message>
-        <message>
-            <source>Install a new pack...</source>
-            <translation>Installa un nuovo pacchetto…</translation>
-        </message>
-        <message>
-            <source>Packs (*.zip *.ZIP)</source>
-            <translation>Pacchetti (*.zip *.ZIP)</translation>
-        </message>
-        <message>
-            <source>All files (*)</source>
-            <translation>Tutti i file (*)</translation>
-        </message>
-        <message>
-            <source>Make a pack from a folder</source>
-            <translation>Crea un pacchetto da una cartella</translation>
-        </message>
-        <message>
-            <source>Make a pack</source>
-            <translation>Crea un pacchetto</translation>
-        </message>
-        <message>
-            <source>The new pack's name:</source>
-            <translation>Nome del nuovo pacchetto:</translation>
-        </message>
-    </context>
-    <context>
-        <name>TOptionsPage</name>
-        <message>
-            <source>The lock screen shows the primary monitor's exposition too.</source>
-            <translation>Anche la schermata di blocco mostra la composizione del monitor principale.</translation>
-        </message>
-        <message>
-            <source>This desktop's lock screen has no picture of its own to set: GNOME and Cinnamon show the desktop background there, others none.</source>
-            <translation>La schermata di blocco di questo desktop non ha un’immagine propria da impostare: GNOME e Cinnamon vi mostrano lo sfondo del desktop, gli altri nessuno.</translation>
-        </message>
-        <message>
-            <source>&amp;More &gt;</source>
-            <translation>A&amp;ltro &gt;</translation>
-        </message>
-        <message>
-            <source>&amp;Apply</source>
-            <translation>&amp;Applica</translation>
-        </message>
-        <message>
-            <source>&amp;Cancel</source>
-            <translation>A&amp;nnulla</translation>
-        </message>
-        <message>
-            <source>Enable the Tintwall™ technology</source>
-            <translation>Attiva la tecnologia Tintwall™</translation>
-        </message>
-        <message>
-            <source>Automatically change my desktop every</source>
-            <translation>Cambia automaticamente il desktop ogni</translation>
-        </message>
-        <message>
-            <source>hour with</source>
-            <translation>ore, con</translation>
-        </message>
-        <message>
-            <source>no icon</source>
-            <translation>nessuna icona</translation>
-        </message>
-        <message>
-            <source>a small icon</source>
-            <translation>una piccola immagine</translation>
-        </message>
-        <message>
-            <source>a small clock</source>
-            <translation>un piccolo orologio</translation>
-        </message>
-        <message>
-            <source>in the notification area</source>
-            <translation>nell’area di notifica</translation>
-        </message>
-        <message>
-            <source>Set up the picture size and orientation</source>
-            <translation>Imposta dimensione e posizione dell’immagine</translation>
-        </message>
-        <message>
-            <source>Orientation</source>
-            <translation>Posizione</translation>
-        </message>
-        <message>
-            <source>Size</source>
-            <translation>Dimensione</translation>
-        </message>
-        <message>
-            <source>Centered</source>
-            <translation>Al centro</translation>
-        </message>
-        <message>
-            <source>Bottom-right</source>
-            <translation>In basso a destra</translation>
-        </message>
-        <message>
-            <source>Both</source>
-            <translation>Entrambe</translation>
-        </message>
-        <message>
-            <source>Smaller</source>
-            <translation>Più piccola</translation>
-        </message>
-        <message>
-            <source>Optimal</source>
-            <translation>Ottimale</translation>
-        </message>
-        <message>
-            <source>Larger</source>
-            <translation>Più grande</translation>
-        </message>
-        <message>
-            <source>Set up the core components of color that directly affect your sense and mind</source>
-            <translation>Imposta le componenti del colore che agiscono direttamente su sensi e umore</translation>
-        </message>
-        <message>
-            <source>Influence</source>
-            <translation>Effetto</translation>
-        </message>
-        <message>
-            <source>Lightness</source>
-            <translation>Luminosità</translation>
-        </message>
-        <message>
-            <source>Saturation</source>
-            <translation>Saturazione</translation>
-        </message>
-        <message>
-            <source>Energetic</source>
-            <translation>Energico</translation>
-        </message>
-        <message>
-            <source>Neutral</source>
-            <translation>Neutro</translation>
-        </message>
-        <message>
-            <source>Relaxing</source>
-            <translation>Rilassante</translation>
-        </message>
-        <message>
-            <source>Darker</source>
-            <translation>Più scura</translation>
-        </message>
-        <message>
-            <source>Brighter</source>
-            <translation>Più chiara</translation>
-        </message>
-        <message>
-            <source>Softer</source>
-            <translation>Più tenue</translation>
-        </message>
-        <message>
-            <source>Deeper</source>
-            <translation>Più intensa</translation>
-        </message>
-        <message>
-            <source>Fluctuate</source>
-            <translation>Variabile</translation>
-        </message>
-        <message>
-            <source>Monitors</source>
-            <translation>Schermi</translation>
-        </message>
-        <message>
-            <source>Primary only</source>
-            <translation>Solo il principale</translation>
-        </message>
-        <message>
-            <source>Each its own picture</source>
-            <translation>Ognuno la sua immagine</translation>
-        </message>
-        <message>
-            <source>All the same picture</source>
-            <translation>Tutti la stessa immagine</translation>
-        </message>
-        <message>
-            <source>Lock screen too</source>
-            <translation>Anche la schermata di blocco</translation>
-        </message>
-        <message>
-            <source>&lt; &amp;Simple</source>
-            <translation>&lt; &amp;Meno</translation>
-        </message>
-    </context>
-    <context>
-        <name>TTWMF</name>
-        <message>
-            <source>Packs</source>
-            <translation>Pacchetti</translation>
-        </message>
-        <message>
-            <source>&lt; &amp;Back</source>
-            <translation>&lt; &amp;Indietro</translation>
-        </message>
-        <message>
-            <source>&amp;Next &gt;</source>
-            <translation>&amp;Avanti &gt;</translation>
-        </message>
-        <message>
-            <source>&amp;More packs!</source>
-            <translation>A&amp;ltri pacchetti!</translation>
-        </message>
-        <message>
-            <source>&amp;Refresh!</source>
-            <translation>A&amp;ggiorna!</translation>
-        </message>
-        <message>
-            <source>Options</source>
-            <translation>Opzioni</translation>
-        </message>
-        <message>
-            <source>About</source>
-            <translation>Informazioni</translation>
-        </message>
-        <message>
-            <source>&amp;Tutorial</source>
-            <translation>&amp;Guida</translation>
-        </message>
-        <message>
-            <source>Re&amp;fresh!</source>
-            <translation>A&amp;ggiorna!</translation>
-        </message>
-        <message>
-            <source>&amp;Random!</source>
-            <translation>&amp;Casuale!</translation>
-        </message>
-        <message>
-            <source>&amp;Get more packs!</source>
-            <translation>&amp;Trova altri pacchetti!</translation>
-        </message>
-        <message>
-            <source>&amp;Install...</source>
-            <translation>&amp;Installa…</translation>
-        </message>
-        <message>
-            <source>&amp;Remove</source>
-            <translation>&amp;Rimuovi</translation>
-        </message>
-        <message>
-            <source>&amp;Settings...</source>
-            <translation>Imp&amp;ostazioni…</translation>
-        </message>
-        <message>
-            <source>&amp;Art...</source>
-            <translation>A&amp;rte…</translation>
-        </message>
-        <message>
-            <source>&amp;Exit</source>
-            <translation>&amp;Esci</translation>
-        </message>
-        <message>
-            <source>&amp;More packs!..</source>
-            <translation>A&amp;ltri pacchetti…</translation>
-        </message>
-        <message>
-            <source>an unknown error ended the making</source>
-            <translation>un errore sconosciuto ha interrotto la creazione</translation>
-        </message>
-        <message>
-            <source>Get more packs!</source>
-            <translation>Altri pacchetti!</translation>
-        </message>
-        <message>
-            <source>Make a pack from a &amp;folder…</source>
-            <translation>Crea un pacchetto da una &amp;cartella…</translation>
-        </message>
-        <message>
-            <source>The pack could not be installed into the folder %1.</source>
-            <translation>Impossibile installare il pacchetto nella cartella %1.</translation>
-        </message>
-        <message>
-            <source>the files dropped</source>
-            <translation>i file trascinati</translation>
-        </message>
-        <message>
-            <source>No pack was made from %1: %2.</source>
-            <translation>Nessun pacchetto creato da %1: %2.</translation>
-        </message>
-        <message>
-            <source>The pack "%1" was made from %2 without these files:</source>
-            <translation>Il pacchetto «%1» è stato creato da %2 senza questi file:</translation>
-        </message>
-        <message>
-            <source>%1 is larger than 1 GiB, the largest art pack Tintwall installs.</source>
-            <translation>%1 supera 1 GiB, la dimensione massima di un pacchetto d’arte che Tintwall installa.</translation>
-        </message>
-        <message>
-            <source>it is not a zip archive</source>
-            <translation>non è un archivio zip</translation>
-        </message>
-        <message>
-            <source>it cannot be read: %1</source>
-            <translation>non può essere letto: %1</translation>
-        </message>
-        <message>
-            <source>it is not a zip archive with a [Pack] description in its comment</source>
-            <translation>non è un archivio zip con una descrizione [Pack] nel commento</translation>
-        </message>
-        <message>
-            <source>it holds no pictures (.jpg, .emf or .wmf entries)</source>
-            <translation>non contiene immagini (voci .jpg, .emf o .wmf)</translation>
-        </message>
-        <message>
-            <source>its [Pack] description has no Name</source>
-            <translation>la sua descrizione [Pack] non ha Name</translation>
-        </message>
-        <message>
-            <source>'%1' is not a valid art pack: %2.</source>
-            <translation>«%1» non è un pacchetto d’arte valido: %2.</translation>
-        </message>
-        <message numerus="yes">
-            <source>%1 packs installed</source>
-            <comment>the Packs page's status</comment>
-            <translation>
-                <numerusform>%n pacchetto installato</numerusform>
-                <numerusform>%n pacchetti installati</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Get more art packs from our web-site!</source>
-            <translation>Trova altri pacchetti d’arte sul nostro sito!</translation>
-        </message>
-        <message>
-            <source>'%1' in '%2'</source>
-            <translation>«%1» in «%2»</translation>
-        </message>
-        <message>
-            <source>%1 cannot be read: %2</source>
-            <translation>%1 non può essere letto: %2</translation>
-        </message>
-        <message>
-            <source>The pack file %1 could not be removed.</source>
-            <translation>Impossibile rimuovere il file del pacchetto %1.</translation>
-        </message>
-        <message>
-            <source>Re&amp;store the sampler pack</source>
-            <translation>Ri&amp;pristina il pacchetto di esempio</translation>
-        </message>
-        <message>
-            <source>Restore the sampler pack</source>
-            <translation>Ripristina il pacchetto di esempio</translation>
-        </message>
-        <message>
-            <source>The sampler pack could not be written to %1.</source>
-            <translation>Impossibile scrivere il pacchetto di esempio in %1.</translation>
-        </message>
-        <message>
-            <source>The link could not be opened: no program to open it was found (a web browser or a mail program). Its address, to copy into one:
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Install a new pack...</source>
+        <translation>Installa un nuovo pacchetto…</translation>
+    </message>
+    <message>
+        <source>Packs (*.zip *.ZIP)</source>
+        <translation>Pacchetti (*.zip *.ZIP)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Make a pack from a folder</source>
+        <translation>Crea un pacchetto da una cartella</translation>
+    </message>
+    <message>
+        <source>Make a pack</source>
+        <translation>Crea un pacchetto</translation>
+    </message>
+    <message>
+        <source>The new pack&apos;s name:</source>
+        <translation>Nome del nuovo pacchetto:</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsPage</name>
+    <message>
+        <source>The lock screen shows the primary monitor&apos;s exposition too.</source>
+        <translation>Anche la schermata di blocco mostra la composizione del monitor principale.</translation>
+    </message>
+    <message>
+        <source>This desktop&apos;s lock screen has no picture of its own to set: GNOME and Cinnamon show the desktop background there, others none.</source>
+        <translation>La schermata di blocco di questo desktop non ha un’immagine propria da impostare: GNOME e Cinnamon vi mostrano lo sfondo del desktop, gli altri nessuno.</translation>
+    </message>
+    <message>
+        <source>&amp;More &gt;</source>
+        <translation>A&amp;ltro &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Applica</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnulla</translation>
+    </message>
+    <message>
+        <source>Enable the Tintwall™ technology</source>
+        <translation>Attiva la tecnologia Tintwall™</translation>
+    </message>
+    <message>
+        <source>Automatically change my desktop every</source>
+        <translation>Cambia automaticamente il desktop ogni</translation>
+    </message>
+    <message>
+        <source>hour with</source>
+        <translation>ore, con</translation>
+    </message>
+    <message>
+        <source>no icon</source>
+        <translation>nessuna icona</translation>
+    </message>
+    <message>
+        <source>a small icon</source>
+        <translation>una piccola immagine</translation>
+    </message>
+    <message>
+        <source>a small clock</source>
+        <translation>un piccolo orologio</translation>
+    </message>
+    <message>
+        <source>in the notification area</source>
+        <translation>nell’area di notifica</translation>
+    </message>
+    <message>
+        <source>Set up the picture size and orientation</source>
+        <translation>Imposta dimensione e posizione dell’immagine</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Centered</source>
+        <translation>Al centro</translation>
+    </message>
+    <message>
+        <source>Bottom-right</source>
+        <translation>In basso a destra</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Entrambe</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Più piccola</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Ottimale</translation>
+    </message>
+    <message>
+        <source>Larger</source>
+        <translation>Più grande</translation>
+    </message>
+    <message>
+        <source>Set up the core components of color that directly affect your sense and mind</source>
+        <translation>Imposta le componenti del colore che agiscono direttamente su sensi e umore</translation>
+    </message>
+    <message>
+        <source>Influence</source>
+        <translation>Effetto</translation>
+    </message>
+    <message>
+        <source>Lightness</source>
+        <translation>Luminosità</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturazione</translation>
+    </message>
+    <message>
+        <source>Energetic</source>
+        <translation>Energico</translation>
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation>Neutro</translation>
+    </message>
+    <message>
+        <source>Relaxing</source>
+        <translation>Rilassante</translation>
+    </message>
+    <message>
+        <source>Darker</source>
+        <translation>Più scura</translation>
+    </message>
+    <message>
+        <source>Brighter</source>
+        <translation>Più chiara</translation>
+    </message>
+    <message>
+        <source>Softer</source>
+        <translation>Più tenue</translation>
+    </message>
+    <message>
+        <source>Deeper</source>
+        <translation>Più intensa</translation>
+    </message>
+    <message>
+        <source>Fluctuate</source>
+        <translation>Variabile</translation>
+    </message>
+    <message>
+        <source>Monitors</source>
+        <translation>Schermi</translation>
+    </message>
+    <message>
+        <source>Primary only</source>
+        <translation>Solo il principale</translation>
+    </message>
+    <message>
+        <source>Each its own picture</source>
+        <translation>Ognuno la sua immagine</translation>
+    </message>
+    <message>
+        <source>All the same picture</source>
+        <translation>Tutti la stessa immagine</translation>
+    </message>
+    <message>
+        <source>Lock screen too</source>
+        <translation>Anche la schermata di blocco</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Simple</source>
+        <translation>&lt; &amp;Meno</translation>
+    </message>
+</context>
+<context>
+    <name>TTWMF</name>
+    <message>
+        <source>Packs</source>
+        <translation>Pacchetti</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; &amp;Indietro</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <translation>&amp;Avanti &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;More packs!</source>
+        <translation>A&amp;ltri pacchetti!</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh!</source>
+        <translation>A&amp;ggiorna!</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Tutorial</source>
+        <translation>&amp;Guida</translation>
+    </message>
+    <message>
+        <source>Re&amp;fresh!</source>
+        <translation>A&amp;ggiorna!</translation>
+    </message>
+    <message>
+        <source>&amp;Random!</source>
+        <translation>&amp;Casuale!</translation>
+    </message>
+    <message>
+        <source>&amp;Get more packs!</source>
+        <translation>&amp;Trova altri pacchetti!</translation>
+    </message>
+    <message>
+        <source>&amp;Install...</source>
+        <translation>&amp;Installa…</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Rimuovi</translation>
+    </message>
+    <message>
+        <source>&amp;Settings...</source>
+        <translation>Imp&amp;ostazioni…</translation>
+    </message>
+    <message>
+        <source>&amp;Art...</source>
+        <translation>A&amp;rte…</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;More packs!..</source>
+        <translation>A&amp;ltri pacchetti…</translation>
+    </message>
+    <message>
+        <source>an unknown error ended the making</source>
+        <translation>un errore sconosciuto ha interrotto la creazione</translation>
+    </message>
+    <message>
+        <source>Get more packs!</source>
+        <translation>Altri pacchetti!</translation>
+    </message>
+    <message>
+        <source>Make a pack from a &amp;folder…</source>
+        <translation>Crea un pacchetto da una &amp;cartella…</translation>
+    </message>
+    <message>
+        <source>The pack could not be installed into the folder %1.</source>
+        <translation>Impossibile installare il pacchetto nella cartella %1.</translation>
+    </message>
+    <message>
+        <source>the files dropped</source>
+        <translation>i file trascinati</translation>
+    </message>
+    <message>
+        <source>No pack was made from %1: %2.</source>
+        <translation>Nessun pacchetto creato da %1: %2.</translation>
+    </message>
+    <message>
+        <source>The pack &quot;%1&quot; was made from %2 without these files:</source>
+        <translation>Il pacchetto «%1» è stato creato da %2 senza questi file:</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 GiB, the largest art pack Tintwall installs.</source>
+        <translation>%1 supera 1 GiB, la dimensione massima di un pacchetto d’arte che Tintwall installa.</translation>
+    </message>
+    <message>
+        <source>it is not a zip archive</source>
+        <translation>non è un archivio zip</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>non può essere letto: %1</translation>
+    </message>
+    <message>
+        <source>it is not a zip archive with a [Pack] description in its comment</source>
+        <translation>non è un archivio zip con una descrizione [Pack] nel commento</translation>
+    </message>
+    <message>
+        <source>it holds no pictures (.jpg, .emf or .wmf entries)</source>
+        <translation>non contiene immagini (voci .jpg, .emf o .wmf)</translation>
+    </message>
+    <message>
+        <source>its [Pack] description has no Name</source>
+        <translation>la sua descrizione [Pack] non ha Name</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid art pack: %2.</source>
+        <translation>«%1» non è un pacchetto d’arte valido: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 packs installed</source>
+        <comment>the Packs page&apos;s status</comment>
+        <translation>
+            <numerusform>%n pacchetto installato</numerusform>
+            <numerusform>%n pacchetti installati</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Get more art packs from our web-site!</source>
+        <translation>Trova altri pacchetti d’arte sul nostro sito!</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in &apos;%2&apos;</source>
+        <translation>«%1» in «%2»</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 non può essere letto: %2</translation>
+    </message>
+    <message>
+        <source>The pack file %1 could not be removed.</source>
+        <translation>Impossibile rimuovere il file del pacchetto %1.</translation>
+    </message>
+    <message>
+        <source>Re&amp;store the sampler pack</source>
+        <translation>Ri&amp;pristina il pacchetto di esempio</translation>
+    </message>
+    <message>
+        <source>Restore the sampler pack</source>
+        <translation>Ripristina il pacchetto di esempio</translation>
+    </message>
+    <message>
+        <source>The sampler pack could not be written to %1.</source>
+        <translation>Impossibile scrivere il pacchetto di esempio in %1.</translation>
+    </message>
+    <message>
+        <source>The link could not be opened: no program to open it was found (a web browser or a mail program). Its address, to copy into one:
 
 %1</source>
-            <translation>Impossibile aprire il collegamento: non è stato trovato alcun programma per aprirlo (un browser web o un programma di posta). Il suo indirizzo, da copiare in uno di essi:
+        <translation>Impossibile aprire il collegamento: non è stato trovato alcun programma per aprirlo (un browser web o un programma di posta). Il suo indirizzo, da copiare in uno di essi:
 
 %1</translation>
-        </message>
-        <message>
-            <source>%1 of %2</source>
-            <translation>%1 di %2</translation>
-        </message>
-        <message numerus="yes">
-            <source>and %n more</source>
-            <comment>files left out</comment>
-            <translation>
-                <numerusform>e %n altro</numerusform>
-                <numerusform>e altri %n</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Installed packs</source>
-            <translation>Pacchetti installati</translation>
-        </message>
-        <message>
-            <source>Select a pack to preview its pictures; its context menu installs, makes and removes packs, and Delete removes the selected one.</source>
-            <translation>Seleziona un pacchetto per vederne le immagini; il menu contestuale installa, crea e rimuove pacchetti, e Canc rimuove quello selezionato.</translation>
-        </message>
-        <message>
-            <source>Progress</source>
-            <translation>Avanzamento</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>Stato</translation>
-        </message>
-        <message>
-            <source>Picture number</source>
-            <translation>Numero dell’immagine</translation>
-        </message>
-        <message>
-            <source>Shows the pack's previous picture.</source>
-            <translation>Mostra l’immagine precedente del pacchetto.</translation>
-        </message>
-        <message>
-            <source>Shows the pack's next picture.</source>
-            <translation>Mostra l’immagine successiva del pacchetto.</translation>
-        </message>
-        <message>
-            <source>Composes the shown picture and puts it on the desktop.</source>
-            <translation>Compone l’immagine mostrata e la mette sul desktop.</translation>
-        </message>
-        <message>
-            <source>Opens the art page, which tells where more packs come from.</source>
-            <translation>Apre la pagina dell’arte, che spiega dove trovare altri pacchetti.</translation>
-        </message>
-        <message>
-            <source>Opens the help page in the browser.</source>
-            <translation>Apre la pagina di aiuto nel browser.</translation>
-        </message>
-        <message>
-            <source>Opens the pages in the browser.</source>
-            <translation>Apre le pagine nel browser.</translation>
-        </message>
-        <message>
-            <source>Writes a mail to the maker.</source>
-            <translation>Scrive un’e-mail al produttore.</translation>
-        </message>
-        <message>
-            <source>About Tintwall</source>
-            <translation>Informazioni su Tintwall</translation>
-        </message>
-        <message>
-            <source>About the featured link</source>
-            <translation>Informazioni sul link in evidenza</translation>
-        </message>
-        <message>
-            <source>Picture of the featured link</source>
-            <translation>Immagine del link in evidenza</translation>
-        </message>
-        <message>
-            <source>Hours between changes</source>
-            <translation>Ore tra un cambio e l’altro</translation>
-        </message>
-        <message>
-            <source>Icon in the notification area</source>
-            <translation>Icona nell’area di notifica</translation>
-        </message>
-        <message>
-            <source>Colour influence</source>
-            <translation>Effetto del colore</translation>
-        </message>
-        <message>
-            <source>Shows or hides the colour and monitor options.</source>
-            <translation>Mostra o nasconde le opzioni di colore e di schermo.</translation>
-        </message>
-        <message>
-            <source>Stores the options and returns to the packs.</source>
-            <translation>Salva le opzioni e torna ai pacchetti.</translation>
-        </message>
-        <message>
-            <source>Puts the stored options back and returns to the packs.</source>
-            <translation>Ripristina le opzioni salvate e torna ai pacchetti.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TrayToolTip</name>
-        <message>
-            <source>within a minute</source>
-            <translation>entro un minuto</translation>
-        </message>
-        <message>
-            <source>today at %1</source>
-            <translation>oggi alle %1</translation>
-        </message>
-        <message>
-            <source>tomorrow at %1</source>
-            <translation>domani alle %1</translation>
-        </message>
-        <message>
-            <source>%1 at %2</source>
-            <translation>%1 alle %2</translation>
-        </message>
-        <message>
-            <source>Picture: %1</source>
-            <translation>Immagine: %1</translation>
-        </message>
-        <message>
-            <source>Next change: %1</source>
-            <translation>Prossimo cambio: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>Usage</name>
-        <message>
-            <source>Usage: tintwall [/startup | /install | --help | --version]
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 di %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <comment>files left out</comment>
+        <translation>
+            <numerusform>e %n altro</numerusform>
+            <numerusform>e altri %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Installed packs</source>
+        <translation>Pacchetti installati</translation>
+    </message>
+    <message>
+        <source>Select a pack to preview its pictures; its context menu installs, makes and removes packs, and Delete removes the selected one.</source>
+        <translation>Seleziona un pacchetto per vederne le immagini; il menu contestuale installa, crea e rimuove pacchetti, e Canc rimuove quello selezionato.</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Avanzamento</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Picture number</source>
+        <translation>Numero dell’immagine</translation>
+    </message>
+    <message>
+        <source>Shows the pack&apos;s previous picture.</source>
+        <translation>Mostra l’immagine precedente del pacchetto.</translation>
+    </message>
+    <message>
+        <source>Shows the pack&apos;s next picture.</source>
+        <translation>Mostra l’immagine successiva del pacchetto.</translation>
+    </message>
+    <message>
+        <source>Composes the shown picture and puts it on the desktop.</source>
+        <translation>Compone l’immagine mostrata e la mette sul desktop.</translation>
+    </message>
+    <message>
+        <source>Opens the art page, which tells where more packs come from.</source>
+        <translation>Apre la pagina dell’arte, che spiega dove trovare altri pacchetti.</translation>
+    </message>
+    <message>
+        <source>Opens the help page in the browser.</source>
+        <translation>Apre la pagina di aiuto nel browser.</translation>
+    </message>
+    <message>
+        <source>Opens the pages in the browser.</source>
+        <translation>Apre le pagine nel browser.</translation>
+    </message>
+    <message>
+        <source>Writes a mail to the maker.</source>
+        <translation>Scrive un’e-mail al produttore.</translation>
+    </message>
+    <message>
+        <source>About Tintwall</source>
+        <translation>Informazioni su Tintwall</translation>
+    </message>
+    <message>
+        <source>About the featured link</source>
+        <translation>Informazioni sul link in evidenza</translation>
+    </message>
+    <message>
+        <source>Picture of the featured link</source>
+        <translation>Immagine del link in evidenza</translation>
+    </message>
+    <message>
+        <source>Hours between changes</source>
+        <translation>Ore tra un cambio e l’altro</translation>
+    </message>
+    <message>
+        <source>Icon in the notification area</source>
+        <translation>Icona nell’area di notifica</translation>
+    </message>
+    <message>
+        <source>Colour influence</source>
+        <translation>Effetto del colore</translation>
+    </message>
+    <message>
+        <source>Shows or hides the colour and monitor options.</source>
+        <translation>Mostra o nasconde le opzioni di colore e di schermo.</translation>
+    </message>
+    <message>
+        <source>Stores the options and returns to the packs.</source>
+        <translation>Salva le opzioni e torna ai pacchetti.</translation>
+    </message>
+    <message>
+        <source>Puts the stored options back and returns to the packs.</source>
+        <translation>Ripristina le opzioni salvate e torna ai pacchetti.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayToolTip</name>
+    <message>
+        <source>within a minute</source>
+        <translation>entro un minuto</translation>
+    </message>
+    <message>
+        <source>today at %1</source>
+        <translation>oggi alle %1</translation>
+    </message>
+    <message>
+        <source>tomorrow at %1</source>
+        <translation>domani alle %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 alle %2</translation>
+    </message>
+    <message>
+        <source>Picture: %1</source>
+        <translation>Immagine: %1</translation>
+    </message>
+    <message>
+        <source>Next change: %1</source>
+        <translation>Prossimo cambio: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Usage</name>
+    <message>
+        <source>Usage: tintwall [/startup | /install | --help | --version]
 
 Keeps changing the desktop wallpaper to expositions composed around the pictures of the
 installed art packs, from a window and an icon in the notification area.
@@ -539,7 +539,7 @@ installed art packs, from a window and an icon in the notification area.
 Only the first argument counts. Without a display, one exposition is composed, written
 and set as the wallpaper where possible. Control a running program with tintwallctl.
 </source>
-            <translation>Uso: tintwall [/startup | /install | --help | --version]
+        <translation>Uso: tintwall [/startup | /install | --help | --version]
 
 Cambia di continuo lo sfondo del desktop con composizioni create attorno alle immagini
 dei pacchetti d’arte installati, da una finestra e da un’icona nell’area di notifica.
@@ -552,6 +552,6 @@ dei pacchetti d’arte installati, da una finestra e da un’icona nell’area d
 Conta solo il primo argomento. Senza schermo, viene creata una composizione, salvata e,
 dove possibile, impostata come sfondo. Controlla un programma in esecuzione con tintwallctl.
 </translation>
-        </message>
-    </context>
+    </message>
+</context>
 </TS>

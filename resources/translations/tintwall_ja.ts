@@ -1,530 +1,530 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
-    <context>
-        <name>TAboutPage</name>
-        <message>
-            <source>Tintwall dresses your desktop in art that changes with the day. Each picture comes from a pack and is set on a background whose colours are composed for it: energetic, neutral or relaxing, darker or brighter, softer or deeper. Let Tintwall change the desktop on its own every few hours, or step through the pictures yourself from the Packs page or from the icon in the notification area. The art page tells where more packs come from.</source>
-            <translation>Tintwall は、日ごとに移り変わるアートでデスクトップを彩ります。各絵はパックから選ばれ、その絵のために配色された背景の上に置かれます。配色は、エネルギッシュ・ニュートラル・リラックス、暗め・明るめ、柔らかめ・深めから選べます。数時間ごとに Tintwall に自動で変えさせることも、［パック］ページや通知領域のアイコンから自分で絵を切り替えることもできます。ほかのパックの入手先はアートのページで案内しています。</translation>
-        </message>
-        <message>
-            <source>Tintwall's pages, installed with it</source>
-            <translation>Tintwall と一緒にインストールされたページ</translation>
-        </message>
-        <message>
-            <source>Featured Link!</source>
-            <translation>おすすめリンク！</translation>
-        </message>
-    </context>
-    <context>
-        <name>TApplication</name>
-        <message>
-            <source>An unknown error occurred.</source>
-            <translation>不明なエラーが発生しました。</translation>
-        </message>
-    </context>
-    <context>
-        <name>TMessageBoxDialogs</name>
-        <message>
-            <source>Are you sure you want to exit the application?</source>
-            <translation>アプリケーションを終了してもよろしいですか？</translation>
-        </message>
-        <message>
-            <source>Problem</source>
-            <translation>問題</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to remove the pack "%1"?
+<context>
+    <name>TAboutPage</name>
+    <message>
+        <source>Tintwall dresses your desktop in art that changes with the day. Each picture comes from a pack and is set on a background whose colours are composed for it: energetic, neutral or relaxing, darker or brighter, softer or deeper. Let Tintwall change the desktop on its own every few hours, or step through the pictures yourself from the Packs page or from the icon in the notification area. The art page tells where more packs come from.</source>
+        <translation>Tintwall は、日ごとに移り変わるアートでデスクトップを彩ります。各絵はパックから選ばれ、その絵のために配色された背景の上に置かれます。配色は、エネルギッシュ・ニュートラル・リラックス、暗め・明るめ、柔らかめ・深めから選べます。数時間ごとに Tintwall に自動で変えさせることも、［パック］ページや通知領域のアイコンから自分で絵を切り替えることもできます。ほかのパックの入手先はアートのページで案内しています。</translation>
+    </message>
+    <message>
+        <source>Tintwall&apos;s pages, installed with it</source>
+        <translation>Tintwall と一緒にインストールされたページ</translation>
+    </message>
+    <message>
+        <source>Featured Link!</source>
+        <translation>おすすめリンク！</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>不明なエラーが発生しました。</translation>
+    </message>
+</context>
+<context>
+    <name>TMessageBoxDialogs</name>
+    <message>
+        <source>Are you sure you want to exit the application?</source>
+        <translation>アプリケーションを終了してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>問題</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the pack &quot;%1&quot;?
 
 Its file %2 is deleted.</source>
-            <translation>パック「%1」を削除してもよろしいですか？
+        <translation>パック「%1」を削除してもよろしいですか？
 
 ファイル %2 は削除されます。</translation>
-        </message>
-        <message>
-            <source>Confirmation</source>
-            <translation>確認</translation>
-        </message>
-        <message>
-            <source>Install a new pack...</source>
-            <translation>新しいパックをインストール…</translation>
-        </message>
-        <message>
-            <source>Packs (*.zip *.ZIP)</source>
-            <translation>パック (*.zip *.ZIP)</translation>
-        </message>
-        <message>
-            <source>All files (*)</source>
-            <translation>すべてのファイル (*)</translation>
-        </message>
-        <message>
-            <source>Make a pack from a folder</source>
-            <translation>フォルダーからパックを作成</translation>
-        </message>
-        <message>
-            <source>Make a pack</source>
-            <translation>パックを作成</translation>
-        </message>
-        <message>
-            <source>The new pack's name:</source>
-            <translation>新しいパックの名前:</translation>
-        </message>
-    </context>
-    <context>
-        <name>TOptionsPage</name>
-        <message>
-            <source>The lock screen shows the primary monitor's exposition too.</source>
-            <translation>ロック画面にもプライマリモニターの壁紙を表示します。</translation>
-        </message>
-        <message>
-            <source>This desktop's lock screen has no picture of its own to set: GNOME and Cinnamon show the desktop background there, others none.</source>
-            <translation>このデスクトップのロック画面には設定できる独自の画像がありません。GNOME と Cinnamon はそこにデスクトップの背景を表示し、ほかのデスクトップは何も表示しません。</translation>
-        </message>
-        <message>
-            <source>&amp;More &gt;</source>
-            <translation>詳細(&amp;M) &gt;</translation>
-        </message>
-        <message>
-            <source>&amp;Apply</source>
-            <translation>適用(&amp;A)</translation>
-        </message>
-        <message>
-            <source>&amp;Cancel</source>
-            <translation>キャンセル(&amp;C)</translation>
-        </message>
-        <message>
-            <source>Enable the Tintwall™ technology</source>
-            <translation>Tintwall™ テクノロジーを有効にする</translation>
-        </message>
-        <message>
-            <source>Automatically change my desktop every</source>
-            <translation>デスクトップを自動で変更:</translation>
-        </message>
-        <message>
-            <source>hour with</source>
-            <translation>時間ごと、アイコン:</translation>
-        </message>
-        <message>
-            <source>no icon</source>
-            <translation>なし</translation>
-        </message>
-        <message>
-            <source>a small icon</source>
-            <translation>小さな絵</translation>
-        </message>
-        <message>
-            <source>a small clock</source>
-            <translation>小さな時計</translation>
-        </message>
-        <message>
-            <source>in the notification area</source>
-            <translation>（通知領域に表示）</translation>
-        </message>
-        <message>
-            <source>Set up the picture size and orientation</source>
-            <translation>絵のサイズと配置を設定</translation>
-        </message>
-        <message>
-            <source>Orientation</source>
-            <translation>配置</translation>
-        </message>
-        <message>
-            <source>Size</source>
-            <translation>サイズ</translation>
-        </message>
-        <message>
-            <source>Centered</source>
-            <translation>中央</translation>
-        </message>
-        <message>
-            <source>Bottom-right</source>
-            <translation>右下</translation>
-        </message>
-        <message>
-            <source>Both</source>
-            <translation>両方</translation>
-        </message>
-        <message>
-            <source>Smaller</source>
-            <translation>小さめ</translation>
-        </message>
-        <message>
-            <source>Optimal</source>
-            <translation>最適</translation>
-        </message>
-        <message>
-            <source>Larger</source>
-            <translation>大きめ</translation>
-        </message>
-        <message>
-            <source>Set up the core components of color that directly affect your sense and mind</source>
-            <translation>感覚と心に直接はたらく色の要素を設定</translation>
-        </message>
-        <message>
-            <source>Influence</source>
-            <translation>効果</translation>
-        </message>
-        <message>
-            <source>Lightness</source>
-            <translation>明るさ</translation>
-        </message>
-        <message>
-            <source>Saturation</source>
-            <translation>彩度</translation>
-        </message>
-        <message>
-            <source>Energetic</source>
-            <translation>エネルギッシュ</translation>
-        </message>
-        <message>
-            <source>Neutral</source>
-            <translation>ニュートラル</translation>
-        </message>
-        <message>
-            <source>Relaxing</source>
-            <translation>リラックス</translation>
-        </message>
-        <message>
-            <source>Darker</source>
-            <translation>暗め</translation>
-        </message>
-        <message>
-            <source>Brighter</source>
-            <translation>明るめ</translation>
-        </message>
-        <message>
-            <source>Softer</source>
-            <translation>柔らかめ</translation>
-        </message>
-        <message>
-            <source>Deeper</source>
-            <translation>深め</translation>
-        </message>
-        <message>
-            <source>Fluctuate</source>
-            <translation>ゆらぎ</translation>
-        </message>
-        <message>
-            <source>Monitors</source>
-            <translation>モニター</translation>
-        </message>
-        <message>
-            <source>Primary only</source>
-            <translation>プライマリのみ</translation>
-        </message>
-        <message>
-            <source>Each its own picture</source>
-            <translation>それぞれ別の絵</translation>
-        </message>
-        <message>
-            <source>All the same picture</source>
-            <translation>すべて同じ絵</translation>
-        </message>
-        <message>
-            <source>Lock screen too</source>
-            <translation>ロック画面にも</translation>
-        </message>
-        <message>
-            <source>&lt; &amp;Simple</source>
-            <translation>&lt; 簡易(&amp;S)</translation>
-        </message>
-    </context>
-    <context>
-        <name>TTWMF</name>
-        <message>
-            <source>Packs</source>
-            <translation>パック</translation>
-        </message>
-        <message>
-            <source>&lt; &amp;Back</source>
-            <translation>&lt; 戻る(&amp;B)</translation>
-        </message>
-        <message>
-            <source>&amp;Next &gt;</source>
-            <translation>次へ(&amp;N) &gt;</translation>
-        </message>
-        <message>
-            <source>&amp;More packs!</source>
-            <translation>ほかのパック(&amp;M)</translation>
-        </message>
-        <message>
-            <source>&amp;Refresh!</source>
-            <translation>更新(&amp;R)</translation>
-        </message>
-        <message>
-            <source>Options</source>
-            <translation>オプション</translation>
-        </message>
-        <message>
-            <source>About</source>
-            <translation>バージョン情報</translation>
-        </message>
-        <message>
-            <source>&amp;Tutorial</source>
-            <translation>チュートリアル(&amp;T)</translation>
-        </message>
-        <message>
-            <source>Re&amp;fresh!</source>
-            <translation>更新(&amp;F)</translation>
-        </message>
-        <message>
-            <source>&amp;Random!</source>
-            <translation>ランダム(&amp;R)</translation>
-        </message>
-        <message>
-            <source>&amp;Get more packs!</source>
-            <translation>ほかのパックを入手(&amp;G)</translation>
-        </message>
-        <message>
-            <source>&amp;Install...</source>
-            <translation>インストール(&amp;I)…</translation>
-        </message>
-        <message>
-            <source>&amp;Remove</source>
-            <translation>削除(&amp;R)</translation>
-        </message>
-        <message>
-            <source>&amp;Settings...</source>
-            <translation>設定(&amp;S)…</translation>
-        </message>
-        <message>
-            <source>&amp;Art...</source>
-            <translation>アート(&amp;A)…</translation>
-        </message>
-        <message>
-            <source>&amp;Exit</source>
-            <translation>終了(&amp;E)</translation>
-        </message>
-        <message>
-            <source>&amp;More packs!..</source>
-            <translation>ほかのパック(&amp;M)…</translation>
-        </message>
-        <message>
-            <source>an unknown error ended the making</source>
-            <translation>不明なエラーにより作成が中断されました</translation>
-        </message>
-        <message>
-            <source>Get more packs!</source>
-            <translation>ほかのパックを入手！</translation>
-        </message>
-        <message>
-            <source>Make a pack from a &amp;folder…</source>
-            <translation>フォルダーからパックを作成(&amp;F)…</translation>
-        </message>
-        <message>
-            <source>The pack could not be installed into the folder %1.</source>
-            <translation>パックをフォルダー %1 にインストールできませんでした。</translation>
-        </message>
-        <message>
-            <source>the files dropped</source>
-            <translation>ドロップされたファイル</translation>
-        </message>
-        <message>
-            <source>No pack was made from %1: %2.</source>
-            <translation>%1 からパックを作成できませんでした: %2。</translation>
-        </message>
-        <message>
-            <source>The pack "%1" was made from %2 without these files:</source>
-            <translation>パック「%1」は次のファイルを除いて %2 から作成されました:</translation>
-        </message>
-        <message>
-            <source>%1 is larger than 1 GiB, the largest art pack Tintwall installs.</source>
-            <translation>%1 は 1 GiB を超えています。Tintwall がインストールできるアートパックは 1 GiB までです。</translation>
-        </message>
-        <message>
-            <source>it is not a zip archive</source>
-            <translation>zip アーカイブではありません</translation>
-        </message>
-        <message>
-            <source>it cannot be read: %1</source>
-            <translation>読み込めません: %1</translation>
-        </message>
-        <message>
-            <source>it is not a zip archive with a [Pack] description in its comment</source>
-            <translation>コメントに [Pack] の説明を持つ zip アーカイブではありません</translation>
-        </message>
-        <message>
-            <source>it holds no pictures (.jpg, .emf or .wmf entries)</source>
-            <translation>絵 (.jpg、.emf、.wmf のエントリー) が含まれていません</translation>
-        </message>
-        <message>
-            <source>its [Pack] description has no Name</source>
-            <translation>[Pack] の説明に Name がありません</translation>
-        </message>
-        <message>
-            <source>'%1' is not a valid art pack: %2.</source>
-            <translation>「%1」は有効なアートパックではありません: %2。</translation>
-        </message>
-        <message numerus="yes">
-            <source>%1 packs installed</source>
-            <comment>the Packs page's status</comment>
-            <translation>
-                <numerusform>インストール済みのパック: %n 個</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Get more art packs from our web-site!</source>
-            <translation>ほかのアートパックはウェブサイトで入手できます！</translation>
-        </message>
-        <message>
-            <source>'%1' in '%2'</source>
-            <translation>「%2」の「%1」</translation>
-        </message>
-        <message>
-            <source>%1 cannot be read: %2</source>
-            <translation>%1 を読み込めません: %2</translation>
-        </message>
-        <message>
-            <source>The pack file %1 could not be removed.</source>
-            <translation>パックのファイル %1 を削除できませんでした。</translation>
-        </message>
-        <message>
-            <source>Re&amp;store the sampler pack</source>
-            <translation>サンプルパックを復元(&amp;S)</translation>
-        </message>
-        <message>
-            <source>Restore the sampler pack</source>
-            <translation>サンプルパックを復元</translation>
-        </message>
-        <message>
-            <source>The sampler pack could not be written to %1.</source>
-            <translation>サンプルパックを %1 に書き込めませんでした。</translation>
-        </message>
-        <message>
-            <source>The link could not be opened: no program to open it was found (a web browser or a mail program). Its address, to copy into one:
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Install a new pack...</source>
+        <translation>新しいパックをインストール…</translation>
+    </message>
+    <message>
+        <source>Packs (*.zip *.ZIP)</source>
+        <translation>パック (*.zip *.ZIP)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Make a pack from a folder</source>
+        <translation>フォルダーからパックを作成</translation>
+    </message>
+    <message>
+        <source>Make a pack</source>
+        <translation>パックを作成</translation>
+    </message>
+    <message>
+        <source>The new pack&apos;s name:</source>
+        <translation>新しいパックの名前:</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsPage</name>
+    <message>
+        <source>The lock screen shows the primary monitor&apos;s exposition too.</source>
+        <translation>ロック画面にもプライマリモニターの壁紙を表示します。</translation>
+    </message>
+    <message>
+        <source>This desktop&apos;s lock screen has no picture of its own to set: GNOME and Cinnamon show the desktop background there, others none.</source>
+        <translation>このデスクトップのロック画面には設定できる独自の画像がありません。GNOME と Cinnamon はそこにデスクトップの背景を表示し、ほかのデスクトップは何も表示しません。</translation>
+    </message>
+    <message>
+        <source>&amp;More &gt;</source>
+        <translation>詳細(&amp;M) &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>適用(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>キャンセル(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Enable the Tintwall™ technology</source>
+        <translation>Tintwall™ テクノロジーを有効にする</translation>
+    </message>
+    <message>
+        <source>Automatically change my desktop every</source>
+        <translation>デスクトップを自動で変更:</translation>
+    </message>
+    <message>
+        <source>hour with</source>
+        <translation>時間ごと、アイコン:</translation>
+    </message>
+    <message>
+        <source>no icon</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>a small icon</source>
+        <translation>小さな絵</translation>
+    </message>
+    <message>
+        <source>a small clock</source>
+        <translation>小さな時計</translation>
+    </message>
+    <message>
+        <source>in the notification area</source>
+        <translation>（通知領域に表示）</translation>
+    </message>
+    <message>
+        <source>Set up the picture size and orientation</source>
+        <translation>絵のサイズと配置を設定</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Centered</source>
+        <translation>中央</translation>
+    </message>
+    <message>
+        <source>Bottom-right</source>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>両方</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>小さめ</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>最適</translation>
+    </message>
+    <message>
+        <source>Larger</source>
+        <translation>大きめ</translation>
+    </message>
+    <message>
+        <source>Set up the core components of color that directly affect your sense and mind</source>
+        <translation>感覚と心に直接はたらく色の要素を設定</translation>
+    </message>
+    <message>
+        <source>Influence</source>
+        <translation>効果</translation>
+    </message>
+    <message>
+        <source>Lightness</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>彩度</translation>
+    </message>
+    <message>
+        <source>Energetic</source>
+        <translation>エネルギッシュ</translation>
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation>ニュートラル</translation>
+    </message>
+    <message>
+        <source>Relaxing</source>
+        <translation>リラックス</translation>
+    </message>
+    <message>
+        <source>Darker</source>
+        <translation>暗め</translation>
+    </message>
+    <message>
+        <source>Brighter</source>
+        <translation>明るめ</translation>
+    </message>
+    <message>
+        <source>Softer</source>
+        <translation>柔らかめ</translation>
+    </message>
+    <message>
+        <source>Deeper</source>
+        <translation>深め</translation>
+    </message>
+    <message>
+        <source>Fluctuate</source>
+        <translation>ゆらぎ</translation>
+    </message>
+    <message>
+        <source>Monitors</source>
+        <translation>モニター</translation>
+    </message>
+    <message>
+        <source>Primary only</source>
+        <translation>プライマリのみ</translation>
+    </message>
+    <message>
+        <source>Each its own picture</source>
+        <translation>それぞれ別の絵</translation>
+    </message>
+    <message>
+        <source>All the same picture</source>
+        <translation>すべて同じ絵</translation>
+    </message>
+    <message>
+        <source>Lock screen too</source>
+        <translation>ロック画面にも</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Simple</source>
+        <translation>&lt; 簡易(&amp;S)</translation>
+    </message>
+</context>
+<context>
+    <name>TTWMF</name>
+    <message>
+        <source>Packs</source>
+        <translation>パック</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; 戻る(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <translation>次へ(&amp;N) &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;More packs!</source>
+        <translation>ほかのパック(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh!</source>
+        <translation>更新(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>&amp;Tutorial</source>
+        <translation>チュートリアル(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Re&amp;fresh!</source>
+        <translation>更新(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Random!</source>
+        <translation>ランダム(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Get more packs!</source>
+        <translation>ほかのパックを入手(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Install...</source>
+        <translation>インストール(&amp;I)…</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>削除(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Settings...</source>
+        <translation>設定(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>&amp;Art...</source>
+        <translation>アート(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>終了(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;More packs!..</source>
+        <translation>ほかのパック(&amp;M)…</translation>
+    </message>
+    <message>
+        <source>an unknown error ended the making</source>
+        <translation>不明なエラーにより作成が中断されました</translation>
+    </message>
+    <message>
+        <source>Get more packs!</source>
+        <translation>ほかのパックを入手！</translation>
+    </message>
+    <message>
+        <source>Make a pack from a &amp;folder…</source>
+        <translation>フォルダーからパックを作成(&amp;F)…</translation>
+    </message>
+    <message>
+        <source>The pack could not be installed into the folder %1.</source>
+        <translation>パックをフォルダー %1 にインストールできませんでした。</translation>
+    </message>
+    <message>
+        <source>the files dropped</source>
+        <translation>ドロップされたファイル</translation>
+    </message>
+    <message>
+        <source>No pack was made from %1: %2.</source>
+        <translation>%1 からパックを作成できませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>The pack &quot;%1&quot; was made from %2 without these files:</source>
+        <translation>パック「%1」は次のファイルを除いて %2 から作成されました:</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 GiB, the largest art pack Tintwall installs.</source>
+        <translation>%1 は 1 GiB を超えています。Tintwall がインストールできるアートパックは 1 GiB までです。</translation>
+    </message>
+    <message>
+        <source>it is not a zip archive</source>
+        <translation>zip アーカイブではありません</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>it is not a zip archive with a [Pack] description in its comment</source>
+        <translation>コメントに [Pack] の説明を持つ zip アーカイブではありません</translation>
+    </message>
+    <message>
+        <source>it holds no pictures (.jpg, .emf or .wmf entries)</source>
+        <translation>絵 (.jpg、.emf、.wmf のエントリー) が含まれていません</translation>
+    </message>
+    <message>
+        <source>its [Pack] description has no Name</source>
+        <translation>[Pack] の説明に Name がありません</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid art pack: %2.</source>
+        <translation>「%1」は有効なアートパックではありません: %2。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 packs installed</source>
+        <comment>the Packs page&apos;s status</comment>
+        <translation>
+            <numerusform>インストール済みのパック: %n 個</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Get more art packs from our web-site!</source>
+        <translation>ほかのアートパックはウェブサイトで入手できます！</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in &apos;%2&apos;</source>
+        <translation>「%2」の「%1」</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>The pack file %1 could not be removed.</source>
+        <translation>パックのファイル %1 を削除できませんでした。</translation>
+    </message>
+    <message>
+        <source>Re&amp;store the sampler pack</source>
+        <translation>サンプルパックを復元(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Restore the sampler pack</source>
+        <translation>サンプルパックを復元</translation>
+    </message>
+    <message>
+        <source>The sampler pack could not be written to %1.</source>
+        <translation>サンプルパックを %1 に書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The link could not be opened: no program to open it was found (a web browser or a mail program). Its address, to copy into one:
 
 %1</source>
-            <translation>リンクを開けませんでした: 開くためのプログラム (ウェブブラウザーまたはメールソフト) が見つかりません。コピー用のアドレス:
+        <translation>リンクを開けませんでした: 開くためのプログラム (ウェブブラウザーまたはメールソフト) が見つかりません。コピー用のアドレス:
 
 %1</translation>
-        </message>
-        <message>
-            <source>%1 of %2</source>
-            <translation>%1 / %2</translation>
-        </message>
-        <message numerus="yes">
-            <source>and %n more</source>
-            <comment>files left out</comment>
-            <translation>
-                <numerusform>ほか %n 件</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Installed packs</source>
-            <translation>インストール済みのパック</translation>
-        </message>
-        <message>
-            <source>Select a pack to preview its pictures; its context menu installs, makes and removes packs, and Delete removes the selected one.</source>
-            <translation>パックを選ぶと絵をプレビューできます。コンテキストメニューでパックのインストール・作成・削除ができ、Delete キーで選択中のパックを削除します。</translation>
-        </message>
-        <message>
-            <source>Progress</source>
-            <translation>進行状況</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>状態</translation>
-        </message>
-        <message>
-            <source>Picture number</source>
-            <translation>絵の番号</translation>
-        </message>
-        <message>
-            <source>Shows the pack's previous picture.</source>
-            <translation>パックの前の絵を表示します。</translation>
-        </message>
-        <message>
-            <source>Shows the pack's next picture.</source>
-            <translation>パックの次の絵を表示します。</translation>
-        </message>
-        <message>
-            <source>Composes the shown picture and puts it on the desktop.</source>
-            <translation>表示中の絵で壁紙を構成し、デスクトップに設定します。</translation>
-        </message>
-        <message>
-            <source>Opens the art page, which tells where more packs come from.</source>
-            <translation>ほかのパックの入手先を案内するアートのページを開きます。</translation>
-        </message>
-        <message>
-            <source>Opens the help page in the browser.</source>
-            <translation>ヘルプページをブラウザーで開きます。</translation>
-        </message>
-        <message>
-            <source>Opens the pages in the browser.</source>
-            <translation>ページをブラウザーで開きます。</translation>
-        </message>
-        <message>
-            <source>Writes a mail to the maker.</source>
-            <translation>作者にメールを書きます。</translation>
-        </message>
-        <message>
-            <source>About Tintwall</source>
-            <translation>Tintwall について</translation>
-        </message>
-        <message>
-            <source>About the featured link</source>
-            <translation>おすすめリンクについて</translation>
-        </message>
-        <message>
-            <source>Picture of the featured link</source>
-            <translation>おすすめリンクの画像</translation>
-        </message>
-        <message>
-            <source>Hours between changes</source>
-            <translation>変更の間隔 (時間)</translation>
-        </message>
-        <message>
-            <source>Icon in the notification area</source>
-            <translation>通知領域のアイコン</translation>
-        </message>
-        <message>
-            <source>Colour influence</source>
-            <translation>色の効果</translation>
-        </message>
-        <message>
-            <source>Shows or hides the colour and monitor options.</source>
-            <translation>色とモニターのオプションを表示または非表示にします。</translation>
-        </message>
-        <message>
-            <source>Stores the options and returns to the packs.</source>
-            <translation>オプションを保存してパックに戻ります。</translation>
-        </message>
-        <message>
-            <source>Puts the stored options back and returns to the packs.</source>
-            <translation>保存済みのオプションに戻してパックに戻ります。</translation>
-        </message>
-    </context>
-    <context>
-        <name>TrayToolTip</name>
-        <message>
-            <source>within a minute</source>
-            <translation>1 分以内</translation>
-        </message>
-        <message>
-            <source>today at %1</source>
-            <translation>今日 %1</translation>
-        </message>
-        <message>
-            <source>tomorrow at %1</source>
-            <translation>明日 %1</translation>
-        </message>
-        <message>
-            <source>%1 at %2</source>
-            <translation>%1 %2</translation>
-        </message>
-        <message>
-            <source>Picture: %1</source>
-            <translation>絵: %1</translation>
-        </message>
-        <message>
-            <source>Next change: %1</source>
-            <translation>次の変更: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>Usage</name>
-        <message>
-            <source>Usage: tintwall [/startup | /install | --help | --version]
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <comment>files left out</comment>
+        <translation>
+            <numerusform>ほか %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Installed packs</source>
+        <translation>インストール済みのパック</translation>
+    </message>
+    <message>
+        <source>Select a pack to preview its pictures; its context menu installs, makes and removes packs, and Delete removes the selected one.</source>
+        <translation>パックを選ぶと絵をプレビューできます。コンテキストメニューでパックのインストール・作成・削除ができ、Delete キーで選択中のパックを削除します。</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>進行状況</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Picture number</source>
+        <translation>絵の番号</translation>
+    </message>
+    <message>
+        <source>Shows the pack&apos;s previous picture.</source>
+        <translation>パックの前の絵を表示します。</translation>
+    </message>
+    <message>
+        <source>Shows the pack&apos;s next picture.</source>
+        <translation>パックの次の絵を表示します。</translation>
+    </message>
+    <message>
+        <source>Composes the shown picture and puts it on the desktop.</source>
+        <translation>表示中の絵で壁紙を構成し、デスクトップに設定します。</translation>
+    </message>
+    <message>
+        <source>Opens the art page, which tells where more packs come from.</source>
+        <translation>ほかのパックの入手先を案内するアートのページを開きます。</translation>
+    </message>
+    <message>
+        <source>Opens the help page in the browser.</source>
+        <translation>ヘルプページをブラウザーで開きます。</translation>
+    </message>
+    <message>
+        <source>Opens the pages in the browser.</source>
+        <translation>ページをブラウザーで開きます。</translation>
+    </message>
+    <message>
+        <source>Writes a mail to the maker.</source>
+        <translation>作者にメールを書きます。</translation>
+    </message>
+    <message>
+        <source>About Tintwall</source>
+        <translation>Tintwall について</translation>
+    </message>
+    <message>
+        <source>About the featured link</source>
+        <translation>おすすめリンクについて</translation>
+    </message>
+    <message>
+        <source>Picture of the featured link</source>
+        <translation>おすすめリンクの画像</translation>
+    </message>
+    <message>
+        <source>Hours between changes</source>
+        <translation>変更の間隔 (時間)</translation>
+    </message>
+    <message>
+        <source>Icon in the notification area</source>
+        <translation>通知領域のアイコン</translation>
+    </message>
+    <message>
+        <source>Colour influence</source>
+        <translation>色の効果</translation>
+    </message>
+    <message>
+        <source>Shows or hides the colour and monitor options.</source>
+        <translation>色とモニターのオプションを表示または非表示にします。</translation>
+    </message>
+    <message>
+        <source>Stores the options and returns to the packs.</source>
+        <translation>オプションを保存してパックに戻ります。</translation>
+    </message>
+    <message>
+        <source>Puts the stored options back and returns to the packs.</source>
+        <translation>保存済みのオプションに戻してパックに戻ります。</translation>
+    </message>
+</context>
+<context>
+    <name>TrayToolTip</name>
+    <message>
+        <source>within a minute</source>
+        <translation>1 分以内</translation>
+    </message>
+    <message>
+        <source>today at %1</source>
+        <translation>今日 %1</translation>
+    </message>
+    <message>
+        <source>tomorrow at %1</source>
+        <translation>明日 %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Picture: %1</source>
+        <translation>絵: %1</translation>
+    </message>
+    <message>
+        <source>Next change: %1</source>
+        <translation>次の変更: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Usage</name>
+    <message>
+        <source>Usage: tintwall [/startup | /install | --help | --version]
 
 Keeps changing the desktop wallpaper to expositions composed around the pictures of the
 installed art packs, from a window and an icon in the notification area.
@@ -537,7 +537,7 @@ installed art packs, from a window and an icon in the notification area.
 Only the first argument counts. Without a display, one exposition is composed, written
 and set as the wallpaper where possible. Control a running program with tintwallctl.
 </source>
-            <translation>使い方: tintwall [/startup | /install | --help | --version]
+        <translation>使い方: tintwall [/startup | /install | --help | --version]
 
 インストール済みのアートパックの絵を中心に構成した壁紙で、デスクトップの壁紙を
 次々に変えます。操作はウィンドウと通知領域のアイコンから行います。
@@ -550,6 +550,6 @@ and set as the wallpaper where possible. Control a running program with tintwall
 最初の引数だけが有効です。ディスプレイがない場合は壁紙を 1 枚構成して保存し、
 可能なら壁紙に設定します。実行中のプログラムは tintwallctl で操作できます。
 </translation>
-        </message>
-    </context>
+    </message>
+</context>
 </TS>

@@ -1,534 +1,534 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
-    <context>
-        <name>TAboutPage</name>
-        <message>
-            <source>Tintwall dresses your desktop in art that changes with the day. Each picture comes from a pack and is set on a background whose colours are composed for it: energetic, neutral or relaxing, darker or brighter, softer or deeper. Let Tintwall change the desktop on its own every few hours, or step through the pictures yourself from the Packs page or from the icon in the notification area. The art page tells where more packs come from.</source>
-            <translation>Tintwall ubiera pulpit w sztukę, która zmienia się z dnia na dzień. Każdy obraz pochodzi z pakietu i trafia na tło, którego kolory są dla niego komponowane: energetyczne, neutralne lub relaksujące, ciemniejsze lub jaśniejsze, łagodniejsze lub głębsze. Pozwól Tintwall samodzielnie zmieniać pulpit co kilka godzin albo przeglądaj obrazy samodzielnie na stronie Pakiety lub z ikony w obszarze powiadomień. Strona ze sztuką podpowiada, skąd wziąć więcej pakietów.</translation>
-        </message>
-        <message>
-            <source>Tintwall's pages, installed with it</source>
-            <translation>Strony Tintwall, zainstalowane razem z nim</translation>
-        </message>
-        <message>
-            <source>Featured Link!</source>
-            <translation>Polecany link!</translation>
-        </message>
-    </context>
-    <context>
-        <name>TApplication</name>
-        <message>
-            <source>An unknown error occurred.</source>
-            <translation>Wystąpił nieznany błąd.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TMessageBoxDialogs</name>
-        <message>
-            <source>Are you sure you want to exit the application?</source>
-            <translation>Czy na pewno chcesz zamknąć aplikację?</translation>
-        </message>
-        <message>
-            <source>Problem</source>
-            <translation>Problem</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to remove the pack "%1"?
+<context>
+    <name>TAboutPage</name>
+    <message>
+        <source>Tintwall dresses your desktop in art that changes with the day. Each picture comes from a pack and is set on a background whose colours are composed for it: energetic, neutral or relaxing, darker or brighter, softer or deeper. Let Tintwall change the desktop on its own every few hours, or step through the pictures yourself from the Packs page or from the icon in the notification area. The art page tells where more packs come from.</source>
+        <translation>Tintwall ubiera pulpit w sztukę, która zmienia się z dnia na dzień. Każdy obraz pochodzi z pakietu i trafia na tło, którego kolory są dla niego komponowane: energetyczne, neutralne lub relaksujące, ciemniejsze lub jaśniejsze, łagodniejsze lub głębsze. Pozwól Tintwall samodzielnie zmieniać pulpit co kilka godzin albo przeglądaj obrazy samodzielnie na stronie Pakiety lub z ikony w obszarze powiadomień. Strona ze sztuką podpowiada, skąd wziąć więcej pakietów.</translation>
+    </message>
+    <message>
+        <source>Tintwall&apos;s pages, installed with it</source>
+        <translation>Strony Tintwall, zainstalowane razem z nim</translation>
+    </message>
+    <message>
+        <source>Featured Link!</source>
+        <translation>Polecany link!</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Wystąpił nieznany błąd.</translation>
+    </message>
+</context>
+<context>
+    <name>TMessageBoxDialogs</name>
+    <message>
+        <source>Are you sure you want to exit the application?</source>
+        <translation>Czy na pewno chcesz zamknąć aplikację?</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the pack &quot;%1&quot;?
 
 Its file %2 is deleted.</source>
-            <translation>Czy na pewno chcesz usunąć pakiet „%1”?
+        <translation>Czy na pewno chcesz usunąć pakiet „%1”?
 
 Jego plik %2 zostanie skasowany.</translation>
-        </message>
-        <message>
-            <source>Confirmation</source>
-            <translation>Potwierdzenie</translation>
-        </message>
-        <message>
-            <source>Install a new pack...</source>
-            <translation>Zainstaluj nowy pakiet…</translation>
-        </message>
-        <message>
-            <source>Packs (*.zip *.ZIP)</source>
-            <translation>Pakiety (*.zip *.ZIP)</translation>
-        </message>
-        <message>
-            <source>All files (*)</source>
-            <translation>Wszystkie pliki (*)</translation>
-        </message>
-        <message>
-            <source>Make a pack from a folder</source>
-            <translation>Utwórz pakiet z folderu</translation>
-        </message>
-        <message>
-            <source>Make a pack</source>
-            <translation>Utwórz pakiet</translation>
-        </message>
-        <message>
-            <source>The new pack's name:</source>
-            <translation>Nazwa nowego pakietu:</translation>
-        </message>
-    </context>
-    <context>
-        <name>TOptionsPage</name>
-        <message>
-            <source>The lock screen shows the primary monitor's exposition too.</source>
-            <translation>Ekran blokady także pokazuje kompozycję z głównego monitora.</translation>
-        </message>
-        <message>
-            <source>This desktop's lock screen has no picture of its own to set: GNOME and Cinnamon show the desktop background there, others none.</source>
-            <translation>Ekran blokady tego środowiska nie ma własnego obrazu do ustawienia: GNOME i Cinnamon pokazują tam tło pulpitu, inne nic.</translation>
-        </message>
-        <message>
-            <source>&amp;More &gt;</source>
-            <translation>&amp;Więcej &gt;</translation>
-        </message>
-        <message>
-            <source>&amp;Apply</source>
-            <translation>&amp;Zastosuj</translation>
-        </message>
-        <message>
-            <source>&amp;Cancel</source>
-            <translation>&amp;Anuluj</translation>
-        </message>
-        <message>
-            <source>Enable the Tintwall™ technology</source>
-            <translation>Włącz technologię Tintwall™</translation>
-        </message>
-        <message>
-            <source>Automatically change my desktop every</source>
-            <translation>Automatycznie zmieniaj pulpit co</translation>
-        </message>
-        <message>
-            <source>hour with</source>
-            <translation>godz., ikona:</translation>
-        </message>
-        <message>
-            <source>no icon</source>
-            <translation>brak</translation>
-        </message>
-        <message>
-            <source>a small icon</source>
-            <translation>mały obrazek</translation>
-        </message>
-        <message>
-            <source>a small clock</source>
-            <translation>mały zegar</translation>
-        </message>
-        <message>
-            <source>in the notification area</source>
-            <translation>w obszarze powiadomień</translation>
-        </message>
-        <message>
-            <source>Set up the picture size and orientation</source>
-            <translation>Ustaw rozmiar i położenie obrazu</translation>
-        </message>
-        <message>
-            <source>Orientation</source>
-            <translation>Położenie</translation>
-        </message>
-        <message>
-            <source>Size</source>
-            <translation>Rozmiar</translation>
-        </message>
-        <message>
-            <source>Centered</source>
-            <translation>Na środku</translation>
-        </message>
-        <message>
-            <source>Bottom-right</source>
-            <translation>Prawy dolny róg</translation>
-        </message>
-        <message>
-            <source>Both</source>
-            <translation>Oba</translation>
-        </message>
-        <message>
-            <source>Smaller</source>
-            <translation>Mniejszy</translation>
-        </message>
-        <message>
-            <source>Optimal</source>
-            <translation>Optymalnie</translation>
-        </message>
-        <message>
-            <source>Larger</source>
-            <translation>Większy</translation>
-        </message>
-        <message>
-            <source>Set up the core components of color that directly affect your sense and mind</source>
-            <translation>Ustaw składowe koloru, które wpływają wprost na zmysły i nastrój</translation>
-        </message>
-        <message>
-            <source>Influence</source>
-            <translation>Wpływ</translation>
-        </message>
-        <message>
-            <source>Lightness</source>
-            <translation>Jasność</translation>
-        </message>
-        <message>
-            <source>Saturation</source>
-            <translation>Nasycenie</translation>
-        </message>
-        <message>
-            <source>Energetic</source>
-            <translation>Energetyczny</translation>
-        </message>
-        <message>
-            <source>Neutral</source>
-            <translation>Neutralny</translation>
-        </message>
-        <message>
-            <source>Relaxing</source>
-            <translation>Relaksujący</translation>
-        </message>
-        <message>
-            <source>Darker</source>
-            <translation>Ciemniej</translation>
-        </message>
-        <message>
-            <source>Brighter</source>
-            <translation>Jaśniej</translation>
-        </message>
-        <message>
-            <source>Softer</source>
-            <translation>Łagodniej</translation>
-        </message>
-        <message>
-            <source>Deeper</source>
-            <translation>Głębiej</translation>
-        </message>
-        <message>
-            <source>Fluctuate</source>
-            <translation>Zmiennie</translation>
-        </message>
-        <message>
-            <source>Monitors</source>
-            <translation>Monitory</translation>
-        </message>
-        <message>
-            <source>Primary only</source>
-            <translation>Tylko główny</translation>
-        </message>
-        <message>
-            <source>Each its own picture</source>
-            <translation>Każdy własny obraz</translation>
-        </message>
-        <message>
-            <source>All the same picture</source>
-            <translation>Wszystkie ten sam obraz</translation>
-        </message>
-        <message>
-            <source>Lock screen too</source>
-            <translation>Także ekran blokady</translation>
-        </message>
-        <message>
-            <source>&lt; &amp;Simple</source>
-            <translation>&lt; &amp;Mniej</translation>
-        </message>
-    </context>
-    <context>
-        <name>TTWMF</name>
-        <message>
-            <source>Packs</source>
-            <translation>Pakiety</translation>
-        </message>
-        <message>
-            <source>&lt; &amp;Back</source>
-            <translation>&lt; &amp;Wstecz</translation>
-        </message>
-        <message>
-            <source>&amp;Next &gt;</source>
-            <translation>&amp;Dalej &gt;</translation>
-        </message>
-        <message>
-            <source>&amp;More packs!</source>
-            <translation>Więcej pa&amp;kietów!</translation>
-        </message>
-        <message>
-            <source>&amp;Refresh!</source>
-            <translation>&amp;Odśwież!</translation>
-        </message>
-        <message>
-            <source>Options</source>
-            <translation>Opcje</translation>
-        </message>
-        <message>
-            <source>About</source>
-            <translation>O programie</translation>
-        </message>
-        <message>
-            <source>&amp;Tutorial</source>
-            <translation>&amp;Samouczek</translation>
-        </message>
-        <message>
-            <source>Re&amp;fresh!</source>
-            <translation>&amp;Odśwież!</translation>
-        </message>
-        <message>
-            <source>&amp;Random!</source>
-            <translation>&amp;Losowo!</translation>
-        </message>
-        <message>
-            <source>&amp;Get more packs!</source>
-            <translation>&amp;Pobierz więcej pakietów!</translation>
-        </message>
-        <message>
-            <source>&amp;Install...</source>
-            <translation>&amp;Instaluj…</translation>
-        </message>
-        <message>
-            <source>&amp;Remove</source>
-            <translation>&amp;Usuń</translation>
-        </message>
-        <message>
-            <source>&amp;Settings...</source>
-            <translation>&amp;Ustawienia…</translation>
-        </message>
-        <message>
-            <source>&amp;Art...</source>
-            <translation>&amp;Sztuka…</translation>
-        </message>
-        <message>
-            <source>&amp;Exit</source>
-            <translation>Za&amp;kończ</translation>
-        </message>
-        <message>
-            <source>&amp;More packs!..</source>
-            <translation>&amp;Więcej pakietów…</translation>
-        </message>
-        <message>
-            <source>an unknown error ended the making</source>
-            <translation>nieznany błąd przerwał tworzenie</translation>
-        </message>
-        <message>
-            <source>Get more packs!</source>
-            <translation>Więcej pakietów!</translation>
-        </message>
-        <message>
-            <source>Make a pack from a &amp;folder…</source>
-            <translation>Utwórz pakiet z &amp;folderu…</translation>
-        </message>
-        <message>
-            <source>The pack could not be installed into the folder %1.</source>
-            <translation>Nie udało się zainstalować pakietu w folderze %1.</translation>
-        </message>
-        <message>
-            <source>the files dropped</source>
-            <translation>upuszczonych plików</translation>
-        </message>
-        <message>
-            <source>No pack was made from %1: %2.</source>
-            <translation>Nie utworzono pakietu z %1: %2.</translation>
-        </message>
-        <message>
-            <source>The pack "%1" was made from %2 without these files:</source>
-            <translation>Pakiet „%1” utworzono z %2 bez tych plików:</translation>
-        </message>
-        <message>
-            <source>%1 is larger than 1 GiB, the largest art pack Tintwall installs.</source>
-            <translation>%1 ma ponad 1 GiB, a tyle wynosi największy pakiet, jaki instaluje Tintwall.</translation>
-        </message>
-        <message>
-            <source>it is not a zip archive</source>
-            <translation>to nie jest archiwum zip</translation>
-        </message>
-        <message>
-            <source>it cannot be read: %1</source>
-            <translation>nie można go odczytać: %1</translation>
-        </message>
-        <message>
-            <source>it is not a zip archive with a [Pack] description in its comment</source>
-            <translation>to nie jest archiwum zip z opisem [Pack] w komentarzu</translation>
-        </message>
-        <message>
-            <source>it holds no pictures (.jpg, .emf or .wmf entries)</source>
-            <translation>nie zawiera obrazów (pozycji .jpg, .emf ani .wmf)</translation>
-        </message>
-        <message>
-            <source>its [Pack] description has no Name</source>
-            <translation>jego opis [Pack] nie ma pola Name</translation>
-        </message>
-        <message>
-            <source>'%1' is not a valid art pack: %2.</source>
-            <translation>„%1” nie jest prawidłowym pakietem sztuki: %2.</translation>
-        </message>
-        <message numerus="yes">
-            <source>%1 packs installed</source>
-            <comment>the Packs page's status</comment>
-            <translation>
-                <numerusform>%n pakiet zainstalowany</numerusform>
-                <numerusform>%n pakiety zainstalowane</numerusform>
-                <numerusform>%n pakietów zainstalowanych</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Get more art packs from our web-site!</source>
-            <translation>Więcej pakietów sztuki znajdziesz na naszej stronie!</translation>
-        </message>
-        <message>
-            <source>'%1' in '%2'</source>
-            <translation>„%1” w „%2”</translation>
-        </message>
-        <message>
-            <source>%1 cannot be read: %2</source>
-            <translation>Nie można odczytać %1: %2</translation>
-        </message>
-        <message>
-            <source>The pack file %1 could not be removed.</source>
-            <translation>Nie udało się usunąć pliku pakietu %1.</translation>
-        </message>
-        <message>
-            <source>Re&amp;store the sampler pack</source>
-            <translation>P&amp;rzywróć pakiet przykładowy</translation>
-        </message>
-        <message>
-            <source>Restore the sampler pack</source>
-            <translation>Przywróć pakiet przykładowy</translation>
-        </message>
-        <message>
-            <source>The sampler pack could not be written to %1.</source>
-            <translation>Nie udało się zapisać pakietu przykładowego w %1.</translation>
-        </message>
-        <message>
-            <source>The link could not be opened: no program to open it was found (a web browser or a mail program). Its address, to copy into one:
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Potwierdzenie</translation>
+    </message>
+    <message>
+        <source>Install a new pack...</source>
+        <translation>Zainstaluj nowy pakiet…</translation>
+    </message>
+    <message>
+        <source>Packs (*.zip *.ZIP)</source>
+        <translation>Pakiety (*.zip *.ZIP)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Make a pack from a folder</source>
+        <translation>Utwórz pakiet z folderu</translation>
+    </message>
+    <message>
+        <source>Make a pack</source>
+        <translation>Utwórz pakiet</translation>
+    </message>
+    <message>
+        <source>The new pack&apos;s name:</source>
+        <translation>Nazwa nowego pakietu:</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsPage</name>
+    <message>
+        <source>The lock screen shows the primary monitor&apos;s exposition too.</source>
+        <translation>Ekran blokady także pokazuje kompozycję z głównego monitora.</translation>
+    </message>
+    <message>
+        <source>This desktop&apos;s lock screen has no picture of its own to set: GNOME and Cinnamon show the desktop background there, others none.</source>
+        <translation>Ekran blokady tego środowiska nie ma własnego obrazu do ustawienia: GNOME i Cinnamon pokazują tam tło pulpitu, inne nic.</translation>
+    </message>
+    <message>
+        <source>&amp;More &gt;</source>
+        <translation>&amp;Więcej &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Zastosuj</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Anuluj</translation>
+    </message>
+    <message>
+        <source>Enable the Tintwall™ technology</source>
+        <translation>Włącz technologię Tintwall™</translation>
+    </message>
+    <message>
+        <source>Automatically change my desktop every</source>
+        <translation>Automatycznie zmieniaj pulpit co</translation>
+    </message>
+    <message>
+        <source>hour with</source>
+        <translation>godz., ikona:</translation>
+    </message>
+    <message>
+        <source>no icon</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>a small icon</source>
+        <translation>mały obrazek</translation>
+    </message>
+    <message>
+        <source>a small clock</source>
+        <translation>mały zegar</translation>
+    </message>
+    <message>
+        <source>in the notification area</source>
+        <translation>w obszarze powiadomień</translation>
+    </message>
+    <message>
+        <source>Set up the picture size and orientation</source>
+        <translation>Ustaw rozmiar i położenie obrazu</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Położenie</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message>
+        <source>Centered</source>
+        <translation>Na środku</translation>
+    </message>
+    <message>
+        <source>Bottom-right</source>
+        <translation>Prawy dolny róg</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Oba</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Mniejszy</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Optymalnie</translation>
+    </message>
+    <message>
+        <source>Larger</source>
+        <translation>Większy</translation>
+    </message>
+    <message>
+        <source>Set up the core components of color that directly affect your sense and mind</source>
+        <translation>Ustaw składowe koloru, które wpływają wprost na zmysły i nastrój</translation>
+    </message>
+    <message>
+        <source>Influence</source>
+        <translation>Wpływ</translation>
+    </message>
+    <message>
+        <source>Lightness</source>
+        <translation>Jasność</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Nasycenie</translation>
+    </message>
+    <message>
+        <source>Energetic</source>
+        <translation>Energetyczny</translation>
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation>Neutralny</translation>
+    </message>
+    <message>
+        <source>Relaxing</source>
+        <translation>Relaksujący</translation>
+    </message>
+    <message>
+        <source>Darker</source>
+        <translation>Ciemniej</translation>
+    </message>
+    <message>
+        <source>Brighter</source>
+        <translation>Jaśniej</translation>
+    </message>
+    <message>
+        <source>Softer</source>
+        <translation>Łagodniej</translation>
+    </message>
+    <message>
+        <source>Deeper</source>
+        <translation>Głębiej</translation>
+    </message>
+    <message>
+        <source>Fluctuate</source>
+        <translation>Zmiennie</translation>
+    </message>
+    <message>
+        <source>Monitors</source>
+        <translation>Monitory</translation>
+    </message>
+    <message>
+        <source>Primary only</source>
+        <translation>Tylko główny</translation>
+    </message>
+    <message>
+        <source>Each its own picture</source>
+        <translation>Każdy własny obraz</translation>
+    </message>
+    <message>
+        <source>All the same picture</source>
+        <translation>Wszystkie ten sam obraz</translation>
+    </message>
+    <message>
+        <source>Lock screen too</source>
+        <translation>Także ekran blokady</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Simple</source>
+        <translation>&lt; &amp;Mniej</translation>
+    </message>
+</context>
+<context>
+    <name>TTWMF</name>
+    <message>
+        <source>Packs</source>
+        <translation>Pakiety</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; &amp;Wstecz</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <translation>&amp;Dalej &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;More packs!</source>
+        <translation>Więcej pa&amp;kietów!</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh!</source>
+        <translation>&amp;Odśwież!</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>&amp;Tutorial</source>
+        <translation>&amp;Samouczek</translation>
+    </message>
+    <message>
+        <source>Re&amp;fresh!</source>
+        <translation>&amp;Odśwież!</translation>
+    </message>
+    <message>
+        <source>&amp;Random!</source>
+        <translation>&amp;Losowo!</translation>
+    </message>
+    <message>
+        <source>&amp;Get more packs!</source>
+        <translation>&amp;Pobierz więcej pakietów!</translation>
+    </message>
+    <message>
+        <source>&amp;Install...</source>
+        <translation>&amp;Instaluj…</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>&amp;Settings...</source>
+        <translation>&amp;Ustawienia…</translation>
+    </message>
+    <message>
+        <source>&amp;Art...</source>
+        <translation>&amp;Sztuka…</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>Za&amp;kończ</translation>
+    </message>
+    <message>
+        <source>&amp;More packs!..</source>
+        <translation>&amp;Więcej pakietów…</translation>
+    </message>
+    <message>
+        <source>an unknown error ended the making</source>
+        <translation>nieznany błąd przerwał tworzenie</translation>
+    </message>
+    <message>
+        <source>Get more packs!</source>
+        <translation>Więcej pakietów!</translation>
+    </message>
+    <message>
+        <source>Make a pack from a &amp;folder…</source>
+        <translation>Utwórz pakiet z &amp;folderu…</translation>
+    </message>
+    <message>
+        <source>The pack could not be installed into the folder %1.</source>
+        <translation>Nie udało się zainstalować pakietu w folderze %1.</translation>
+    </message>
+    <message>
+        <source>the files dropped</source>
+        <translation>upuszczonych plików</translation>
+    </message>
+    <message>
+        <source>No pack was made from %1: %2.</source>
+        <translation>Nie utworzono pakietu z %1: %2.</translation>
+    </message>
+    <message>
+        <source>The pack &quot;%1&quot; was made from %2 without these files:</source>
+        <translation>Pakiet „%1” utworzono z %2 bez tych plików:</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 GiB, the largest art pack Tintwall installs.</source>
+        <translation>%1 ma ponad 1 GiB, a tyle wynosi największy pakiet, jaki instaluje Tintwall.</translation>
+    </message>
+    <message>
+        <source>it is not a zip archive</source>
+        <translation>to nie jest archiwum zip</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>nie można go odczytać: %1</translation>
+    </message>
+    <message>
+        <source>it is not a zip archive with a [Pack] description in its comment</source>
+        <translation>to nie jest archiwum zip z opisem [Pack] w komentarzu</translation>
+    </message>
+    <message>
+        <source>it holds no pictures (.jpg, .emf or .wmf entries)</source>
+        <translation>nie zawiera obrazów (pozycji .jpg, .emf ani .wmf)</translation>
+    </message>
+    <message>
+        <source>its [Pack] description has no Name</source>
+        <translation>jego opis [Pack] nie ma pola Name</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid art pack: %2.</source>
+        <translation>„%1” nie jest prawidłowym pakietem sztuki: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 packs installed</source>
+        <comment>the Packs page&apos;s status</comment>
+        <translation>
+            <numerusform>%n pakiet zainstalowany</numerusform>
+            <numerusform>%n pakiety zainstalowane</numerusform>
+            <numerusform>%n pakietów zainstalowanych</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Get more art packs from our web-site!</source>
+        <translation>Więcej pakietów sztuki znajdziesz na naszej stronie!</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in &apos;%2&apos;</source>
+        <translation>„%1” w „%2”</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Nie można odczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>The pack file %1 could not be removed.</source>
+        <translation>Nie udało się usunąć pliku pakietu %1.</translation>
+    </message>
+    <message>
+        <source>Re&amp;store the sampler pack</source>
+        <translation>P&amp;rzywróć pakiet przykładowy</translation>
+    </message>
+    <message>
+        <source>Restore the sampler pack</source>
+        <translation>Przywróć pakiet przykładowy</translation>
+    </message>
+    <message>
+        <source>The sampler pack could not be written to %1.</source>
+        <translation>Nie udało się zapisać pakietu przykładowego w %1.</translation>
+    </message>
+    <message>
+        <source>The link could not be opened: no program to open it was found (a web browser or a mail program). Its address, to copy into one:
 
 %1</source>
-            <translation>Nie udało się otworzyć odnośnika: nie znaleziono programu, który by go otworzył (przeglądarki ani programu pocztowego). Jego adres do skopiowania:
+        <translation>Nie udało się otworzyć odnośnika: nie znaleziono programu, który by go otworzył (przeglądarki ani programu pocztowego). Jego adres do skopiowania:
 
 %1</translation>
-        </message>
-        <message>
-            <source>%1 of %2</source>
-            <translation>%1 z %2</translation>
-        </message>
-        <message numerus="yes">
-            <source>and %n more</source>
-            <comment>files left out</comment>
-            <translation>
-                <numerusform>i %n inny</numerusform>
-                <numerusform>i %n inne</numerusform>
-                <numerusform>i %n innych</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Installed packs</source>
-            <translation>Zainstalowane pakiety</translation>
-        </message>
-        <message>
-            <source>Select a pack to preview its pictures; its context menu installs, makes and removes packs, and Delete removes the selected one.</source>
-            <translation>Wybierz pakiet, aby obejrzeć jego obrazy; menu kontekstowe instaluje, tworzy i usuwa pakiety, a Delete usuwa zaznaczony.</translation>
-        </message>
-        <message>
-            <source>Progress</source>
-            <translation>Postęp</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>Stan</translation>
-        </message>
-        <message>
-            <source>Picture number</source>
-            <translation>Numer obrazu</translation>
-        </message>
-        <message>
-            <source>Shows the pack's previous picture.</source>
-            <translation>Pokazuje poprzedni obraz pakietu.</translation>
-        </message>
-        <message>
-            <source>Shows the pack's next picture.</source>
-            <translation>Pokazuje następny obraz pakietu.</translation>
-        </message>
-        <message>
-            <source>Composes the shown picture and puts it on the desktop.</source>
-            <translation>Komponuje pokazany obraz i ustawia go na pulpicie.</translation>
-        </message>
-        <message>
-            <source>Opens the art page, which tells where more packs come from.</source>
-            <translation>Otwiera stronę ze sztuką, która podpowiada, skąd wziąć więcej pakietów.</translation>
-        </message>
-        <message>
-            <source>Opens the help page in the browser.</source>
-            <translation>Otwiera stronę pomocy w przeglądarce.</translation>
-        </message>
-        <message>
-            <source>Opens the pages in the browser.</source>
-            <translation>Otwiera strony w przeglądarce.</translation>
-        </message>
-        <message>
-            <source>Writes a mail to the maker.</source>
-            <translation>Pisze wiadomość do producenta.</translation>
-        </message>
-        <message>
-            <source>About Tintwall</source>
-            <translation>O Tintwall</translation>
-        </message>
-        <message>
-            <source>About the featured link</source>
-            <translation>O polecanym linku</translation>
-        </message>
-        <message>
-            <source>Picture of the featured link</source>
-            <translation>Obraz polecanego linku</translation>
-        </message>
-        <message>
-            <source>Hours between changes</source>
-            <translation>Godziny między zmianami</translation>
-        </message>
-        <message>
-            <source>Icon in the notification area</source>
-            <translation>Ikona w obszarze powiadomień</translation>
-        </message>
-        <message>
-            <source>Colour influence</source>
-            <translation>Wpływ kolorów</translation>
-        </message>
-        <message>
-            <source>Shows or hides the colour and monitor options.</source>
-            <translation>Pokazuje lub ukrywa opcje kolorów i monitorów.</translation>
-        </message>
-        <message>
-            <source>Stores the options and returns to the packs.</source>
-            <translation>Zapisuje opcje i wraca do pakietów.</translation>
-        </message>
-        <message>
-            <source>Puts the stored options back and returns to the packs.</source>
-            <translation>Przywraca zapisane opcje i wraca do pakietów.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TrayToolTip</name>
-        <message>
-            <source>within a minute</source>
-            <translation>w ciągu minuty</translation>
-        </message>
-        <message>
-            <source>today at %1</source>
-            <translation>dziś o %1</translation>
-        </message>
-        <message>
-            <source>tomorrow at %1</source>
-            <translation>jutro o %1</translation>
-        </message>
-        <message>
-            <source>%1 at %2</source>
-            <translation>%1 o %2</translation>
-        </message>
-        <message>
-            <source>Picture: %1</source>
-            <translation>Obraz: %1</translation>
-        </message>
-        <message>
-            <source>Next change: %1</source>
-            <translation>Następna zmiana: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>Usage</name>
-        <message>
-            <source>Usage: tintwall [/startup | /install | --help | --version]
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 z %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <comment>files left out</comment>
+        <translation>
+            <numerusform>i %n inny</numerusform>
+            <numerusform>i %n inne</numerusform>
+            <numerusform>i %n innych</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Installed packs</source>
+        <translation>Zainstalowane pakiety</translation>
+    </message>
+    <message>
+        <source>Select a pack to preview its pictures; its context menu installs, makes and removes packs, and Delete removes the selected one.</source>
+        <translation>Wybierz pakiet, aby obejrzeć jego obrazy; menu kontekstowe instaluje, tworzy i usuwa pakiety, a Delete usuwa zaznaczony.</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Postęp</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Picture number</source>
+        <translation>Numer obrazu</translation>
+    </message>
+    <message>
+        <source>Shows the pack&apos;s previous picture.</source>
+        <translation>Pokazuje poprzedni obraz pakietu.</translation>
+    </message>
+    <message>
+        <source>Shows the pack&apos;s next picture.</source>
+        <translation>Pokazuje następny obraz pakietu.</translation>
+    </message>
+    <message>
+        <source>Composes the shown picture and puts it on the desktop.</source>
+        <translation>Komponuje pokazany obraz i ustawia go na pulpicie.</translation>
+    </message>
+    <message>
+        <source>Opens the art page, which tells where more packs come from.</source>
+        <translation>Otwiera stronę ze sztuką, która podpowiada, skąd wziąć więcej pakietów.</translation>
+    </message>
+    <message>
+        <source>Opens the help page in the browser.</source>
+        <translation>Otwiera stronę pomocy w przeglądarce.</translation>
+    </message>
+    <message>
+        <source>Opens the pages in the browser.</source>
+        <translation>Otwiera strony w przeglądarce.</translation>
+    </message>
+    <message>
+        <source>Writes a mail to the maker.</source>
+        <translation>Pisze wiadomość do producenta.</translation>
+    </message>
+    <message>
+        <source>About Tintwall</source>
+        <translation>O Tintwall</translation>
+    </message>
+    <message>
+        <source>About the featured link</source>
+        <translation>O polecanym linku</translation>
+    </message>
+    <message>
+        <source>Picture of the featured link</source>
+        <translation>Obraz polecanego linku</translation>
+    </message>
+    <message>
+        <source>Hours between changes</source>
+        <translation>Godziny między zmianami</translation>
+    </message>
+    <message>
+        <source>Icon in the notification area</source>
+        <translation>Ikona w obszarze powiadomień</translation>
+    </message>
+    <message>
+        <source>Colour influence</source>
+        <translation>Wpływ kolorów</translation>
+    </message>
+    <message>
+        <source>Shows or hides the colour and monitor options.</source>
+        <translation>Pokazuje lub ukrywa opcje kolorów i monitorów.</translation>
+    </message>
+    <message>
+        <source>Stores the options and returns to the packs.</source>
+        <translation>Zapisuje opcje i wraca do pakietów.</translation>
+    </message>
+    <message>
+        <source>Puts the stored options back and returns to the packs.</source>
+        <translation>Przywraca zapisane opcje i wraca do pakietów.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayToolTip</name>
+    <message>
+        <source>within a minute</source>
+        <translation>w ciągu minuty</translation>
+    </message>
+    <message>
+        <source>today at %1</source>
+        <translation>dziś o %1</translation>
+    </message>
+    <message>
+        <source>tomorrow at %1</source>
+        <translation>jutro o %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>Picture: %1</source>
+        <translation>Obraz: %1</translation>
+    </message>
+    <message>
+        <source>Next change: %1</source>
+        <translation>Następna zmiana: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Usage</name>
+    <message>
+        <source>Usage: tintwall [/startup | /install | --help | --version]
 
 Keeps changing the desktop wallpaper to expositions composed around the pictures of the
 installed art packs, from a window and an icon in the notification area.
@@ -541,7 +541,7 @@ installed art packs, from a window and an icon in the notification area.
 Only the first argument counts. Without a display, one exposition is composed, written
 and set as the wallpaper where possible. Control a running program with tintwallctl.
 </source>
-            <translation>Użycie: tintwall [/startup | /install | --help | --version]
+        <translation>Użycie: tintwall [/startup | /install | --help | --version]
 
 Raz po raz zmienia tapetę pulpitu na kompozycje tworzone wokół obrazów z zainstalowanych
 pakietów sztuki – z okna i z ikony w obszarze powiadomień.
@@ -554,6 +554,6 @@ pakietów sztuki – z okna i z ikony w obszarze powiadomień.
 Liczy się tylko pierwszy argument. Bez ekranu powstaje jedna kompozycja, która zostaje
 zapisana i w miarę możliwości ustawiona jako tapeta. Działającym programem steruje tintwallctl.
 </translation>
-        </message>
-    </context>
+    </message>
+</context>
 </TS>

@@ -1,532 +1,532 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
-    <context>
-        <name>TAboutPage</name>
-        <message>
-            <source>Tintwall dresses your desktop in art that changes with the day. Each picture comes from a pack and is set on a background whose colours are composed for it: energetic, neutral or relaxing, darker or brighter, softer or deeper. Let Tintwall change the desktop on its own every few hours, or step through the pictures yourself from the Packs page or from the icon in the notification area. The art page tells where more packs come from.</source>
-            <translation>O Tintwall veste a sua área de trabalho com arte que muda com o dia. Cada imagem vem de um pacote e é colocada sobre um fundo cujas cores são compostas para ela: energéticas, neutras ou relaxantes, mais escuras ou mais claras, mais suaves ou mais intensas. Deixe o Tintwall trocar a área de trabalho sozinho a cada poucas horas, ou percorra você mesmo as imagens pela página Pacotes ou pelo ícone na área de notificação. A página de arte conta onde conseguir mais pacotes.</translation>
-        </message>
-        <message>
-            <source>Tintwall's pages, installed with it</source>
-            <translation>As páginas do Tintwall, instaladas com ele</translation>
-        </message>
-        <message>
-            <source>Featured Link!</source>
-            <translation>Link em destaque!</translation>
-        </message>
-    </context>
-    <context>
-        <name>TApplication</name>
-        <message>
-            <source>An unknown error occurred.</source>
-            <translation>Ocorreu um erro desconhecido.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TMessageBoxDialogs</name>
-        <message>
-            <source>Are you sure you want to exit the application?</source>
-            <translation>Tem certeza de que deseja sair do aplicativo?</translation>
-        </message>
-        <message>
-            <source>Problem</source>
-            <translation>Problema</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to remove the pack "%1"?
+<context>
+    <name>TAboutPage</name>
+    <message>
+        <source>Tintwall dresses your desktop in art that changes with the day. Each picture comes from a pack and is set on a background whose colours are composed for it: energetic, neutral or relaxing, darker or brighter, softer or deeper. Let Tintwall change the desktop on its own every few hours, or step through the pictures yourself from the Packs page or from the icon in the notification area. The art page tells where more packs come from.</source>
+        <translation>O Tintwall veste a sua área de trabalho com arte que muda com o dia. Cada imagem vem de um pacote e é colocada sobre um fundo cujas cores são compostas para ela: energéticas, neutras ou relaxantes, mais escuras ou mais claras, mais suaves ou mais intensas. Deixe o Tintwall trocar a área de trabalho sozinho a cada poucas horas, ou percorra você mesmo as imagens pela página Pacotes ou pelo ícone na área de notificação. A página de arte conta onde conseguir mais pacotes.</translation>
+    </message>
+    <message>
+        <source>Tintwall&apos;s pages, installed with it</source>
+        <translation>As páginas do Tintwall, instaladas com ele</translation>
+    </message>
+    <message>
+        <source>Featured Link!</source>
+        <translation>Link em destaque!</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Ocorreu um erro desconhecido.</translation>
+    </message>
+</context>
+<context>
+    <name>TMessageBoxDialogs</name>
+    <message>
+        <source>Are you sure you want to exit the application?</source>
+        <translation>Tem certeza de que deseja sair do aplicativo?</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the pack &quot;%1&quot;?
 
 Its file %2 is deleted.</source>
-            <translation>Tem certeza de que deseja remover o pacote “%1”?
+        <translation>Tem certeza de que deseja remover o pacote “%1”?
 
 O arquivo %2 será excluído.</translation>
-        </message>
-        <message>
-            <source>Confirmation</source>
-            <translation>Confirmação</translation>
-        </message>
-        <message>
-            <source>Install a new pack...</source>
-            <translation>Instalar um novo pacote…</translation>
-        </message>
-        <message>
-            <source>Packs (*.zip *.ZIP)</source>
-            <translation>Pacotes (*.zip *.ZIP)</translation>
-        </message>
-        <message>
-            <source>All files (*)</source>
-            <translation>Todos os arquivos (*)</translation>
-        </message>
-        <message>
-            <source>Make a pack from a folder</source>
-            <translation>Criar um pacote a partir de uma pasta</translation>
-        </message>
-        <message>
-            <source>Make a pack</source>
-            <translation>Criar um pacote</translation>
-        </message>
-        <message>
-            <source>The new pack's name:</source>
-            <translation>Nome do novo pacote:</translation>
-        </message>
-    </context>
-    <context>
-        <name>TOptionsPage</name>
-        <message>
-            <source>The lock screen shows the primary monitor's exposition too.</source>
-            <translation>A tela de bloqueio também mostra a composição do monitor principal.</translation>
-        </message>
-        <message>
-            <source>This desktop's lock screen has no picture of its own to set: GNOME and Cinnamon show the desktop background there, others none.</source>
-            <translation>A tela de bloqueio deste ambiente não tem imagem própria para definir: o GNOME e o Cinnamon mostram ali o fundo da área de trabalho, os demais nenhum.</translation>
-        </message>
-        <message>
-            <source>&amp;More &gt;</source>
-            <translation>&amp;Mais &gt;</translation>
-        </message>
-        <message>
-            <source>&amp;Apply</source>
-            <translation>&amp;Aplicar</translation>
-        </message>
-        <message>
-            <source>&amp;Cancel</source>
-            <translation>&amp;Cancelar</translation>
-        </message>
-        <message>
-            <source>Enable the Tintwall™ technology</source>
-            <translation>Ativar a tecnologia Tintwall™</translation>
-        </message>
-        <message>
-            <source>Automatically change my desktop every</source>
-            <translation>Trocar automaticamente a área de trabalho a cada</translation>
-        </message>
-        <message>
-            <source>hour with</source>
-            <translation>horas, com</translation>
-        </message>
-        <message>
-            <source>no icon</source>
-            <translation>nenhum ícone</translation>
-        </message>
-        <message>
-            <source>a small icon</source>
-            <translation>uma imagem pequena</translation>
-        </message>
-        <message>
-            <source>a small clock</source>
-            <translation>um relógio pequeno</translation>
-        </message>
-        <message>
-            <source>in the notification area</source>
-            <translation>na área de notificação</translation>
-        </message>
-        <message>
-            <source>Set up the picture size and orientation</source>
-            <translation>Ajustar o tamanho e a posição da imagem</translation>
-        </message>
-        <message>
-            <source>Orientation</source>
-            <translation>Posição</translation>
-        </message>
-        <message>
-            <source>Size</source>
-            <translation>Tamanho</translation>
-        </message>
-        <message>
-            <source>Centered</source>
-            <translation>Centralizada</translation>
-        </message>
-        <message>
-            <source>Bottom-right</source>
-            <translation>Canto inferior direito</translation>
-        </message>
-        <message>
-            <source>Both</source>
-            <translation>Ambas</translation>
-        </message>
-        <message>
-            <source>Smaller</source>
-            <translation>Menor</translation>
-        </message>
-        <message>
-            <source>Optimal</source>
-            <translation>Ideal</translation>
-        </message>
-        <message>
-            <source>Larger</source>
-            <translation>Maior</translation>
-        </message>
-        <message>
-            <source>Set up the core components of color that directly affect your sense and mind</source>
-            <translation>Ajustar os componentes da cor que afetam diretamente os sentidos e o ânimo</translation>
-        </message>
-        <message>
-            <source>Influence</source>
-            <translation>Efeito</translation>
-        </message>
-        <message>
-            <source>Lightness</source>
-            <translation>Luminosidade</translation>
-        </message>
-        <message>
-            <source>Saturation</source>
-            <translation>Saturação</translation>
-        </message>
-        <message>
-            <source>Energetic</source>
-            <translation>Energético</translation>
-        </message>
-        <message>
-            <source>Neutral</source>
-            <translation>Neutro</translation>
-        </message>
-        <message>
-            <source>Relaxing</source>
-            <translation>Relaxante</translation>
-        </message>
-        <message>
-            <source>Darker</source>
-            <translation>Mais escura</translation>
-        </message>
-        <message>
-            <source>Brighter</source>
-            <translation>Mais clara</translation>
-        </message>
-        <message>
-            <source>Softer</source>
-            <translation>Mais suave</translation>
-        </message>
-        <message>
-            <source>Deeper</source>
-            <translation>Mais intensa</translation>
-        </message>
-        <message>
-            <source>Fluctuate</source>
-            <translation>Variável</translation>
-        </message>
-        <message>
-            <source>Monitors</source>
-            <translation>Monitores</translation>
-        </message>
-        <message>
-            <source>Primary only</source>
-            <translation>Somente o principal</translation>
-        </message>
-        <message>
-            <source>Each its own picture</source>
-            <translation>Cada um com sua imagem</translation>
-        </message>
-        <message>
-            <source>All the same picture</source>
-            <translation>Todos a mesma imagem</translation>
-        </message>
-        <message>
-            <source>Lock screen too</source>
-            <translation>Tela de bloqueio também</translation>
-        </message>
-        <message>
-            <source>&lt; &amp;Simple</source>
-            <translation>&lt; &amp;Menos</translation>
-        </message>
-    </context>
-    <context>
-        <name>TTWMF</name>
-        <message>
-            <source>Packs</source>
-            <translation>Pacotes</translation>
-        </message>
-        <message>
-            <source>&lt; &amp;Back</source>
-            <translation>&lt; &amp;Anterior</translation>
-        </message>
-        <message>
-            <source>&amp;Next &gt;</source>
-            <translation>&amp;Próxima &gt;</translation>
-        </message>
-        <message>
-            <source>&amp;More packs!</source>
-            <translation>&amp;Mais pacotes!</translation>
-        </message>
-        <message>
-            <source>&amp;Refresh!</source>
-            <translation>A&amp;tualizar!</translation>
-        </message>
-        <message>
-            <source>Options</source>
-            <translation>Opções</translation>
-        </message>
-        <message>
-            <source>About</source>
-            <translation>Sobre</translation>
-        </message>
-        <message>
-            <source>&amp;Tutorial</source>
-            <translation>&amp;Tutorial</translation>
-        </message>
-        <message>
-            <source>Re&amp;fresh!</source>
-            <translation>A&amp;tualizar!</translation>
-        </message>
-        <message>
-            <source>&amp;Random!</source>
-            <translation>A&amp;leatória!</translation>
-        </message>
-        <message>
-            <source>&amp;Get more packs!</source>
-            <translation>&amp;Obter mais pacotes!</translation>
-        </message>
-        <message>
-            <source>&amp;Install...</source>
-            <translation>&amp;Instalar…</translation>
-        </message>
-        <message>
-            <source>&amp;Remove</source>
-            <translation>&amp;Remover</translation>
-        </message>
-        <message>
-            <source>&amp;Settings...</source>
-            <translation>&amp;Configurações…</translation>
-        </message>
-        <message>
-            <source>&amp;Art...</source>
-            <translation>A&amp;rte…</translation>
-        </message>
-        <message>
-            <source>&amp;Exit</source>
-            <translation>&amp;Sair</translation>
-        </message>
-        <message>
-            <source>&amp;More packs!..</source>
-            <translation>&amp;Mais pacotes…</translation>
-        </message>
-        <message>
-            <source>an unknown error ended the making</source>
-            <translation>um erro desconhecido interrompeu a criação</translation>
-        </message>
-        <message>
-            <source>Get more packs!</source>
-            <translation>Mais pacotes!</translation>
-        </message>
-        <message>
-            <source>Make a pack from a &amp;folder…</source>
-            <translation>Criar um pacote a partir de uma &amp;pasta…</translation>
-        </message>
-        <message>
-            <source>The pack could not be installed into the folder %1.</source>
-            <translation>Não foi possível instalar o pacote na pasta %1.</translation>
-        </message>
-        <message>
-            <source>the files dropped</source>
-            <translation>os arquivos soltos</translation>
-        </message>
-        <message>
-            <source>No pack was made from %1: %2.</source>
-            <translation>Nenhum pacote foi criado a partir de %1: %2.</translation>
-        </message>
-        <message>
-            <source>The pack "%1" was made from %2 without these files:</source>
-            <translation>O pacote “%1” foi criado a partir de %2 sem estes arquivos:</translation>
-        </message>
-        <message>
-            <source>%1 is larger than 1 GiB, the largest art pack Tintwall installs.</source>
-            <translation>%1 tem mais de 1 GiB, o maior pacote de arte que o Tintwall instala.</translation>
-        </message>
-        <message>
-            <source>it is not a zip archive</source>
-            <translation>não é um arquivo zip</translation>
-        </message>
-        <message>
-            <source>it cannot be read: %1</source>
-            <translation>não pode ser lido: %1</translation>
-        </message>
-        <message>
-            <source>it is not a zip archive with a [Pack] description in its comment</source>
-            <translation>não é um arquivo zip com uma descrição [Pack] no comentário</translation>
-        </message>
-        <message>
-            <source>it holds no pictures (.jpg, .emf or .wmf entries)</source>
-            <translation>não contém imagens (entradas .jpg, .emf ou .wmf)</translation>
-        </message>
-        <message>
-            <source>its [Pack] description has no Name</source>
-            <translation>sua descrição [Pack] não tem Name</translation>
-        </message>
-        <message>
-            <source>'%1' is not a valid art pack: %2.</source>
-            <translation>“%1” não é um pacote de arte válido: %2.</translation>
-        </message>
-        <message numerus="yes">
-            <source>%1 packs installed</source>
-            <comment>the Packs page's status</comment>
-            <translation>
-                <numerusform>%n pacote instalado</numerusform>
-                <numerusform>%n pacotes instalados</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Get more art packs from our web-site!</source>
-            <translation>Consiga mais pacotes de arte em nosso site!</translation>
-        </message>
-        <message>
-            <source>'%1' in '%2'</source>
-            <translation>“%1” em “%2”</translation>
-        </message>
-        <message>
-            <source>%1 cannot be read: %2</source>
-            <translation>%1 não pode ser lido: %2</translation>
-        </message>
-        <message>
-            <source>The pack file %1 could not be removed.</source>
-            <translation>Não foi possível remover o arquivo do pacote %1.</translation>
-        </message>
-        <message>
-            <source>Re&amp;store the sampler pack</source>
-            <translation>R&amp;estaurar o pacote de amostra</translation>
-        </message>
-        <message>
-            <source>Restore the sampler pack</source>
-            <translation>Restaurar o pacote de amostra</translation>
-        </message>
-        <message>
-            <source>The sampler pack could not be written to %1.</source>
-            <translation>Não foi possível gravar o pacote de amostra em %1.</translation>
-        </message>
-        <message>
-            <source>The link could not be opened: no program to open it was found (a web browser or a mail program). Its address, to copy into one:
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmação</translation>
+    </message>
+    <message>
+        <source>Install a new pack...</source>
+        <translation>Instalar um novo pacote…</translation>
+    </message>
+    <message>
+        <source>Packs (*.zip *.ZIP)</source>
+        <translation>Pacotes (*.zip *.ZIP)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Make a pack from a folder</source>
+        <translation>Criar um pacote a partir de uma pasta</translation>
+    </message>
+    <message>
+        <source>Make a pack</source>
+        <translation>Criar um pacote</translation>
+    </message>
+    <message>
+        <source>The new pack&apos;s name:</source>
+        <translation>Nome do novo pacote:</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsPage</name>
+    <message>
+        <source>The lock screen shows the primary monitor&apos;s exposition too.</source>
+        <translation>A tela de bloqueio também mostra a composição do monitor principal.</translation>
+    </message>
+    <message>
+        <source>This desktop&apos;s lock screen has no picture of its own to set: GNOME and Cinnamon show the desktop background there, others none.</source>
+        <translation>A tela de bloqueio deste ambiente não tem imagem própria para definir: o GNOME e o Cinnamon mostram ali o fundo da área de trabalho, os demais nenhum.</translation>
+    </message>
+    <message>
+        <source>&amp;More &gt;</source>
+        <translation>&amp;Mais &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Enable the Tintwall™ technology</source>
+        <translation>Ativar a tecnologia Tintwall™</translation>
+    </message>
+    <message>
+        <source>Automatically change my desktop every</source>
+        <translation>Trocar automaticamente a área de trabalho a cada</translation>
+    </message>
+    <message>
+        <source>hour with</source>
+        <translation>horas, com</translation>
+    </message>
+    <message>
+        <source>no icon</source>
+        <translation>nenhum ícone</translation>
+    </message>
+    <message>
+        <source>a small icon</source>
+        <translation>uma imagem pequena</translation>
+    </message>
+    <message>
+        <source>a small clock</source>
+        <translation>um relógio pequeno</translation>
+    </message>
+    <message>
+        <source>in the notification area</source>
+        <translation>na área de notificação</translation>
+    </message>
+    <message>
+        <source>Set up the picture size and orientation</source>
+        <translation>Ajustar o tamanho e a posição da imagem</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Posição</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Centered</source>
+        <translation>Centralizada</translation>
+    </message>
+    <message>
+        <source>Bottom-right</source>
+        <translation>Canto inferior direito</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Ambas</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Menor</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Ideal</translation>
+    </message>
+    <message>
+        <source>Larger</source>
+        <translation>Maior</translation>
+    </message>
+    <message>
+        <source>Set up the core components of color that directly affect your sense and mind</source>
+        <translation>Ajustar os componentes da cor que afetam diretamente os sentidos e o ânimo</translation>
+    </message>
+    <message>
+        <source>Influence</source>
+        <translation>Efeito</translation>
+    </message>
+    <message>
+        <source>Lightness</source>
+        <translation>Luminosidade</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturação</translation>
+    </message>
+    <message>
+        <source>Energetic</source>
+        <translation>Energético</translation>
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation>Neutro</translation>
+    </message>
+    <message>
+        <source>Relaxing</source>
+        <translation>Relaxante</translation>
+    </message>
+    <message>
+        <source>Darker</source>
+        <translation>Mais escura</translation>
+    </message>
+    <message>
+        <source>Brighter</source>
+        <translation>Mais clara</translation>
+    </message>
+    <message>
+        <source>Softer</source>
+        <translation>Mais suave</translation>
+    </message>
+    <message>
+        <source>Deeper</source>
+        <translation>Mais intensa</translation>
+    </message>
+    <message>
+        <source>Fluctuate</source>
+        <translation>Variável</translation>
+    </message>
+    <message>
+        <source>Monitors</source>
+        <translation>Monitores</translation>
+    </message>
+    <message>
+        <source>Primary only</source>
+        <translation>Somente o principal</translation>
+    </message>
+    <message>
+        <source>Each its own picture</source>
+        <translation>Cada um com sua imagem</translation>
+    </message>
+    <message>
+        <source>All the same picture</source>
+        <translation>Todos a mesma imagem</translation>
+    </message>
+    <message>
+        <source>Lock screen too</source>
+        <translation>Tela de bloqueio também</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Simple</source>
+        <translation>&lt; &amp;Menos</translation>
+    </message>
+</context>
+<context>
+    <name>TTWMF</name>
+    <message>
+        <source>Packs</source>
+        <translation>Pacotes</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; &amp;Anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <translation>&amp;Próxima &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;More packs!</source>
+        <translation>&amp;Mais pacotes!</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh!</source>
+        <translation>A&amp;tualizar!</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>&amp;Tutorial</source>
+        <translation>&amp;Tutorial</translation>
+    </message>
+    <message>
+        <source>Re&amp;fresh!</source>
+        <translation>A&amp;tualizar!</translation>
+    </message>
+    <message>
+        <source>&amp;Random!</source>
+        <translation>A&amp;leatória!</translation>
+    </message>
+    <message>
+        <source>&amp;Get more packs!</source>
+        <translation>&amp;Obter mais pacotes!</translation>
+    </message>
+    <message>
+        <source>&amp;Install...</source>
+        <translation>&amp;Instalar…</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Remover</translation>
+    </message>
+    <message>
+        <source>&amp;Settings...</source>
+        <translation>&amp;Configurações…</translation>
+    </message>
+    <message>
+        <source>&amp;Art...</source>
+        <translation>A&amp;rte…</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;More packs!..</source>
+        <translation>&amp;Mais pacotes…</translation>
+    </message>
+    <message>
+        <source>an unknown error ended the making</source>
+        <translation>um erro desconhecido interrompeu a criação</translation>
+    </message>
+    <message>
+        <source>Get more packs!</source>
+        <translation>Mais pacotes!</translation>
+    </message>
+    <message>
+        <source>Make a pack from a &amp;folder…</source>
+        <translation>Criar um pacote a partir de uma &amp;pasta…</translation>
+    </message>
+    <message>
+        <source>The pack could not be installed into the folder %1.</source>
+        <translation>Não foi possível instalar o pacote na pasta %1.</translation>
+    </message>
+    <message>
+        <source>the files dropped</source>
+        <translation>os arquivos soltos</translation>
+    </message>
+    <message>
+        <source>No pack was made from %1: %2.</source>
+        <translation>Nenhum pacote foi criado a partir de %1: %2.</translation>
+    </message>
+    <message>
+        <source>The pack &quot;%1&quot; was made from %2 without these files:</source>
+        <translation>O pacote “%1” foi criado a partir de %2 sem estes arquivos:</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 GiB, the largest art pack Tintwall installs.</source>
+        <translation>%1 tem mais de 1 GiB, o maior pacote de arte que o Tintwall instala.</translation>
+    </message>
+    <message>
+        <source>it is not a zip archive</source>
+        <translation>não é um arquivo zip</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>não pode ser lido: %1</translation>
+    </message>
+    <message>
+        <source>it is not a zip archive with a [Pack] description in its comment</source>
+        <translation>não é um arquivo zip com uma descrição [Pack] no comentário</translation>
+    </message>
+    <message>
+        <source>it holds no pictures (.jpg, .emf or .wmf entries)</source>
+        <translation>não contém imagens (entradas .jpg, .emf ou .wmf)</translation>
+    </message>
+    <message>
+        <source>its [Pack] description has no Name</source>
+        <translation>sua descrição [Pack] não tem Name</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid art pack: %2.</source>
+        <translation>“%1” não é um pacote de arte válido: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 packs installed</source>
+        <comment>the Packs page&apos;s status</comment>
+        <translation>
+            <numerusform>%n pacote instalado</numerusform>
+            <numerusform>%n pacotes instalados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Get more art packs from our web-site!</source>
+        <translation>Consiga mais pacotes de arte em nosso site!</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in &apos;%2&apos;</source>
+        <translation>“%1” em “%2”</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 não pode ser lido: %2</translation>
+    </message>
+    <message>
+        <source>The pack file %1 could not be removed.</source>
+        <translation>Não foi possível remover o arquivo do pacote %1.</translation>
+    </message>
+    <message>
+        <source>Re&amp;store the sampler pack</source>
+        <translation>R&amp;estaurar o pacote de amostra</translation>
+    </message>
+    <message>
+        <source>Restore the sampler pack</source>
+        <translation>Restaurar o pacote de amostra</translation>
+    </message>
+    <message>
+        <source>The sampler pack could not be written to %1.</source>
+        <translation>Não foi possível gravar o pacote de amostra em %1.</translation>
+    </message>
+    <message>
+        <source>The link could not be opened: no program to open it was found (a web browser or a mail program). Its address, to copy into one:
 
 %1</source>
-            <translation>Não foi possível abrir o link: nenhum programa para abri-lo foi encontrado (um navegador ou um programa de e-mail). O endereço, para copiar em um deles:
+        <translation>Não foi possível abrir o link: nenhum programa para abri-lo foi encontrado (um navegador ou um programa de e-mail). O endereço, para copiar em um deles:
 
 %1</translation>
-        </message>
-        <message>
-            <source>%1 of %2</source>
-            <translation>%1 de %2</translation>
-        </message>
-        <message numerus="yes">
-            <source>and %n more</source>
-            <comment>files left out</comment>
-            <translation>
-                <numerusform>e mais %n</numerusform>
-                <numerusform>e mais %n</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Installed packs</source>
-            <translation>Pacotes instalados</translation>
-        </message>
-        <message>
-            <source>Select a pack to preview its pictures; its context menu installs, makes and removes packs, and Delete removes the selected one.</source>
-            <translation>Selecione um pacote para ver suas imagens; o menu de contexto instala, cria e remove pacotes, e Delete remove o selecionado.</translation>
-        </message>
-        <message>
-            <source>Progress</source>
-            <translation>Progresso</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>Status</translation>
-        </message>
-        <message>
-            <source>Picture number</source>
-            <translation>Número da imagem</translation>
-        </message>
-        <message>
-            <source>Shows the pack's previous picture.</source>
-            <translation>Mostra a imagem anterior do pacote.</translation>
-        </message>
-        <message>
-            <source>Shows the pack's next picture.</source>
-            <translation>Mostra a próxima imagem do pacote.</translation>
-        </message>
-        <message>
-            <source>Composes the shown picture and puts it on the desktop.</source>
-            <translation>Compõe a imagem mostrada e a coloca na área de trabalho.</translation>
-        </message>
-        <message>
-            <source>Opens the art page, which tells where more packs come from.</source>
-            <translation>Abre a página de arte, que conta onde conseguir mais pacotes.</translation>
-        </message>
-        <message>
-            <source>Opens the help page in the browser.</source>
-            <translation>Abre a página de ajuda no navegador.</translation>
-        </message>
-        <message>
-            <source>Opens the pages in the browser.</source>
-            <translation>Abre as páginas no navegador.</translation>
-        </message>
-        <message>
-            <source>Writes a mail to the maker.</source>
-            <translation>Escreve um e-mail para o fabricante.</translation>
-        </message>
-        <message>
-            <source>About Tintwall</source>
-            <translation>Sobre o Tintwall</translation>
-        </message>
-        <message>
-            <source>About the featured link</source>
-            <translation>Sobre o link em destaque</translation>
-        </message>
-        <message>
-            <source>Picture of the featured link</source>
-            <translation>Imagem do link em destaque</translation>
-        </message>
-        <message>
-            <source>Hours between changes</source>
-            <translation>Horas entre as trocas</translation>
-        </message>
-        <message>
-            <source>Icon in the notification area</source>
-            <translation>Ícone na área de notificação</translation>
-        </message>
-        <message>
-            <source>Colour influence</source>
-            <translation>Efeito da cor</translation>
-        </message>
-        <message>
-            <source>Shows or hides the colour and monitor options.</source>
-            <translation>Mostra ou oculta as opções de cor e de monitor.</translation>
-        </message>
-        <message>
-            <source>Stores the options and returns to the packs.</source>
-            <translation>Salva as opções e volta aos pacotes.</translation>
-        </message>
-        <message>
-            <source>Puts the stored options back and returns to the packs.</source>
-            <translation>Restaura as opções salvas e volta aos pacotes.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TrayToolTip</name>
-        <message>
-            <source>within a minute</source>
-            <translation>em até um minuto</translation>
-        </message>
-        <message>
-            <source>today at %1</source>
-            <translation>hoje às %1</translation>
-        </message>
-        <message>
-            <source>tomorrow at %1</source>
-            <translation>amanhã às %1</translation>
-        </message>
-        <message>
-            <source>%1 at %2</source>
-            <translation>%1 às %2</translation>
-        </message>
-        <message>
-            <source>Picture: %1</source>
-            <translation>Imagem: %1</translation>
-        </message>
-        <message>
-            <source>Next change: %1</source>
-            <translation>Próxima troca: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>Usage</name>
-        <message>
-            <source>Usage: tintwall [/startup | /install | --help | --version]
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <comment>files left out</comment>
+        <translation>
+            <numerusform>e mais %n</numerusform>
+            <numerusform>e mais %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Installed packs</source>
+        <translation>Pacotes instalados</translation>
+    </message>
+    <message>
+        <source>Select a pack to preview its pictures; its context menu installs, makes and removes packs, and Delete removes the selected one.</source>
+        <translation>Selecione um pacote para ver suas imagens; o menu de contexto instala, cria e remove pacotes, e Delete remove o selecionado.</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progresso</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Picture number</source>
+        <translation>Número da imagem</translation>
+    </message>
+    <message>
+        <source>Shows the pack&apos;s previous picture.</source>
+        <translation>Mostra a imagem anterior do pacote.</translation>
+    </message>
+    <message>
+        <source>Shows the pack&apos;s next picture.</source>
+        <translation>Mostra a próxima imagem do pacote.</translation>
+    </message>
+    <message>
+        <source>Composes the shown picture and puts it on the desktop.</source>
+        <translation>Compõe a imagem mostrada e a coloca na área de trabalho.</translation>
+    </message>
+    <message>
+        <source>Opens the art page, which tells where more packs come from.</source>
+        <translation>Abre a página de arte, que conta onde conseguir mais pacotes.</translation>
+    </message>
+    <message>
+        <source>Opens the help page in the browser.</source>
+        <translation>Abre a página de ajuda no navegador.</translation>
+    </message>
+    <message>
+        <source>Opens the pages in the browser.</source>
+        <translation>Abre as páginas no navegador.</translation>
+    </message>
+    <message>
+        <source>Writes a mail to the maker.</source>
+        <translation>Escreve um e-mail para o fabricante.</translation>
+    </message>
+    <message>
+        <source>About Tintwall</source>
+        <translation>Sobre o Tintwall</translation>
+    </message>
+    <message>
+        <source>About the featured link</source>
+        <translation>Sobre o link em destaque</translation>
+    </message>
+    <message>
+        <source>Picture of the featured link</source>
+        <translation>Imagem do link em destaque</translation>
+    </message>
+    <message>
+        <source>Hours between changes</source>
+        <translation>Horas entre as trocas</translation>
+    </message>
+    <message>
+        <source>Icon in the notification area</source>
+        <translation>Ícone na área de notificação</translation>
+    </message>
+    <message>
+        <source>Colour influence</source>
+        <translation>Efeito da cor</translation>
+    </message>
+    <message>
+        <source>Shows or hides the colour and monitor options.</source>
+        <translation>Mostra ou oculta as opções de cor e de monitor.</translation>
+    </message>
+    <message>
+        <source>Stores the options and returns to the packs.</source>
+        <translation>Salva as opções e volta aos pacotes.</translation>
+    </message>
+    <message>
+        <source>Puts the stored options back and returns to the packs.</source>
+        <translation>Restaura as opções salvas e volta aos pacotes.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayToolTip</name>
+    <message>
+        <source>within a minute</source>
+        <translation>em até um minuto</translation>
+    </message>
+    <message>
+        <source>today at %1</source>
+        <translation>hoje às %1</translation>
+    </message>
+    <message>
+        <source>tomorrow at %1</source>
+        <translation>amanhã às %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 às %2</translation>
+    </message>
+    <message>
+        <source>Picture: %1</source>
+        <translation>Imagem: %1</translation>
+    </message>
+    <message>
+        <source>Next change: %1</source>
+        <translation>Próxima troca: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Usage</name>
+    <message>
+        <source>Usage: tintwall [/startup | /install | --help | --version]
 
 Keeps changing the desktop wallpaper to expositions composed around the pictures of the
 installed art packs, from a window and an icon in the notification area.
@@ -539,7 +539,7 @@ installed art packs, from a window and an icon in the notification area.
 Only the first argument counts. Without a display, one exposition is composed, written
 and set as the wallpaper where possible. Control a running program with tintwallctl.
 </source>
-            <translation>Uso: tintwall [/startup | /install | --help | --version]
+        <translation>Uso: tintwall [/startup | /install | --help | --version]
 
 Troca continuamente o papel de parede da área de trabalho por composições criadas em torno
 das imagens dos pacotes de arte instalados, a partir de uma janela e de um ícone na área de notificação.
@@ -552,6 +552,6 @@ das imagens dos pacotes de arte instalados, a partir de uma janela e de um ícon
 Só o primeiro argumento conta. Sem tela, uma composição é criada, gravada e, quando
 possível, definida como papel de parede. Controle um programa em execução com tintwallctl.
 </translation>
-        </message>
-    </context>
+    </message>
+</context>
 </TS>
