@@ -198,8 +198,12 @@ void TTWMF::BuildOptionsAndAbout() {
     hooks.leave = [this] { ui_->PC->setCurrentIndex(0); };
     hooks.showError = [this](const std::string& text) { ShowErrorBox(text); };
     new TOptionsPage(ui_->OS, *Options, std::move(hooks));  // owned by its page
-    GrowForOptions();
     aboutPage_ = new TAboutPage(*ui_);
+    packsRightEdge_.keep(ui_->PSB, RightEdge::Follow::Stretch);
+    packsRightEdge_.keep(ui_->PB, RightEdge::Follow::Stretch);
+    packsRightEdge_.keep(ui_->PSB2, RightEdge::Follow::Move);
+    packsRightEdge_.keep(ui_->FrontAction, RightEdge::Follow::Move);
+    GrowForOptions();
     connect(ui_->PC, &QTabWidget::currentChanged, this, [this](int page) {
         if (page == ui_->PC->indexOf(ui_->AS)) {
             aboutPage_->Feature();
@@ -216,7 +220,7 @@ void TTWMF::BuildOptionsAndAbout() {
 }
 
 // The Options page's box grew for captions wider than designed (a larger font): the pages and the
-// window grow by as much.
+// window grow by as much, and what the other pages place against their right edge moves along.
 void TTWMF::GrowForOptions() {
     constexpr int kDesignedBoxWidth = 561;
     constexpr int kDesignedPagesWidth = 585;
@@ -225,6 +229,8 @@ void TTWMF::GrowForOptions() {
     const int grown = box == nullptr ? 0 : std::max(0, box->width() - kDesignedBoxWidth);
     ui_->PC->resize(kDesignedPagesWidth + grown, ui_->PC->height());
     setFixedSize(kDesignedWidth + grown, height());
+    packsRightEdge_.grow(grown);
+    aboutPage_->Grow(grown);
 }
 
 void TTWMF::LoadPacks() {

@@ -5,6 +5,7 @@
 #include "agent/agent_clock.h"
 #include "agent/agent_host.h"
 #include "platform/pictures/picture.h"
+#include "right_edge.h"
 #include "startup.h"
 #include "user_dialogs.h"
 
@@ -187,6 +188,7 @@ class TTWMF : public QWidget, public TAgentHost {
     std::unique_ptr<Ui::TTWMF> ui_;
     QMenu* AM = nullptr;
     TAboutPage* aboutPage_ = nullptr;  // owned by its page
+    RightEdge packsRightEdge_;
     QMenu* PM = nullptr;
     std::vector<QIcon> PIL;
 

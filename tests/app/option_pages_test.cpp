@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 namespace {
 
@@ -271,8 +272,22 @@ std::vector<std::string> CaptionProblems(QWidget* page) {
     return problems;
 }
 
+// The room between a page's right edge and the controls placed against it.
+std::map<std::string, int> RightMargins(const QWidget* page) {
+    std::map<std::string, int> margins;
+    for (const char* name :
+         {"PSB", "PSB2", "FrontAction", "LinkHeader", "LinkName", "LinkInfo", "AboutProduct"}) {
+        if (const auto* control = page->findChild<QWidget*>(QString::fromLatin1(name))) {
+            margins[name] = page->width() - (control->x() + control->width());
+        }
+    }
+    return margins;
+}
+
+// The pages grow with the captions, and what sits at a page's right edge stays there.
 TEST_F(OptionPagesTest, EveryCaptionFitsItsControlAtTheDefaultFontAndAQuarterLarger) {
     int firstCaption = 0;  // what the first check box needs at the font before
+    std::map<int, std::map<std::string, int>> designedMargins;
     for (const double scale : {1.0, 1.25}) {
         open();
         QFont font = window->font();
@@ -299,6 +314,12 @@ TEST_F(OptionPagesTest, EveryCaptionFitsItsControlAtTheDefaultFontAndAQuarterLar
                 CaptionProblems(const_cast<QWidget*>(shownPage));
             EXPECT_TRUE(problems.empty())
                 << scale << " page " << page << ": " << testing::PrintToString(problems);
+            if (scale == 1.0) {
+                designedMargins[page] = RightMargins(shownPage);
+            } else {
+                EXPECT_GT(window->width(), 601) << "the window grew";
+                EXPECT_EQ(RightMargins(shownPage), designedMargins[page]) << "page " << page;
+            }
         }
         window.reset();
     }
@@ -407,7 +428,8 @@ TEST_F(OptionPagesTest, EachOpeningFeaturesAnEntryWithTheFirstSixTimesInSeven) {
     const QWidget* info = child<QWidget>("LinkInfo");
     EXPECT_EQ(info->geometry().bottom() + 1 + 8, image->y());
     EXPECT_FALSE(child<QPlainTextEdit>("LinkInfo")->toPlainText().isEmpty());
-    EXPECT_EQ(child<QLabel>("LinkLink")->geometry().right() + 1, 569);
+    EXPECT_EQ(child<QLabel>("LinkLink")->geometry().right(),
+              child<QLabel>("LinkHeader")->geometry().right());
 
     QTest::mouseClick(child<QLabel>("LinkImage"), Qt::LeftButton);
     ASSERT_EQ(catcher.opened.size(), 1);
