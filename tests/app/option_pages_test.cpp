@@ -240,7 +240,7 @@ TEST_F(OptionPagesTest, CancelPutsTheStoredOptionsBackAndReturnsToPacks) {
 }
 
 // The controls of a shown page that carry a caption, and their captions' problems: a caption
-// wider than its control, or two controls of one parent on top of each other.
+// wider or higher than its control, or two controls of one parent on top of each other.
 std::vector<std::string> CaptionProblems(QWidget* page) {
     std::vector<std::string> problems;
     std::vector<QWidget*> shown;
@@ -257,6 +257,11 @@ std::vector<std::string> CaptionProblems(QWidget* page) {
             problems.push_back(control->objectName().toStdString() + " is " +
                                std::to_string(control->width()) + " px wide, needs " +
                                std::to_string(NeededWidth(control)));
+        }
+        if (control->height() < NeededHeight(control)) {
+            problems.push_back(control->objectName().toStdString() + " is " +
+                               std::to_string(control->height()) + " px high, needs " +
+                               std::to_string(NeededHeight(control)));
         }
         for (const QWidget* other : shown) {
             // The headings are bands that other headings may be written on.
