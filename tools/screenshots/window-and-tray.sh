@@ -1,5 +1,6 @@
 #!/bin/sh
-# The README's pictures of the window with its frame, the tray icon's menu and its tooltip:
+# The README's pictures of the window with its frame, the Packs page's menu, the tray icon's menu
+# and its tooltip:
 # the program from BUILD under Xvfb with a window manager (openbox) and a tray host (trayer),
 # in a home of its own. Needs the packages of tools/deps/test-program.txt.
 #   tools/screenshots/window-and-tray.sh BUILD OUTDIR [SCALE]
@@ -45,6 +46,14 @@ for _ in $(seq 100); do "$ctl" show >/dev/null 2>&1 && break; sleep 0.1; done
 "$ctl" next || true
 sleep 1.5
 grab "$out/window.png"
+
+# The Packs page's own menu, opened below the pack list's icons.
+eval "$(xdotool getactivewindow getwindowgeometry --shell)"
+xdotool mousemove $((X + 60 * scale)) $((Y + 200 * scale)) click 3
+sleep 1
+grab "$out/pack-menu.png" $((X - 4 * scale)) $((Y - 30 * scale)) $((300 * scale)) $((330 * scale))
+xdotool key Escape
+sleep 0.3
 
 # The window out of the way, then the icon's menu and its tooltip; the icon is the tray's only one,
 # at the screen's bottom right corner.
