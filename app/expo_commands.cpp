@@ -2,7 +2,7 @@
 // Back over the global picture index.
 #include "agent/agent.h"
 #include "agent/options.h"
-#include "desktop_exposition.h"
+#include "expo/desktop_refresh.h"
 #include "expo/expo.h"
 #include "main_window.h"
 #include "packs/pack_list.h"
@@ -155,21 +155,21 @@ void TTWMF::Refresh(bool interactive) {
     ui_->PB->setValue(0);
     ui_->PB->show();
     // Monitors added, removed or moved since the last refresh are found here.
-    const int mode = Options->MonitorMode;
-    const platform::MonitorLayout layout = RefreshLayout(mode, platform::DesktopMonitors());
-    const ExpoPicture shown = PictureToCompose();
-    MonitorComposition composition;
-    composition.settings = ExpoSettingsFrom(*Options);
-    composition.pictures = RefreshPictures(mode, shown, [this] { return DrawPackPicture(); });
-    composition.progress = &TTWMF::ExpoProgress;
-    composition.context = this;
-    const MonitorExpositionFiles files = WriteRefreshExpositions(layout, mode, composition);
-    ExpoProgress(this, 100);
-    const std::string file = files.pictures.front().path;
-    const bool alsoLockScreen = Options->AlsoLockScreen;
-    platform::WallpaperResult lockScreen;
-    const platform::WallpaperResult result = SetWithoutBlocking(
-        [&] { return SetRefreshExpositions(files, alsoLockScreen, lockScreen); });
+    RefreshRequest request;
+    request.monitorMode = Options->MonitorMode;
+    request.alsoLockScreen = Options->AlsoLockScreen;
+    request.settings = ExpoSettingsFrom(*Options);
+    request.monitors = platform::DesktopMonitors();
+    request.shown = PictureToCompose();
+    request.draw = [this] { return DrawPackPicture(); };
+    request.progress = &TTWMF::ExpoProgress;
+    request.context = this;
+    request.desktop = &desktop_;
+    request.desktopStep = &SetWithoutBlocking;
+    const RefreshOutcome outcome = RefreshDesktop(request);
+    const std::string file = outcome.files.pictures.front().path;
+    const platform::WallpaperResult& result = outcome.wallpaper;
+    const platform::WallpaperResult& lockScreen = outcome.lockScreen;
     EndBusy();
     Options->DesktopsChanged += 1;
     Options->LastDesktopChangeTime = clock_.LocalNowDays();

@@ -80,6 +80,10 @@ void ReportOutcome(const ExpositionOutcome& outcome) {
     } else if (outcome.wallpaper.reportNow) {
         std::printf("The wallpaper could not be set: %s\n", outcome.wallpaper.reason.c_str());
     }
+    const platform::WallpaperResult& lockScreen = outcome.lockScreen;
+    if (!lockScreen.applied && lockScreen.reportNow && !lockScreen.reason.empty()) {
+        std::printf("The lock screen could not be set: %s\n", lockScreen.reason.c_str());
+    }
 }
 
 // The program already runs in this session (started from the desktop, this start from a

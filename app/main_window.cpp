@@ -72,8 +72,13 @@ void CloseOpenDialogs() {
 
 }  // namespace
 
-TTWMF::TTWMF(StartupSwitches switches, const TAgentClock& clock, TUserDialogs& dialogs)
-    : ui_(std::make_unique<Ui::TTWMF>()), switches_(switches), clock_(clock), dialogs_(dialogs) {
+TTWMF::TTWMF(StartupSwitches switches, const TAgentClock& clock, TUserDialogs& dialogs,
+             DesktopSetter& desktop)
+    : ui_(std::make_unique<Ui::TTWMF>()),
+      switches_(switches),
+      clock_(clock),
+      dialogs_(dialogs),
+      desktop_(desktop) {
     ui_->setupUi(this);
     CreateMenus();
     ConnectActions();

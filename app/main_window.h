@@ -4,6 +4,7 @@
 
 #include "agent/agent_clock.h"
 #include "agent/agent_host.h"
+#include "expo/desktop_refresh.h"
 #include "platform/pictures/picture.h"
 #include "startup.h"
 #include "user_dialogs.h"
@@ -34,8 +35,10 @@ class TTWMF : public QWidget, public TAgentHost {
 
   public:
     // Creates the components, the process-wide objects (InitGlobals) and runs the set-up: the
-    // agent, the pages, the packs. `clock` and `dialogs` are kept by reference.
-    TTWMF(StartupSwitches switches, const TAgentClock& clock, TUserDialogs& dialogs);
+    // agent, the pages, the packs. `clock`, `dialogs` and `desktop` (where refreshes set the
+    // wallpaper) are kept by reference.
+    TTWMF(StartupSwitches switches, const TAgentClock& clock, TUserDialogs& dialogs,
+          DesktopSetter& desktop = SessionDesktop());
     // Saves the options, releases the packs, the agent and the options, in that order.
     ~TTWMF() override;
 
@@ -192,6 +195,7 @@ class TTWMF : public QWidget, public TAgentHost {
     StartupSwitches switches_;
     const TAgentClock& clock_;
     TUserDialogs& dialogs_;
+    DesktopSetter& desktop_;
     ProcessObjects globals_;
     std::unique_ptr<TAgent> agent_;
 

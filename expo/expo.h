@@ -20,12 +20,6 @@
 #include <string>
 #include <vector>
 
-// Where an installed exposition was written and what the desktop made of it.
-struct InstalledExposition {
-    std::string file;
-    platform::WallpaperResult wallpaper;
-};
-
 // Rectangles of the exposition are half-open, in bitmap pixels.
 using ExpoRect = platform::ScreenRect;
 
@@ -78,10 +72,7 @@ class TExpo {
 
     // Draws the whole exposition into the bitmap.
     void Compose();
-    // Writes "tintwall.bmp" into the data folder and makes it the desktop wallpaper; says where
-    // the file went, whether the desktop took it and, if not, why.
-    InstalledExposition InstallWallpaper();
-    // The file half of InstallWallpaper; returns the path written.
+    // Writes "tintwall.bmp" into the data folder (and reports 100); returns the path written.
     std::string WriteWallpaperFile();
 
     // The steps of Compose, for callers that time or check them one by one.

@@ -36,6 +36,8 @@ void ComposeMonitor(const platform::MonitorLayout& layout, std::size_t index,
     TExpo expo(&shown.picture, shown.record ? &*shown.record : nullptr, composition.progress,
                composition.context, composition.settings, layout.screenOf(index));
     expo.Compose();
+    // A picture decoded while it is drawn may fail late: no file is written with it then.
+    shown.picture.awaitDecoding();
     if (composition.observer) {
         composition.observer(index, expo);
     }
@@ -99,19 +101,4 @@ MonitorExpositionFiles WriteSpannedExposition(const platform::MonitorLayout& lay
         WriteExpositionFile(ComposeSpannedCanvas(layout, composition), MonitorFileName(0));
     RemoveFilesBeyond(1);
     return MonitorExpositionFiles{{platform::MonitorPicture{"", 0, 0, path}}, true};
-}
-
-MonitorExpositionFiles WriteDesktopExpositions(const platform::MonitorLayout& layout,
-                                               const MonitorComposition& composition) {
-    if (platform::DesktopSetsEachMonitor()) {
-        return WriteMonitorExpositions(layout, composition);
-    }
-    return WriteSpannedExposition(layout, composition);
-}
-
-platform::WallpaperResult SetMonitorExpositions(const MonitorExpositionFiles& files) {
-    if (files.spanned) {
-        return platform::SetSpannedWallpaper(files.pictures.front().path);
-    }
-    return platform::SetMonitorWallpapers(files.pictures);
 }
