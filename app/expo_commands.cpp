@@ -262,61 +262,37 @@ void TTWMF::SelectBack() {
     SelectPicture(TPictureCycle(PictureCounts()).BackPicture(CurrentPicture()));
 }
 
-void TTWMF::ExpoRefreshExecute() {
-    if (!commandRunning_) {
-        RunCommand(
-            [this] {
-                SelectStoredPicture();
-                Refresh(true);
-            },
-            true);
+std::string TTWMF::RunExpoCommand(void (TTWMF::*select)()) {
+    if (commandRunning_) {
+        return {};
     }
+    return RunCommand(
+        [this, select] {
+            (this->*select)();
+            Refresh(true);
+        },
+        true);
+}
+
+void TTWMF::ExpoRefreshExecute() {
+    RunExpoCommand(&TTWMF::SelectStoredPicture);
 }
 
 void TTWMF::ExpoRandomExecute() {
-    if (!commandRunning_) {
-        RunCommand(
-            [this] {
-                SelectReadableRandom();
-                Refresh(true);
-            },
-            true);
-    }
+    RunExpoCommand(&TTWMF::SelectReadableRandom);
 }
 
 void TTWMF::ExpoNextExecute() {
-    if (!commandRunning_) {
-        RunCommand(
-            [this] {
-                SelectNext();
-                Refresh(true);
-            },
-            true);
-    }
+    RunExpoCommand(&TTWMF::SelectNext);
 }
 
 void TTWMF::ExpoBackExecute() {
-    if (!commandRunning_) {
-        RunCommand(
-            [this] {
-                SelectBack();
-                Refresh(true);
-            },
-            true);
-    }
+    RunExpoCommand(&TTWMF::SelectBack);
 }
 
 bool TTWMF::RunAutomaticChange() {
-    if (commandRunning_) {
-        return true;
-    }
-    return RunCommand(
-               [this] {
-                   SelectReadableRandom();
-                   Refresh(true);
-               },
-               true)
-        .empty();
+    // While a command runs the change is left to it.
+    return RunExpoCommand(&TTWMF::SelectReadableRandom).empty();
 }
 
 std::string TTWMF::RemoteCommand(void (TTWMF::*select)()) {

@@ -120,6 +120,9 @@ class TTWMF : public QWidget, public TAgentHost {
     void SelectBack();
     void InstallOnActivation();
     std::string RemoteCommand(void (TTWMF::*select)());
+    // `select`, then the refresh, as one command shown to the user; nothing while a command
+    // runs. Returns the command's error text, empty on success.
+    std::string RunExpoCommand(void (TTWMF::*select)());
     static void ExpoProgress(void* context, std::int32_t value);
 
     // The Packs page's selection handler: the preview and the status labels follow the
