@@ -63,10 +63,7 @@ QSize LargestCopySize(const platform::ScreenGeometry& screen);
 
 class TExpo {
   public:
-    // Reads the stored options (Options) and the primary screen, draws the palette.
-    TExpo(const platform::Picture* picture, const TPic* record, ExpoProgressCallback progress,
-          void* context);
-    // The same with the settings and the screen given by the caller.
+    // Copies the settings, sizes the bitmap for the screen and draws the palette.
     TExpo(const platform::Picture* picture, const TPic* record, ExpoProgressCallback progress,
           void* context, const ExpoSettings& settings, const platform::ScreenGeometry& screen);
 
