@@ -55,6 +55,16 @@ class RefreshRoadsTest : public WindowFixture<SilentDialogs, FakeAgentClock> {
   protected:
     RefreshRoadsTest() : WindowFixture({{TINTWALL_SAMPLER_PACK, "Sampler.zip"}}) {}
 
+    // One monitor with a name, which a refresh of one monitor does not pass on. The platform
+    // reads its screens when the application is made, which this program's one test does here.
+    void SetUp() override {
+        const std::string screens = home.path() + "screens.json";
+        WriteWholeFile(screens, R"({"screens": [{"name": "DP-1", "x": 0, "y": 0,
+            "width": 320, "height": 200, "dpr": 1}]})");
+        home.setEnv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens);
+        WindowFixture::SetUp();
+    }
+
     // The files of the road just taken, which are then removed for the next road.
     RoadEnd collect(const RecordingDesktop& desktop) {
         RoadEnd end{desktop.calls, {}};
@@ -107,6 +117,7 @@ class RefreshRoadsTest : public WindowFixture<SilentDialogs, FakeAgentClock> {
 
 TEST_F(RefreshRoadsTest, EveryRoadWritesAndSetsTheSame) {
     // The one screen of the offscreen platform, as the monitor of every road.
+    ASSERT_EQ("DP-1", platform::DesktopMonitors().at(0).name);
     const platform::ScreenGeometry screen =
         platform::MonitorLayout(platform::DesktopMonitors()).screenOf(0);
     const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
