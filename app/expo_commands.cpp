@@ -295,22 +295,22 @@ bool TTWMF::RunAutomaticChange() {
     return RunExpoCommand(&TTWMF::SelectReadableRandom).empty();
 }
 
-std::string TTWMF::RemoteCommand(void (TTWMF::*select)()) {
+platform::RemoteAnswer TTWMF::RemoteCommand(void (TTWMF::*select)()) {
     if (commandRunning_) {
-        return "error a command is running; try again when it has finished";
+        return platform::RemoteAnswer::Failed(
+            "a command is running; try again when it has finished");
     }
     const std::string error = RunCommand(
         [this, select] {
-            if (select != nullptr) {
-                (this->*select)();
-            }
+            (this->*select)();
             Refresh(false);
         },
         false);
     if (!error.empty()) {
-        return "error " + error;
+        return platform::RemoteAnswer::Failed(error);
     }
-    return wallpaperNotice_.empty() ? "ok" : "error " + wallpaperNotice_;
+    return wallpaperNotice_.empty() ? platform::RemoteAnswer::Done()
+                                    : platform::RemoteAnswer::Failed(wallpaperNotice_);
 }
 
 // With "/install", each activation composes from picture 50 with the relaxing influence;
