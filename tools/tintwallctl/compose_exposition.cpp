@@ -2,7 +2,6 @@
 // the desktop as a refresh sets it.
 #include "compose_exposition.h"
 
-#include "app/foundation/product.h"
 #include "command.h"
 #include "expo/monitor_expositions.h"
 #include "image_output.h"
