@@ -283,6 +283,39 @@ TEST_F(MainWindowTest, AnErrorUndoesTheBusyStateBeforeItShowsAndIsNotCounted) {
     EXPECT_EQ(dialogs.errors.size(), 1u) << "a remote error is answered, not shown";
 }
 
+// While a refresh composes, the window is busy (the wait cursor, the pages and the menu's items
+// disabled, the bar shown) and its bar only moves forward; afterwards all of it is undone.
+TEST_F(MainWindowTest, ARefreshIsBusyWhileItsBarMovesForward) {
+    TTWMF& w = open();
+    w.SelectPicture(2);
+    std::vector<int> values;
+    bool busy = true;
+    QObject::connect(
+        child<QProgressBar>("PB"), &QProgressBar::valueChanged, window.get(), [&](int value) {
+            values.push_back(value);
+            if (value <= 0) {
+                return;  // the bar is set to 0 before it is shown
+            }
+            busy = busy && QApplication::overrideCursor() != nullptr &&
+                   !child<QTabWidget>("PC")->isEnabled() && !child<QProgressBar>("PB")->isHidden();
+            for (const QAction* item : w.AgentMenu()->actions()) {
+                busy = busy && !item->isEnabled();
+            }
+        });
+    w.ExpoRefreshExecute();
+    ASSERT_GT(values.size(), 2u);
+    EXPECT_TRUE(busy) << "busy at every step of the bar";
+    EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+    EXPECT_EQ(values.back(), 100);
+    EXPECT_TRUE(child<QTabWidget>("PC")->isEnabled());
+    EXPECT_TRUE(child<QProgressBar>("PB")->isHidden());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    for (const QAction* item : w.AgentMenu()->actions()) {
+        EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
+    }
+    EXPECT_TRUE(dialogs.errors.empty());
+}
+
 TEST_F(MainWindowTest, AQuitDuringACommandWaitsUntilItReturns) {
     TTWMF& w = open();
     blockExpositionFile();

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -141,6 +142,9 @@ TEST_F(RefreshDesktopTest, FilesAndCallsFollowTheDesktopAndTheMode) {
         const QSize first = QImage(QString::fromStdString(outcome.files.pictures[0].path)).size();
         EXPECT_EQ(c.first, first) << what;
         ASSERT_FALSE(progress.empty()) << what;
+        EXPECT_EQ(-100, progress.front()) << what << ": the bar starts once";
+        EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()))
+            << what << ": the bar only moves forward, over every monitor";
         EXPECT_EQ(100, progress.back()) << what << ": once the files are written";
     }
 }
