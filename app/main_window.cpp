@@ -72,8 +72,13 @@ void CloseOpenDialogs() {
 
 }  // namespace
 
-TTWMF::TTWMF(StartupSwitches switches, const TAgentClock& clock, TUserDialogs& dialogs)
-    : ui_(std::make_unique<Ui::TTWMF>()), switches_(switches), clock_(clock), dialogs_(dialogs) {
+TTWMF::TTWMF(StartupSwitches switches, const TAgentClock& clock, TUserDialogs& dialogs,
+             DesktopSetter& desktop)
+    : ui_(std::make_unique<Ui::TTWMF>()),
+      switches_(switches),
+      clock_(clock),
+      dialogs_(dialogs),
+      desktop_(desktop) {
     ui_->setupUi(this);
     CreateMenus();
     ConnectActions();
@@ -346,41 +351,39 @@ void TTWMF::CloseForGood() {
     QCoreApplication::quit();
 }
 
-// "ok" only when the end is certain and the settings were saved; the end comes either way.
-std::string TTWMF::RemoteQuit() {
-    std::string answer = "ok";
+// Done only when the end is certain and the settings were saved; the end comes either way.
+platform::RemoteAnswer TTWMF::RemoteQuit() {
+    platform::RemoteAnswer answer = platform::RemoteAnswer::Done();
     try {
         Options->Save();
     } catch (const std::exception& error) {
-        answer = std::string("error Tintwall ends, but its settings could not be saved: ") +
-                 error.what();
+        answer = platform::RemoteAnswer::Failed(
+            std::string("Tintwall ends, but its settings could not be saved: ") + error.what());
     }
     ConfirmedExit();
     return answer;
 }
 
-std::string TTWMF::PerformRemote(const std::string& request) {
-    if (request == "quit") {
-        return RemoteQuit();
+platform::RemoteAnswer TTWMF::PerformRemote(const platform::RemoteRequest& request) {
+    using platform::RequestKind;
+    if (request.kind != RequestKind::Quit && QApplication::activeModalWidget() != nullptr) {
+        return platform::RemoteAnswer::Failed("a message is waiting in Tintwall; answer it first");
     }
-    if (QApplication::activeModalWidget() != nullptr) {
-        return "error a message is waiting in Tintwall; answer it first";
+    switch (request.kind) {
+        case RequestKind::Show:
+            agent_->ToggleMainWindow();
+            agent_->NotifyIcon(true);
+            return platform::RemoteAnswer::Done();
+        case RequestKind::Refresh:
+            return RemoteCommand(&TTWMF::SelectStoredPicture);
+        case RequestKind::Random:
+            return RemoteCommand(&TTWMF::SelectReadableRandom);
+        case RequestKind::Next:
+            return RemoteCommand(&TTWMF::SelectNext);
+        case RequestKind::Back:
+            return RemoteCommand(&TTWMF::SelectBack);
+        case RequestKind::Quit:
+            break;
     }
-    if (request == "show") {
-        agent_->ToggleMainWindow();
-        agent_->NotifyIcon(true);
-        return "ok";
-    }
-    const std::pair<const char*, void (TTWMF::*)()> commands[] = {
-        {"refresh", &TTWMF::SelectStoredPicture},
-        {"random", &TTWMF::SelectReadableRandom},
-        {"next", &TTWMF::SelectNext},
-        {"back", &TTWMF::SelectBack},
-    };
-    for (const auto& [name, select] : commands) {
-        if (request == name) {
-            return RemoteCommand(select);
-        }
-    }
-    return "error unknown request \"" + request + "\"";
+    return RemoteQuit();
 }
