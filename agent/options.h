@@ -54,6 +54,11 @@ inline constexpr std::array<OptionEntry, 12> kOptionTable{{
     {"AlsoLockScreen", &TOptionValues::AlsoLockScreen, 0},
 }};
 
+// The values of MonitorMode; a value the Options page does not offer counts as the primary alone.
+inline constexpr std::int32_t kPrimaryMonitorOnly = 0;
+inline constexpr std::int32_t kEachMonitorItsOwn = 1;    // every monitor, a picture of its own
+inline constexpr std::int32_t kEveryMonitorTheSame = 2;  // every monitor, the same picture
+
 constexpr TOptionValues DefaultOptionValues() {
     TOptionValues values{};
     for (const OptionEntry& entry : kOptionTable) {

@@ -1,6 +1,8 @@
 // Drawing the notification icon's pictures and the clock's hands.
 #include "agent/tray_images.h"
 
+#include "app/foundation/round_half_up.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -86,12 +88,6 @@ QImage ClockImage() {
         }
     }
     return image;
-}
-
-// floor(x), plus one when the fraction is at least one half, as the exposition rounds.
-int RoundHalfUp(double x) {
-    const double whole = std::floor(x);
-    return static_cast<int>(whole) + (x - whole >= 0.5 ? 1 : 0);
 }
 
 void SetPixelInside(QImage& image, int x, int y, QRgb color) {

@@ -141,6 +141,19 @@ void TAboutPage::BuildFeatured(QWidget* page) {
     LinkImage = NewLabel(page, "LinkImage", QRect());
     LinkImage->setCursor(Qt::PointingHandCursor);
     LinkImage->installEventFilter(this);
+    rightEdge_.keep(LinkHeader, RightEdge::Follow::Move);
+    rightEdge_.keep(LinkName, RightEdge::Follow::Move);
+    rightEdge_.keep(LinkInfo, RightEdge::Follow::Move);
+    for (QWidget* bar : {ui_.AboutProduct, ui_.AboutCopyright}) {
+        rightEdge_.keep(bar, RightEdge::Follow::Stretch);
+    }
+}
+
+void TAboutPage::Grow(int grown) {
+    grown_ = grown;
+    rightEdge_.grow(grown);
+    FitLink(LinkLink, kLinkRight + grown_);
+    FitLink(LinkLink2, kLinkRight + grown_);
 }
 
 void TAboutPage::Feature() {
@@ -157,8 +170,8 @@ void TAboutPage::Feature() {
     LinkName->setText(QString::fromStdString(entry.name + "  "));
     LinkLink->setText(QString::fromStdString(entry.link));
     LinkLink2->setText(QString::fromStdString(entry.link2));
-    FitLink(LinkLink, kLinkRight);
-    FitLink(LinkLink2, kLinkRight);
+    FitLink(LinkLink, kLinkRight + grown_);
+    FitLink(LinkLink2, kLinkRight + grown_);
     LinkInfo->setPlainText(QString::fromStdString(entry.description));
     const QPixmap picture(QStringLiteral(":/featured/link-%1.png").arg(10 + k));
     LinkImage->setPixmap(picture);

@@ -2,6 +2,8 @@
 // featured link, chosen afresh each time the page opens.
 #pragma once
 
+#include "right_edge.h"
+
 #include <QObject>
 
 class QLabel;
@@ -25,6 +27,8 @@ class TAboutPage : public QObject {
 
     // Chooses and shows a featured link; run each time the page opens.
     void Feature();
+    // The pages are `grown` pixels wider than designed: the right half keeps to the right edge.
+    void Grow(int grown);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -37,6 +41,8 @@ class TAboutPage : public QObject {
     void FitLink(QLabel* label, int right);
 
     Ui::TTWMF& ui_;
+    RightEdge rightEdge_;
+    int grown_ = 0;
     QLabel* LinkHeader = nullptr;
     QLabel* LinkName = nullptr;
     QLabel* LinkLink = nullptr;

@@ -16,19 +16,16 @@ TButtonFit::TButtonFit(QWidget* page, std::vector<QPushButton*> row,
     for (std::size_t i = 0; i + 1 < row_.size(); ++i) {
         gaps_.push_back(row_[i + 1]->x() - row_[i]->geometry().right() - 1);
     }
-    for (const QPushButton* button : rightAligned_) {
-        rights_.push_back(button->geometry().right());
-    }
     Fit();
     page->installEventFilter(this);
 }
 
 void TButtonFit::Fit() {
     FlowRow(std::vector<QWidget*>(row_.begin(), row_.end()), gaps_);
-    for (std::size_t i = 0; i < rightAligned_.size(); ++i) {
-        QPushButton* button = rightAligned_[i];
+    for (QPushButton* button : rightAligned_) {
+        const int right = button->geometry().right();
         const int width = std::max(button->width(), NeededWidth(button));
-        button->setGeometry(rights_[i] + 1 - width, button->y(), width, button->height());
+        button->setGeometry(right + 1 - width, button->y(), width, button->height());
     }
 }
 

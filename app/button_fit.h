@@ -12,7 +12,7 @@ class QWidget;
 class TButtonFit : public QObject {
   public:
     // `row`: buttons from left to right that keep their designed gaps; `rightAligned`: buttons
-    // whose right edge stays where it was designed.
+    // that grow to the left, their right edge staying where it is.
     TButtonFit(QWidget* page, std::vector<QPushButton*> row,
                std::vector<QPushButton*> rightAligned);
 
@@ -25,5 +25,4 @@ class TButtonFit : public QObject {
     std::vector<QPushButton*> row_;
     std::vector<int> gaps_;
     std::vector<QPushButton*> rightAligned_;
-    std::vector<int> rights_;
 };

@@ -1,6 +1,7 @@
 // Growing controls to their captions.
 #include "caption_fit.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -26,12 +27,34 @@ int NeededWidth(const QWidget* control) {
     return control->sizeHint().width();
 }
 
+int NeededHeight(const QWidget* control) {
+    const int text = control->fontMetrics().height();
+    if (qobject_cast<const QLabel*>(control) != nullptr) {
+        return text + control->contentsMargins().top() + control->contentsMargins().bottom();
+    }
+    if (const auto* box = qobject_cast<const QCheckBox*>(control)) {
+        return std::max(text, box->style()->pixelMetric(QStyle::PM_IndicatorHeight));
+    }
+    // Buttons and lists: the text inside the frame.
+    return text + 2 * control->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+}
+
+namespace {
+
+// The control at `x` and `width`, as high as its caption needs, its middle where it was.
+void Place(QWidget* control, int x, int width) {
+    const int height = std::max(control->height(), NeededHeight(control));
+    const int y = control->y() - (height - control->height()) / 2;
+    control->setGeometry(x, y, width, height);
+}
+
+}  // namespace
+
 int FlowRow(const std::vector<QWidget*>& row, const std::vector<int>& gaps) {
     int x = row.empty() ? 0 : row.front()->x();
     for (std::size_t i = 0; i < row.size(); ++i) {
         QWidget* control = row[i];
-        control->setGeometry(x, control->y(), std::max(control->width(), NeededWidth(control)),
-                             control->height());
+        Place(control, x, std::max(control->width(), NeededWidth(control)));
         x = control->geometry().right() + 1 + (i < gaps.size() ? gaps[i] : 0);
     }
     return row.empty() ? 0 : row.back()->geometry().right() + 1;
@@ -46,7 +69,7 @@ int FlowColumns(const std::vector<std::vector<QWidget*>>& columns, int gap) {
             width = std::max({width, control->width(), NeededWidth(control)});
         }
         for (QWidget* control : column) {
-            control->setGeometry(x, control->y(), width, control->height());
+            Place(control, x, width);
         }
         right = x + width;
         x = right + gap;

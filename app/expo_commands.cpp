@@ -2,7 +2,7 @@
 // Back over the global picture index.
 #include "agent/agent.h"
 #include "agent/options.h"
-#include "desktop_exposition.h"
+#include "expo/desktop_refresh.h"
 #include "expo/expo.h"
 #include "main_window.h"
 #include "pack_picture_loading.h"
@@ -156,21 +156,21 @@ void TTWMF::Refresh(bool interactive) {
     ui_->PB->setValue(0);
     ui_->PB->show();
     // Monitors added, removed or moved since the last refresh are found here.
-    const int mode = Options->MonitorMode;
-    const platform::MonitorLayout layout = RefreshLayout(mode, platform::DesktopMonitors());
-    const ExpoPicture shown = PictureToCompose();
-    MonitorComposition composition;
-    composition.settings = ExpoSettingsFrom(*Options);
-    composition.pictures = RefreshPictures(mode, shown, [this] { return DrawPackPicture(); });
-    composition.progress = &TTWMF::ExpoProgress;
-    composition.context = this;
-    const MonitorExpositionFiles files = WriteRefreshExpositions(layout, mode, composition);
-    ExpoProgress(this, 100);
-    const std::string file = files.pictures.front().path;
-    const bool alsoLockScreen = Options->AlsoLockScreen;
-    platform::WallpaperResult lockScreen;
-    const platform::WallpaperResult result = SetWithoutBlocking(
-        [&] { return SetRefreshExpositions(files, alsoLockScreen, lockScreen); });
+    RefreshRequest request;
+    request.monitorMode = Options->MonitorMode;
+    request.alsoLockScreen = Options->AlsoLockScreen;
+    request.settings = ExpoSettingsFrom(*Options);
+    request.monitors = platform::DesktopMonitors();
+    request.shown = PictureToCompose();
+    request.draw = [this] { return DrawPackPicture(); };
+    request.progress = &TTWMF::ExpoProgress;
+    request.context = this;
+    request.desktop = &desktop_;
+    request.desktopStep = &SetWithoutBlocking;
+    const RefreshOutcome outcome = RefreshDesktop(request);
+    const std::string file = outcome.files.pictures.front().path;
+    const platform::WallpaperResult& result = outcome.wallpaper;
+    const platform::WallpaperResult& lockScreen = outcome.lockScreen;
     EndBusy();
     Options->DesktopsChanged += 1;
     Options->LastDesktopChangeTime = clock_.LocalNowDays();
@@ -263,80 +263,58 @@ void TTWMF::SelectBack() {
     SelectPicture(TPictureCycle(PictureCounts()).BackPicture(CurrentPicture()));
 }
 
-void TTWMF::ExpoRefreshExecute() {
-    if (!commandRunning_) {
-        RunCommand(
-            [this] {
-                SelectStoredPicture();
-                Refresh(true);
-            },
-            true);
+std::string TTWMF::RunExpoCommand(void (TTWMF::*select)()) {
+    if (commandRunning_) {
+        return {};
     }
+    return RunCommand(
+        [this, select] {
+            (this->*select)();
+            Refresh(true);
+        },
+        true);
+}
+
+void TTWMF::ExpoRefreshExecute() {
+    RunExpoCommand(&TTWMF::SelectStoredPicture);
 }
 
 void TTWMF::ExpoRandomExecute() {
-    if (!commandRunning_) {
-        RunCommand(
-            [this] {
-                SelectReadableRandom();
-                Refresh(true);
-            },
-            true);
-    }
+    RunExpoCommand(&TTWMF::SelectReadableRandom);
 }
 
 void TTWMF::ExpoNextExecute() {
-    if (!commandRunning_) {
-        RunCommand(
-            [this] {
-                SelectNext();
-                Refresh(true);
-            },
-            true);
-    }
+    RunExpoCommand(&TTWMF::SelectNext);
 }
 
 void TTWMF::ExpoBackExecute() {
-    if (!commandRunning_) {
-        RunCommand(
-            [this] {
-                SelectBack();
-                Refresh(true);
-            },
-            true);
-    }
+    RunExpoCommand(&TTWMF::SelectBack);
 }
 
 bool TTWMF::RunAutomaticChange() {
     // Comes again at the next tick, once the command or the box has ended.
-    if (commandRunning_ || QApplication::activeModalWidget() != nullptr) {
+    if (QApplication::activeModalWidget() != nullptr) {
         return true;
     }
-    return RunCommand(
-               [this] {
-                   SelectReadableRandom();
-                   Refresh(true);
-               },
-               true)
-        .empty();
+    return RunExpoCommand(&TTWMF::SelectReadableRandom).empty();
 }
 
-std::string TTWMF::RemoteCommand(void (TTWMF::*select)()) {
+platform::RemoteAnswer TTWMF::RemoteCommand(void (TTWMF::*select)()) {
     if (commandRunning_) {
-        return "error a command is running; try again when it has finished";
+        return platform::RemoteAnswer::Failed(
+            "a command is running; try again when it has finished");
     }
     const std::string error = RunCommand(
         [this, select] {
-            if (select != nullptr) {
-                (this->*select)();
-            }
+            (this->*select)();
             Refresh(false);
         },
         false);
     if (!error.empty()) {
-        return "error " + error;
+        return platform::RemoteAnswer::Failed(error);
     }
-    return wallpaperNotice_.empty() ? "ok" : "error " + wallpaperNotice_;
+    return wallpaperNotice_.empty() ? platform::RemoteAnswer::Done()
+                                    : platform::RemoteAnswer::Failed(wallpaperNotice_);
 }
 
 // With "/install", each activation composes from picture 50 with the relaxing influence;

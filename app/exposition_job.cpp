@@ -2,7 +2,7 @@
 #include "exposition_job.h"
 
 #include "agent/options.h"
-#include "expo/expo.h"
+#include "expo/desktop_refresh.h"
 #include "packs/pack_list.h"
 #include "picture_cycle.h"
 #include "platform/pictures/picture.h"
@@ -10,6 +10,7 @@
 #include "platform/system/random.h"
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -56,7 +57,8 @@ bool LoadPicture(const TPack& pack, int no, const platform::ScreenGeometry& scre
 }  // namespace
 
 ExpositionOutcome ComposeRandomExposition(const TPackList& packs,
-                                          const platform::ScreenGeometry& screen) {
+                                          const platform::ScreenGeometry& screen,
+                                          DesktopSetter& desktop) {
     ExpositionOutcome outcome;
     const TPictureCycle cycle = CycleOf(packs);
     platform::Picture picture;
@@ -79,11 +81,17 @@ ExpositionOutcome ComposeRandomExposition(const TPackList& packs,
             break;
         }
     }
-    TExpo expo(&picture, record, nullptr, nullptr, ExpoSettingsFrom(*Options), screen);
-    expo.Compose();
-    const InstalledExposition installed = expo.InstallWallpaper();
-    outcome.file = installed.file;
-    outcome.wallpaper = installed.wallpaper;
+    RefreshRequest request;
+    request.monitorMode = Options->MonitorMode;
+    request.alsoLockScreen = Options->AlsoLockScreen;
+    request.settings = ExpoSettingsFrom(*Options);
+    request.monitors = {ScreenAsMonitor(screen)};
+    request.shown = ExpoPicture{picture, record ? std::optional(*record) : std::nullopt};
+    request.desktop = &desktop;
+    const RefreshOutcome refreshed = RefreshDesktop(request);
+    outcome.file = refreshed.files.pictures.front().path;
+    outcome.wallpaper = refreshed.wallpaper;
+    outcome.lockScreen = refreshed.lockScreen;
     CountChange(outcome);
     return outcome;
 }

@@ -82,6 +82,10 @@ void ReportOutcome(const ExpositionOutcome& outcome) {
     } else if (outcome.wallpaper.reportNow) {
         std::printf("The wallpaper could not be set: %s\n", outcome.wallpaper.reason.c_str());
     }
+    const platform::WallpaperResult& lockScreen = outcome.lockScreen;
+    if (!lockScreen.applied && lockScreen.reportNow && !lockScreen.reason.empty()) {
+        std::printf("The lock screen could not be set: %s\n", lockScreen.reason.c_str());
+    }
 }
 
 // The program already runs in this session (started from the desktop, this start from a
@@ -91,8 +95,8 @@ bool HandOverToRunningProgram() {
     constexpr auto kPatience = std::chrono::seconds(60);
     for (const std::string& folder : platform::RunningProgramFolders()) {
         try {
-            const std::optional<std::string> answer =
-                platform::SendRequest(folder, "refresh", kPatience);
+            const std::optional<std::string> answer = platform::SendRequest(
+                folder, platform::RequestLine({platform::RequestKind::Refresh, ""}), kPatience);
             if (!answer) {
                 continue;
             }
@@ -181,10 +185,10 @@ int RunWindowed(int argc, char** argv) {
             if (quitAsked) {
                 QMetaObject::invokeMethod(&window, &TTWMF::ConfirmedExit, Qt::QueuedConnection);
             }
-            instance.serve([&window](const std::string& request) {
+            instance.serve([&window](const platform::RemoteRequest& request) {
                 platform::UseActivationToken(QGuiApplication::platformName().toStdString(),
-                                             window.winId(), platform::RequestArgument(request));
-                return window.PerformRemote(platform::RequestName(request));
+                                             window.winId(), request.token);
+                return window.PerformRemote(request);
             });
             if (!switches.startup) {
                 window.ShowMainWindow();

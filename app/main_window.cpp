@@ -75,8 +75,13 @@ void CloseOpenDialogs() {
 
 }  // namespace
 
-TTWMF::TTWMF(StartupSwitches switches, const TAgentClock& clock, TUserDialogs& dialogs)
-    : ui_(std::make_unique<Ui::TTWMF>()), switches_(switches), clock_(clock), dialogs_(dialogs) {
+TTWMF::TTWMF(StartupSwitches switches, const TAgentClock& clock, TUserDialogs& dialogs,
+             DesktopSetter& desktop)
+    : ui_(std::make_unique<Ui::TTWMF>()),
+      switches_(switches),
+      clock_(clock),
+      dialogs_(dialogs),
+      desktop_(desktop) {
     ui_->setupUi(this);
     CreateMenus();
     ConnectActions();
@@ -221,8 +226,12 @@ void TTWMF::BuildOptionsAndAbout() {
     hooks.leave = [this] { ui_->PC->setCurrentIndex(0); };
     hooks.showError = [this](const std::string& text) { ShowErrorBox(text); };
     new TOptionsPage(ui_->OS, *Options, std::move(hooks));  // owned by its page
-    GrowForOptions();
     aboutPage_ = new TAboutPage(*ui_);
+    packsRightEdge_.keep(ui_->PSB, RightEdge::Follow::Stretch);
+    packsRightEdge_.keep(ui_->PB, RightEdge::Follow::Stretch);
+    packsRightEdge_.keep(ui_->PSB2, RightEdge::Follow::Move);
+    packsRightEdge_.keep(ui_->FrontAction, RightEdge::Follow::Move);
+    GrowForOptions();
     connect(ui_->PC, &QTabWidget::currentChanged, this, [this](int page) {
         if (page == ui_->PC->indexOf(ui_->AS)) {
             aboutPage_->Feature();
@@ -248,7 +257,7 @@ void TTWMF::BuildOptionsAndAbout() {
 }
 
 // The Options page's box grew for captions wider than designed (a larger font): the pages and the
-// window grow by as much.
+// window grow by as much, and what the other pages place against their right edge moves along.
 void TTWMF::GrowForOptions() {
     constexpr int kDesignedBoxWidth = 561;
     constexpr int kDesignedPagesWidth = 585;
@@ -257,6 +266,8 @@ void TTWMF::GrowForOptions() {
     const int grown = box == nullptr ? 0 : std::max(0, box->width() - kDesignedBoxWidth);
     ui_->PC->resize(kDesignedPagesWidth + grown, ui_->PC->height());
     setFixedSize(kDesignedWidth + grown, height());
+    packsRightEdge_.grow(grown);
+    aboutPage_->Grow(grown);
 }
 
 void TTWMF::LoadPacks() {
@@ -372,41 +383,39 @@ void TTWMF::CloseForGood() {
     QCoreApplication::quit();
 }
 
-// "ok" only when the end is certain and the settings were saved; the end comes either way.
-std::string TTWMF::RemoteQuit() {
-    std::string answer = "ok";
+// Done only when the end is certain and the settings were saved; the end comes either way.
+platform::RemoteAnswer TTWMF::RemoteQuit() {
+    platform::RemoteAnswer answer = platform::RemoteAnswer::Done();
     try {
         Options->Save();
     } catch (const std::exception& error) {
-        answer = std::string("error Tintwall ends, but its settings could not be saved: ") +
-                 error.what();
+        answer = platform::RemoteAnswer::Failed(
+            std::string("Tintwall ends, but its settings could not be saved: ") + error.what());
     }
     ConfirmedExit();
     return answer;
 }
 
-std::string TTWMF::PerformRemote(const std::string& request) {
-    if (request == "quit") {
-        return RemoteQuit();
+platform::RemoteAnswer TTWMF::PerformRemote(const platform::RemoteRequest& request) {
+    using platform::RequestKind;
+    if (request.kind != RequestKind::Quit && QApplication::activeModalWidget() != nullptr) {
+        return platform::RemoteAnswer::Failed("a message is waiting in Tintwall; answer it first");
     }
-    if (QApplication::activeModalWidget() != nullptr) {
-        return "error a message is waiting in Tintwall; answer it first";
+    switch (request.kind) {
+        case RequestKind::Show:
+            agent_->ToggleMainWindow();
+            agent_->NotifyIcon(true);
+            return platform::RemoteAnswer::Done();
+        case RequestKind::Refresh:
+            return RemoteCommand(&TTWMF::SelectStoredPicture);
+        case RequestKind::Random:
+            return RemoteCommand(&TTWMF::SelectReadableRandom);
+        case RequestKind::Next:
+            return RemoteCommand(&TTWMF::SelectNext);
+        case RequestKind::Back:
+            return RemoteCommand(&TTWMF::SelectBack);
+        case RequestKind::Quit:
+            break;
     }
-    if (request == "show") {
-        agent_->ToggleMainWindow();
-        agent_->NotifyIcon(true);
-        return "ok";
-    }
-    const std::pair<const char*, void (TTWMF::*)()> commands[] = {
-        {"refresh", &TTWMF::SelectStoredPicture},
-        {"random", &TTWMF::SelectReadableRandom},
-        {"next", &TTWMF::SelectNext},
-        {"back", &TTWMF::SelectBack},
-    };
-    for (const auto& [name, select] : commands) {
-        if (request == name) {
-            return RemoteCommand(select);
-        }
-    }
-    return "error unknown request \"" + request + "\"";
+    return RemoteQuit();
 }

@@ -4,7 +4,10 @@
 
 #include "agent/agent_clock.h"
 #include "agent/agent_host.h"
+#include "expo/desktop_refresh.h"
+#include "platform/instance/remote_protocol.h"
 #include "platform/pictures/picture.h"
+#include "right_edge.h"
 #include "startup.h"
 #include "user_dialogs.h"
 
@@ -34,15 +37,16 @@ class TTWMF : public QWidget, public TAgentHost {
 
   public:
     // Creates the components, the process-wide objects (InitGlobals) and runs the set-up: the
-    // agent, the pages, the packs. `clock` and `dialogs` are kept by reference.
-    TTWMF(StartupSwitches switches, const TAgentClock& clock, TUserDialogs& dialogs);
+    // agent, the pages, the packs. `clock`, `dialogs` and `desktop` (where refreshes set the
+    // wallpaper) are kept by reference.
+    TTWMF(StartupSwitches switches, const TAgentClock& clock, TUserDialogs& dialogs,
+          DesktopSetter& desktop = SessionDesktop());
     // Saves the options, releases the packs, the agent and the options, in that order.
     ~TTWMF() override;
 
-    // A request of the remote control: "show", "refresh", "random", "next", "back" or "quit";
-    // answers "ok" or "error TEXT". It never opens a message box; while one is open every
+    // A request of the remote control. It never opens a message box; while one is open every
     // request but "quit" is answered at once that a message is waiting.
-    std::string PerformRemote(const std::string& request);
+    platform::RemoteAnswer PerformRemote(const platform::RemoteRequest& request);
 
     // The global picture index over all packs (the closing item excluded).
     int PictureCount() const;
@@ -112,11 +116,14 @@ class TTWMF : public QWidget, public TAgentHost {
     // The skipped picture's problem, once per picture in a run: in a box (`interactive`) or on
     // standard error.
     void ReportSkippedPicture(bool interactive);
-    std::string RemoteQuit();
+    platform::RemoteAnswer RemoteQuit();
     void SelectNext();
     void SelectBack();
     void InstallOnActivation();
-    std::string RemoteCommand(void (TTWMF::*select)());
+    platform::RemoteAnswer RemoteCommand(void (TTWMF::*select)());
+    // `select`, then the refresh, as one command shown to the user; nothing while a command
+    // runs. Returns the command's error text, empty on success.
+    std::string RunExpoCommand(void (TTWMF::*select)());
     static void ExpoProgress(void* context, std::int32_t value);
 
     // The Packs page's selection handler: the preview and the status labels follow the
@@ -187,12 +194,14 @@ class TTWMF : public QWidget, public TAgentHost {
     std::unique_ptr<Ui::TTWMF> ui_;
     QMenu* AM = nullptr;
     TAboutPage* aboutPage_ = nullptr;  // owned by its page
+    RightEdge packsRightEdge_;
     QMenu* PM = nullptr;
     std::vector<QIcon> PIL;
 
     StartupSwitches switches_;
     const TAgentClock& clock_;
     TUserDialogs& dialogs_;
+    DesktopSetter& desktop_;
     ProcessObjects globals_;
     std::unique_ptr<TAgent> agent_;
 

@@ -7,10 +7,6 @@
 #include <exception>
 #include <thread>
 
-platform::WallpaperResult SetWallpaperWithoutBlocking(const std::string& file) {
-    return SetWithoutBlocking([&file] { return platform::SetDesktopWallpaper(file); });
-}
-
 platform::WallpaperResult SetWithoutBlocking(
     const std::function<platform::WallpaperResult()>& set) {
     platform::WallpaperResult result;

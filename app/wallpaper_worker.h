@@ -6,9 +6,7 @@
 #include <functional>
 #include <string>
 
-// Sets the file as the wallpaper on a thread of its own while this thread keeps handling its
-// events (painting, the timer), and returns when the setting has ended. Errors of the setting
-// reach the caller as they were raised.
-platform::WallpaperResult SetWallpaperWithoutBlocking(const std::string& file);
-// The same for any setting.
+// Runs the setting on a thread of its own while this thread keeps handling its events (painting,
+// the timer), and returns when the setting has ended. Errors of the setting reach the caller as
+// they were raised.
 platform::WallpaperResult SetWithoutBlocking(const std::function<platform::WallpaperResult()>& set);

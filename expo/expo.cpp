@@ -19,14 +19,6 @@ int ChannelBetween(int a, int b, double weight) {
     return RoundHalfUp(a + weight * (b - a));
 }
 
-platform::ScreenGeometry StoredScreen() {
-    return platform::PrimaryScreenGeometry();
-}
-
-ExpoSettings StoredSettings() {
-    return Options != nullptr ? ExpoSettingsFrom(*Options) : ExpoSettings{};
-}
-
 QSize BitmapSize(const platform::ScreenGeometry& screen) {
     return QSize(std::max(1, screen.width), std::max(1, screen.height));
 }
@@ -48,10 +40,6 @@ ExpoSettings ExpoSettingsFrom(const TOptionValues& options) {
     return ExpoSettings{options.PictureOrientation, options.PictureSize, options.ColorInfluence,
                         options.ColorLightness, options.ColorSaturation};
 }
-
-TExpo::TExpo(const platform::Picture* picture, const TPic* record, ExpoProgressCallback progress,
-             void* context)
-    : TExpo(picture, record, progress, context, StoredSettings(), StoredScreen()) {}
 
 TExpo::TExpo(const platform::Picture* picture, const TPic* record, ExpoProgressCallback progress,
              void* context, const ExpoSettings& settings, const platform::ScreenGeometry& screen)

@@ -20,12 +20,6 @@
 #include <string>
 #include <vector>
 
-// Where an installed exposition was written and what the desktop made of it.
-struct InstalledExposition {
-    std::string file;
-    platform::WallpaperResult wallpaper;
-};
-
 // Rectangles of the exposition are half-open, in bitmap pixels.
 using ExpoRect = platform::ScreenRect;
 
@@ -69,19 +63,13 @@ QSize LargestCopySize(const platform::ScreenGeometry& screen);
 
 class TExpo {
   public:
-    // Reads the stored options (Options) and the primary screen, draws the palette.
-    TExpo(const platform::Picture* picture, const TPic* record, ExpoProgressCallback progress,
-          void* context);
-    // The same with the settings and the screen given by the caller.
+    // Copies the settings, sizes the bitmap for the screen and draws the palette.
     TExpo(const platform::Picture* picture, const TPic* record, ExpoProgressCallback progress,
           void* context, const ExpoSettings& settings, const platform::ScreenGeometry& screen);
 
     // Draws the whole exposition into the bitmap.
     void Compose();
-    // Writes "tintwall.bmp" into the data folder and makes it the desktop wallpaper; says where
-    // the file went, whether the desktop took it and, if not, why.
-    InstalledExposition InstallWallpaper();
-    // The file half of InstallWallpaper; returns the path written.
+    // Writes "tintwall.bmp" into the data folder (and reports 100); returns the path written.
     std::string WriteWallpaperFile();
 
     // The steps of Compose, for callers that time or check them one by one.

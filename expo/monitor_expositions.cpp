@@ -28,14 +28,40 @@ void RemoveFilesBeyond(std::size_t kept) {
     }
 }
 
+// Monitor `index` of `count` reports its progress as its share of the whole, so that a bar
+// only moves forward; only the first monitor's start (-100) is passed on.
+struct MonitorShare {
+    ExpoProgressCallback progress;
+    void* context;
+    std::size_t index;
+    std::size_t count;
+
+    static void Report(void* self, std::int32_t value) {
+        const MonitorShare& share = *static_cast<const MonitorShare*>(self);
+        if (value >= 0) {
+            share.progress(
+                share.context,
+                static_cast<std::int32_t>((share.index * 100 + static_cast<std::size_t>(value)) /
+                                          share.count));
+        } else if (share.index == 0) {
+            share.progress(share.context, value);
+        }
+    }
+};
+
 // Composes monitor `index`'s exposition and hands it to `use` while it exists.
 void ComposeMonitor(const platform::MonitorLayout& layout, std::size_t index,
                     const MonitorComposition& composition,
                     const std::function<void(const TExpo&)>& use) {
     const ExpoPicture shown = composition.pictures(index);
-    TExpo expo(&shown.picture, shown.record ? &*shown.record : nullptr, composition.progress,
-               composition.context, composition.settings, layout.screenOf(index));
+    MonitorShare share{composition.progress, composition.context, index, layout.monitors().size()};
+    const bool reports = composition.progress != nullptr;
+    TExpo expo(&shown.picture, shown.record ? &*shown.record : nullptr,
+               reports ? &MonitorShare::Report : nullptr, reports ? &share : nullptr,
+               composition.settings, layout.screenOf(index));
     expo.Compose();
+    // A picture decoded while it is drawn may fail late: no file is written with it then.
+    shown.picture.awaitDecoding();
     if (composition.observer) {
         composition.observer(index, expo);
     }
@@ -99,19 +125,4 @@ MonitorExpositionFiles WriteSpannedExposition(const platform::MonitorLayout& lay
         WriteExpositionFile(ComposeSpannedCanvas(layout, composition), MonitorFileName(0));
     RemoveFilesBeyond(1);
     return MonitorExpositionFiles{{platform::MonitorPicture{"", 0, 0, path}}, true};
-}
-
-MonitorExpositionFiles WriteDesktopExpositions(const platform::MonitorLayout& layout,
-                                               const MonitorComposition& composition) {
-    if (platform::DesktopSetsEachMonitor()) {
-        return WriteMonitorExpositions(layout, composition);
-    }
-    return WriteSpannedExposition(layout, composition);
-}
-
-platform::WallpaperResult SetMonitorExpositions(const MonitorExpositionFiles& files) {
-    if (files.spanned) {
-        return platform::SetSpannedWallpaper(files.pictures.front().path);
-    }
-    return platform::SetMonitorWallpapers(files.pictures);
 }

@@ -66,14 +66,6 @@ MonitorExpositionFiles WriteMonitorExpositions(const platform::MonitorLayout& la
 MonitorExpositionFiles WriteSpannedExposition(const platform::MonitorLayout& layout,
                                               const MonitorComposition& composition);
 
-// As the running desktop takes them: a file per monitor where it keeps a picture per monitor, else
-// the spanning canvas.
-MonitorExpositionFiles WriteDesktopExpositions(const platform::MonitorLayout& layout,
-                                               const MonitorComposition& composition);
-
 // The canvas alone, for callers that write it elsewhere; raises CanvasError as above.
 QImage ComposeSpannedCanvas(const platform::MonitorLayout& layout,
                             const MonitorComposition& composition);
-
-// Hands the files to the desktop: per monitor, or as one spanned picture.
-platform::WallpaperResult SetMonitorExpositions(const MonitorExpositionFiles& files);

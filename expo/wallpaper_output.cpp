@@ -1,8 +1,7 @@
-// Writing the exposition as "tintwall.bmp" and handing it to the desktop.
+// Writing the exposition as "tintwall.bmp".
 #include "expo/expo.h"
 
 #include "expo/bmp_file.h"
-#include "platform/desktop/wallpaper.h"
 #include "platform/system/atomic_file.h"
 #include "platform/system/folders.h"
 
@@ -26,10 +25,4 @@ std::string TExpo::WriteWallpaperFile() {
     const std::string path = WriteExpositionFile(bitmap_, "tintwall.bmp");
     Report(100);
     return path;
-}
-
-InstalledExposition TExpo::InstallWallpaper() {
-    const std::string path = WriteWallpaperFile();
-    // A desktop that refuses the change keeps its old background; the exposition still counts.
-    return {path, platform::SetDesktopWallpaper(path)};
 }

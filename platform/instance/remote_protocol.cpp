@@ -5,12 +5,22 @@
 #include <array>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 namespace platform {
 namespace {
 
-constexpr std::array<std::string_view, 6> kRequestNames = {"show", "refresh", "random",
-                                                           "next", "back",    "quit"};
+// Each request's word on the socket, in the order of RequestKind.
+constexpr std::array<std::pair<RequestKind, std::string_view>, 6> kRequestWords = {{
+    {RequestKind::Show, "show"},
+    {RequestKind::Refresh, "refresh"},
+    {RequestKind::Random, "random"},
+    {RequestKind::Next, "next"},
+    {RequestKind::Back, "back"},
+    {RequestKind::Quit, "quit"},
+}};
+constexpr std::string_view kOk = "ok";
+constexpr std::string_view kErrorPrefix = "error ";
 // Activation tokens are short printable words; anything else is dropped rather than passed on.
 constexpr std::size_t kLongestToken = 512;
 
@@ -39,35 +49,53 @@ std::string RequestName(const std::string& line) {
     return line.substr(0, line.find(' '));
 }
 
-std::string RequestArgument(const std::string& line) {
-    const std::size_t space = line.find(' ');
-    return space == std::string::npos ? "" : line.substr(space + 1);
-}
-
-bool IsKnownRequest(const std::string& line) {
+std::optional<RemoteRequest> ParseRequest(const std::string& line) {
     const std::string name = RequestName(line);
-    if (std::find(kRequestNames.begin(), kRequestNames.end(), name) == kRequestNames.end()) {
-        return false;
+    const auto word = std::find_if(kRequestWords.begin(), kRequestWords.end(),
+                                   [&name](const auto& entry) { return entry.second == name; });
+    if (word == kRequestWords.end()) {
+        return std::nullopt;
     }
     if (line.size() == name.size()) {
-        return true;
+        return RemoteRequest{word->first, ""};
     }
-    return name == "show" && IsUsableToken(RequestArgument(line));
+    std::string token = line.substr(name.size() + 1);
+    if (word->first != RequestKind::Show || !IsUsableToken(token)) {
+        return std::nullopt;
+    }
+    return RemoteRequest{RequestKind::Show, std::move(token)};
+}
+
+std::string RequestLine(const RemoteRequest& request) {
+    const auto word =
+        std::find_if(kRequestWords.begin(), kRequestWords.end(),
+                     [&request](const auto& entry) { return entry.first == request.kind; });
+    std::string line(word->second);
+    return request.token.empty() ? line : line + " " + request.token;
 }
 
 std::string ShowRequestLine() {
-    const std::string token = StartToken();
-    return token.empty() ? "show" : "show " + token;
+    return RequestLine(RemoteRequest{RequestKind::Show, StartToken()});
+}
+
+std::string RemoteAnswer::line() const {
+    return ok ? std::string(kOk) : OneLine(std::string(kErrorPrefix) + text);
+}
+
+RemoteAnswer RemoteAnswer::FromLine(const std::string& line) {
+    if (line == kOk) {
+        return Done();
+    }
+    if (line.rfind(kErrorPrefix, 0) == 0) {
+        return Failed(line.substr(kErrorPrefix.size()));
+    }
+    return Failed(line);
 }
 
 std::string OneLine(std::string text) {
     std::replace_if(
         text.begin(), text.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; }, ' ');
     return text;
-}
-
-std::string ErrorAnswer(const std::string& text) {
-    return OneLine("error " + text);
 }
 
 }  // namespace platform

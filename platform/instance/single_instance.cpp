@@ -86,8 +86,9 @@ int OpenListener(const std::string& path) {
 // Answers a connection that is not taken and closes it; never waits.
 void RefuseBusy(int fd) {
     const std::string answer =
-        ErrorAnswer("busy: " + std::to_string(SingleInstance::kMostOpenPeers) +
-                    " requests are open; try again") +
+        RemoteAnswer::Failed("busy: " + std::to_string(SingleInstance::kMostOpenPeers) +
+                             " requests are open; try again")
+            .line() +
         "\n";
     [[maybe_unused]] const ssize_t sent =
         ::send(fd, answer.data(), answer.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
@@ -304,13 +305,14 @@ void SingleInstance::run(const QPointer<QLocalSocket>& peer, const std::string& 
 }
 
 std::string SingleInstance::answerTo(const std::string& line) const {
-    if (!IsKnownRequest(line)) {
-        return ErrorAnswer("unknown request: " + RequestName(line));
+    const std::optional<RemoteRequest> request = ParseRequest(line);
+    if (!request) {
+        return RemoteAnswer::Failed("unknown request: " + RequestName(line)).line();
     }
     try {
-        return handler_(line);
+        return handler_(*request).line();
     } catch (const std::exception& error) {
-        return ErrorAnswer(error.what());
+        return RemoteAnswer::Failed(error.what()).line();
     }
 }
 

@@ -3,6 +3,7 @@
 // requests of tintwallctl.
 #pragma once
 
+#include "platform/instance/remote_protocol.h"
 #include "platform/system/private_folder.h"
 
 #include <QtCore/QObject>
@@ -25,9 +26,9 @@ class SingleInstance : public QObject {
     Q_OBJECT
 
   public:
-    // Turns a known request line (see remote_protocol.h) into the answer line ("ok" or
-    // "error TEXT"). An exception it throws is answered as an error with its text.
-    using Handler = std::function<std::string(const std::string& request)>;
+    // Answers a known request (see remote_protocol.h). An exception it throws is answered as an
+    // error with its text.
+    using Handler = std::function<RemoteAnswer(const RemoteRequest& request)>;
 
     // What claim() found.
     enum class Claim {

@@ -495,6 +495,11 @@ Seine Datei %2 wird gelöscht.</translation>
         <source>Puts the stored options back and returns to the packs.</source>
         <translation>Stellt die gespeicherten Optionen wieder her und kehrt zu den Paketen zurück.</translation>
     </message>
+    <message>
+        <source>QListWidget { background: #808080; color: white; }</source>
+        <extracomment>A style sheet: to be left as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TrayToolTip</name>

@@ -495,6 +495,11 @@ Se borrará su archivo %2.</translation>
         <source>Puts the stored options back and returns to the packs.</source>
         <translation>Restablece las opciones guardadas y vuelve a los paquetes.</translation>
     </message>
+    <message>
+        <source>QListWidget { background: #808080; color: white; }</source>
+        <extracomment>A style sheet: to be left as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TrayToolTip</name>

@@ -495,6 +495,11 @@ Son fichier %2 sera effacé.</translation>
         <source>Puts the stored options back and returns to the packs.</source>
         <translation>Rétablit les options enregistrées et revient aux packs.</translation>
     </message>
+    <message>
+        <source>QListWidget { background: #808080; color: white; }</source>
+        <extracomment>A style sheet: to be left as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TrayToolTip</name>

@@ -495,6 +495,11 @@ Il suo file %2 verrà eliminato.</translation>
         <source>Puts the stored options back and returns to the packs.</source>
         <translation>Ripristina le opzioni salvate e torna ai pacchetti.</translation>
     </message>
+    <message>
+        <source>QListWidget { background: #808080; color: white; }</source>
+        <extracomment>A style sheet: to be left as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TrayToolTip</name>

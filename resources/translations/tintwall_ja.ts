@@ -493,6 +493,11 @@ Its file %2 is deleted.</source>
         <source>Puts the stored options back and returns to the packs.</source>
         <translation>保存済みのオプションに戻してパックに戻ります。</translation>
     </message>
+    <message>
+        <source>QListWidget { background: #808080; color: white; }</source>
+        <extracomment>A style sheet: to be left as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TrayToolTip</name>

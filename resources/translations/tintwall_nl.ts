@@ -495,6 +495,11 @@ Het bestand %2 wordt gewist.</translation>
         <source>Puts the stored options back and returns to the packs.</source>
         <translation>Zet de opgeslagen opties terug en gaat terug naar de pakketten.</translation>
     </message>
+    <message>
+        <source>QListWidget { background: #808080; color: white; }</source>
+        <extracomment>A style sheet: to be left as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TrayToolTip</name>

@@ -497,6 +497,11 @@ Jego plik %2 zostanie skasowany.</translation>
         <source>Puts the stored options back and returns to the packs.</source>
         <translation>Przywraca zapisane opcje i wraca do pakietów.</translation>
     </message>
+    <message>
+        <source>QListWidget { background: #808080; color: white; }</source>
+        <extracomment>A style sheet: to be left as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TrayToolTip</name>

@@ -495,6 +495,11 @@ O arquivo %2 será excluído.</translation>
         <source>Puts the stored options back and returns to the packs.</source>
         <translation>Restaura as opções salvas e volta aos pacotes.</translation>
     </message>
+    <message>
+        <source>QListWidget { background: #808080; color: white; }</source>
+        <extracomment>A style sheet: to be left as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TrayToolTip</name>

@@ -10,6 +10,7 @@
 #include "packs/pack_list.h"
 #include "picture_cycle.h"
 #include "platform/desktop/wallpaper.h"
+#include "platform/instance/remote_protocol.h"
 #include "platform/system/random.h"
 #include "platform/system/settings_store.h"
 #include "temp_home.h"
@@ -125,6 +126,12 @@ class MainWindowTest : public WindowFixture<FakeDialogs, FakeClock> {
     }
 };
 
+// A remote request line as the socket hands it on, and the answer line it sends back.
+std::string Remote(TTWMF& window, const std::string& line) {
+    const std::optional<platform::RemoteRequest> request = platform::ParseRequest(line);
+    return request ? window.PerformRemote(*request).line() : "not a request: " + line;
+}
+
 QStringList ItemTexts(const QMenu* menu) {
     QStringList texts;
     for (const QAction* item : menu->actions()) {
@@ -167,11 +174,11 @@ TEST_F(MainWindowTest, StartupSwitchWithNoIconModeAddsNoIcon) {
     TTWMF& w = open(StartupSwitches{.startup = true});
     EXPECT_FALSE(w.agent()->IsIconShown());
     EXPECT_FALSE(w.IsMainWindowShown());
-    EXPECT_EQ(w.PerformRemote("show"), "ok");
+    EXPECT_EQ(Remote(w, "show"), "ok");
     EXPECT_TRUE(w.agent()->IsIconShown()) << "a second start brings the icon back, mode 0 too";
     EXPECT_TRUE(w.IsMainWindowShown());
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    EXPECT_EQ(w.PerformRemote("show"), "ok");
+    EXPECT_EQ(Remote(w, "show"), "ok");
     EXPECT_FALSE(w.IsMainWindowShown()) << "show toggles a window in front";
 }
 
@@ -187,17 +194,17 @@ TEST_F(MainWindowTest, RemoteCommandsMoveOverAllPacksAndCountEachChange) {
     };
     int changes = Options->DesktopsChanged;
     for (const Step& step : steps) {
-        EXPECT_EQ(w.PerformRemote(step.request), "ok") << step.request;
+        EXPECT_EQ(Remote(w, step.request), "ok") << step.request;
         EXPECT_EQ(w.CurrentPicture(), step.picture) << step.request;
         EXPECT_EQ(Options->DesktopsChanged, ++changes) << step.request;
     }
     for (int draw = 0; draw < 12; ++draw) {
         const int before = w.CurrentPicture();
-        EXPECT_EQ(w.PerformRemote("random"), "ok");
+        EXPECT_EQ(Remote(w, "random"), "ok");
         EXPECT_NE(w.CurrentPicture(), before) << "random never repeats the shown picture";
     }
     EXPECT_EQ(Options->LastDesktopChangeTime, kNoonDays);
-    EXPECT_EQ(w.PerformRemote("sideways"), "error unknown request \"sideways\"");
+    EXPECT_FALSE(platform::ParseRequest("sideways")) << "never reaches the window";
     EXPECT_TRUE(std::filesystem::exists(home.dataHome() + "Quillmar/Tintwall/tintwall.bmp"));
 }
 
@@ -212,7 +219,7 @@ TEST_F(MainWindowTest, AfterARestartRefreshRecomposesTheShownPictureAndNextBackG
     };
     TTWMF* w = &open();
     w->SelectPicture(kShown);
-    ASSERT_EQ(w->PerformRemote("refresh"), "ok");
+    ASSERT_EQ(Remote(*w, "refresh"), "ok");
     EXPECT_EQ(Options->LastPicture, (ShownPicture{"Second.zip", 2}));
     EXPECT_EQ(TOptions().LastPicture, Options->LastPicture) << "stored with the options";
     const QString tip = w->agent()->trayIcon()->toolTip();
@@ -229,7 +236,7 @@ TEST_F(MainWindowTest, AfterARestartRefreshRecomposesTheShownPictureAndNextBackG
                             Step{"back", kShown - 1}}) {
         w = restart();
         EXPECT_EQ(w->CurrentPicture(), onDesktop) << step.request;
-        ASSERT_EQ(w->PerformRemote(step.request), "ok") << step.request;
+        ASSERT_EQ(Remote(*w, step.request), "ok") << step.request;
         EXPECT_EQ(w->CurrentPicture(), step.picture) << step.request;
         EXPECT_FALSE(child<QLabel>("PSB2")->text().isEmpty()) << "the page shows the picture";
         onDesktop = step.picture;
@@ -239,7 +246,7 @@ TEST_F(MainWindowTest, AfterARestartRefreshRecomposesTheShownPictureAndNextBackG
     w = restart();
     QListWidget* list = child<QListWidget>("PV");
     list->setCurrentRow(list->count() - 1);
-    ASSERT_EQ(w->PerformRemote("refresh"), "ok");
+    ASSERT_EQ(Remote(*w, "refresh"), "ok");
     EXPECT_EQ(Options->LastPicture, ShownPicture{});
     w = restart();
     EXPECT_EQ(w->CurrentPicture(), kPictures) << "no picture stored: the designed start";
@@ -273,8 +280,7 @@ TEST_F(MainWindowTest, AnErrorUndoesTheBusyStateBeforeItShowsAndIsNotCounted) {
             EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
         }
         EXPECT_TRUE(w.IsCommandRunning()) << "the error box is still part of the command";
-        EXPECT_EQ(w.PerformRemote("next"),
-                  "error a command is running; try again when it has finished");
+        EXPECT_EQ(Remote(w, "next"), "error a command is running; try again when it has finished");
     };
     w.ExpoNextExecute();
     EXPECT_TRUE(checked);
@@ -282,16 +288,49 @@ TEST_F(MainWindowTest, AnErrorUndoesTheBusyStateBeforeItShowsAndIsNotCounted) {
     EXPECT_EQ(Options->DesktopsChanged, changes);
     EXPECT_FALSE(w.IsCommandRunning());
 
-    const std::string answer = w.PerformRemote("refresh");
+    const std::string answer = Remote(w, "refresh");
     EXPECT_EQ(answer.rfind("error ", 0), 0u) << answer;
     EXPECT_EQ(dialogs.errors.size(), 1u) << "a remote error is answered, not shown";
+}
+
+// While a refresh composes, the window is busy (the wait cursor, the pages and the menu's items
+// disabled, the bar shown) and its bar only moves forward; afterwards all of it is undone.
+TEST_F(MainWindowTest, ARefreshIsBusyWhileItsBarMovesForward) {
+    TTWMF& w = open();
+    w.SelectPicture(2);
+    std::vector<int> values;
+    bool busy = true;
+    QObject::connect(
+        child<QProgressBar>("PB"), &QProgressBar::valueChanged, window.get(), [&](int value) {
+            values.push_back(value);
+            if (value <= 0) {
+                return;  // the bar is set to 0 before it is shown
+            }
+            busy = busy && QApplication::overrideCursor() != nullptr &&
+                   !child<QTabWidget>("PC")->isEnabled() && !child<QProgressBar>("PB")->isHidden();
+            for (const QAction* item : w.AgentMenu()->actions()) {
+                busy = busy && !item->isEnabled();
+            }
+        });
+    w.ExpoRefreshExecute();
+    ASSERT_GT(values.size(), 2u);
+    EXPECT_TRUE(busy) << "busy at every step of the bar";
+    EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+    EXPECT_EQ(values.back(), 100);
+    EXPECT_TRUE(child<QTabWidget>("PC")->isEnabled());
+    EXPECT_TRUE(child<QProgressBar>("PB")->isHidden());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    for (const QAction* item : w.AgentMenu()->actions()) {
+        EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
+    }
+    EXPECT_TRUE(dialogs.errors.empty());
 }
 
 TEST_F(MainWindowTest, AQuitDuringACommandWaitsUntilItReturns) {
     TTWMF& w = open();
     blockExpositionFile();
     dialogs.whileShown = [&] {
-        EXPECT_EQ(w.PerformRemote("quit"), "ok");
+        EXPECT_EQ(Remote(w, "quit"), "ok");
         EXPECT_TRUE(w.agent()->IsIconShown()) << "nothing ends while the command runs";
     };
     w.ExpoRefreshExecute();
@@ -416,11 +455,11 @@ TEST_F(MainWindowTest, AnUnreadablePictureIsReportedByNameAndNotComposed) {
     std::filesystem::copy_file(TINTWALL_DAMAGED_PACK, home.path() + "packs/damaged.zip");
     TTWMF& w = open();
     const std::string exposition = home.dataHome() + "Quillmar/Tintwall/tintwall.bmp";
-    ASSERT_EQ(w.PerformRemote("refresh"), "ok");
+    ASSERT_EQ(Remote(w, "refresh"), "ok");
     const auto written = std::filesystem::last_write_time(exposition);
     const int changes = Options->DesktopsChanged;
 
-    const std::string answer = w.PerformRemote("next");
+    const std::string answer = Remote(w, "next");
     EXPECT_EQ(answer.rfind("error '", 0), 0u) << answer;
     EXPECT_NE(answer.find(kUnreadable), std::string::npos) << answer;
     EXPECT_EQ(w.CurrentPicture(), 0) << "the damaged pack sorts first";
@@ -478,7 +517,7 @@ TEST_F(MainWindowTest, AQuitWhoseSettingsCannotBeSavedSaysSoAndEndsWithoutABox) 
     const std::string settings = home.configHome() + "Quillmar/Tintwall.reg";
     std::filesystem::remove(settings);
     std::filesystem::create_directories(settings);
-    const std::string answer = w.PerformRemote("quit");
+    const std::string answer = Remote(w, "quit");
     EXPECT_EQ(answer.rfind("error Tintwall ends, but its settings could not be saved: ", 0), 0u)
         << answer;
     QCoreApplication::processEvents();
@@ -505,9 +544,9 @@ TEST_F(OpenBoxTest, WhileABoxIsOpenRequestsAreAnsweredAtOnceAndQuitEnds) {
             return;
         }
         whileBoxOpen.stop();
-        answers.push_back(w.PerformRemote("next"));
-        answers.push_back(w.PerformRemote("show"));
-        answers.push_back(w.PerformRemote("quit"));
+        answers.push_back(Remote(w, "next"));
+        answers.push_back(Remote(w, "show"));
+        answers.push_back(Remote(w, "quit"));
     });
     whileBoxOpen.start(10);
     // Only so that a box nobody closes fails the test instead of hanging it.
@@ -540,10 +579,10 @@ TEST_F(MainWindowTest, ShowRaisesABuriedWindowHidesOneInFrontAndCentresOnlyTheFi
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     QTest::qWait(600);  // longer ago than a click on the icon
-    EXPECT_EQ(w.PerformRemote("show"), "ok");
+    EXPECT_EQ(Remote(w, "show"), "ok");
     EXPECT_TRUE(w.IsMainWindowShown()) << "buried: raised, not hidden";
     EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-    EXPECT_EQ(w.PerformRemote("show"), "ok");
+    EXPECT_EQ(Remote(w, "show"), "ok");
     EXPECT_FALSE(w.IsMainWindowShown()) << "in front: hidden";
 
     w.move(screen.topLeft() + QPoint(20, 30));
@@ -656,7 +695,7 @@ TEST_F(PacksPageTest, WhileThePagesProblemBoxIsOpenNothingRemoteOrAutomaticStart
     const int changes = Options->DesktopsChanged;
     std::vector<std::string> answers;
     dialogs.whileProblemShown = [&] {
-        answers.push_back(w.PerformRemote("next"));
+        answers.push_back(Remote(w, "next"));
         clock.pass(30);
         w.agent()->TimerTick();
     };
@@ -715,7 +754,7 @@ TEST_F(PacksPageTest, InstallCopiesAPackAndReloads) {
                      [&](int value) {
                          progress = std::max(progress, value);
                          if (remoteAnswer.empty()) {
-                             remoteAnswer = window->PerformRemote("next");
+                             remoteAnswer = Remote(*window, "next");
                          }
                      });
     trigger("PackInstall");
@@ -870,7 +909,7 @@ TEST_F(PackMakingTest, TheMenuItemMakesAPackOfAFolderAndSelectsIt) {
                              progress.push_back(value);
                          }
                          if (remoteAnswer.empty()) {
-                             remoteAnswer = window->PerformRemote("next");
+                             remoteAnswer = Remote(*window, "next");
                          }
                      });
     trigger("PopupMakePack");

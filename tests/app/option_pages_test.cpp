@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 namespace {
 
@@ -240,7 +241,7 @@ TEST_F(OptionPagesTest, CancelPutsTheStoredOptionsBackAndReturnsToPacks) {
 }
 
 // The controls of a shown page that carry a caption, and their captions' problems: a caption
-// wider than its control, or two controls of one parent on top of each other.
+// wider or higher than its control, or two controls of one parent on top of each other.
 std::vector<std::string> CaptionProblems(QWidget* page) {
     std::vector<std::string> problems;
     std::vector<QWidget*> shown;
@@ -258,6 +259,11 @@ std::vector<std::string> CaptionProblems(QWidget* page) {
                                std::to_string(control->width()) + " px wide, needs " +
                                std::to_string(NeededWidth(control)));
         }
+        if (control->height() < NeededHeight(control)) {
+            problems.push_back(control->objectName().toStdString() + " is " +
+                               std::to_string(control->height()) + " px high, needs " +
+                               std::to_string(NeededHeight(control)));
+        }
         for (const QWidget* other : shown) {
             // The headings are bands that other headings may be written on.
             const bool headings = other->autoFillBackground() && control->autoFillBackground();
@@ -272,12 +278,26 @@ std::vector<std::string> CaptionProblems(QWidget* page) {
     return problems;
 }
 
-// The caption check in English and in every language the program is translated into.
+// The room between a page's right edge and the controls placed against it.
+std::map<std::string, int> RightMargins(const QWidget* page) {
+    std::map<std::string, int> margins;
+    for (const char* name :
+         {"PSB", "PSB2", "FrontAction", "LinkHeader", "LinkName", "LinkInfo", "AboutProduct"}) {
+        if (const auto* control = page->findChild<QWidget*>(QString::fromLatin1(name))) {
+            margins[name] = page->width() - (control->x() + control->width());
+        }
+    }
+    return margins;
+}
+
+// The pages grow with the captions, and what sits at a page's right edge stays there; in
+// English and in every language the program is translated into.
 class CaptionFitTest : public OptionPagesTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(CaptionFitTest, EveryCaptionFitsItsControlAtTheDefaultFontAndAQuarterLarger) {
     const TestLanguage language(GetParam());
     int firstCaption = 0;  // what the first check box needs at the font before
+    std::map<int, std::map<std::string, int>> designedMargins;
     for (const double scale : {1.0, 1.25}) {
         open();
         QFont font = window->font();
@@ -304,6 +324,14 @@ TEST_P(CaptionFitTest, EveryCaptionFitsItsControlAtTheDefaultFontAndAQuarterLarg
                 CaptionProblems(const_cast<QWidget*>(shownPage));
             EXPECT_TRUE(problems.empty())
                 << scale << " page " << page << ": " << testing::PrintToString(problems);
+            if (scale == 1.0) {
+                designedMargins[page] = RightMargins(shownPage);
+            } else {
+                if (std::string(GetParam()) == "en") {
+                    EXPECT_GT(window->width(), 601) << "the window grew for the English captions";
+                }
+                EXPECT_EQ(RightMargins(shownPage), designedMargins[page]) << "page " << page;
+            }
         }
         window.reset();
     }
@@ -416,7 +444,8 @@ TEST_F(OptionPagesTest, EachOpeningFeaturesAnEntryWithTheFirstSixTimesInSeven) {
     const QWidget* info = child<QWidget>("LinkInfo");
     EXPECT_EQ(info->geometry().bottom() + 1 + 8, image->y());
     EXPECT_FALSE(child<QPlainTextEdit>("LinkInfo")->toPlainText().isEmpty());
-    EXPECT_EQ(child<QLabel>("LinkLink")->geometry().right() + 1, 569);
+    EXPECT_EQ(child<QLabel>("LinkLink")->geometry().right(),
+              child<QLabel>("LinkHeader")->geometry().right());
 
     QTest::mouseClick(child<QLabel>("LinkImage"), Qt::LeftButton);
     ASSERT_EQ(catcher.opened.size(), 1);

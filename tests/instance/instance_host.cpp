@@ -77,15 +77,16 @@ int Host(int argc, char** argv) {
     };
     platform::QuitSignals quitSignals;
     QObject::connect(&quitSignals, &platform::QuitSignals::quitRequested, save);
-    instance.serve([&](const std::string& request) -> std::string {
+    instance.serve([&](const platform::RemoteRequest& typed) {
+        const std::string request = platform::RequestLine(typed);
         AppendLine(log, request);
         if (IsFailing(request)) {
-            return "error no picture before the first";
+            return platform::RemoteAnswer::Failed("no picture before the first");
         }
-        if (request == "quit") {
+        if (typed.kind == platform::RequestKind::Quit) {
             QMetaObject::invokeMethod(&application, save, Qt::QueuedConnection);
         }
-        return "ok";
+        return platform::RemoteAnswer::Done();
     });
     return application.exec();
 }

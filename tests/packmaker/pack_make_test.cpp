@@ -1,6 +1,7 @@
 // `tintwallctl pack make`: a folder of pictures in several formats, with and without metadata and
 // with names in several scripts, made into a pack that the pack library reads as intended.
 #include "app/foundation/product.h"
+#include "child_process.h"
 #include "packs/pack.h"
 #include "platform/pictures/picture.h"
 #include "platform/system/settings_store.h"
@@ -13,14 +14,18 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
+#include <QRandomGenerator>
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -250,6 +255,32 @@ TEST_F(PackMakeTest, TwoHundredPicturesKeepTheFolderOrder) {
     EXPECT_EQ(pack.Pictures[0].EntryName, "001 - p1.jpg");
     EXPECT_EQ(pack.Pictures[9].EntryName, "010 - p10.jpg");
     EXPECT_EQ(pack.Pictures[199].EntryName, "200 - p200.jpg");
+}
+
+// A make killed halfway (kill -9) leaves neither a pack nor a temporary file where the pack was
+// to go.
+TEST_F(PackMakeTest, AMakeKilledHalfwayLeavesNothing) {
+    // Noise converts slowly enough for the kill to land while the pictures are made.
+    QImage noise(2000, 1500, QImage::Format_RGB32);
+    QRandomGenerator random(3);
+    for (int y = 0; y < noise.height(); ++y) {
+        auto* row = reinterpret_cast<quint32*>(noise.scanLine(y));
+        for (int x = 0; x < noise.width(); ++x) {
+            row[x] = random.generate() | 0xff000000U;
+        }
+    }
+    WritePicture(pictures + "p1.png", "png", noise);
+    for (int i = 2; i <= 16; ++i) {
+        fs::copy_file(pictures + "p1.png", pictures + "p" + std::to_string(i) + ".png");
+    }
+    const std::string out = home.path() + "out/";
+    fs::create_directories(out);
+    ChildProcess make({TINTWALLCTL, "pack", "make", "--out", out + "killed.zip", pictures});
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_TRUE(make.running()) << "the make ended before it could be killed";
+    ASSERT_EQ(::kill(make.pid(), SIGKILL), 0);
+    ASSERT_TRUE(WaitUntil([&] { return !make.running(); }));
+    EXPECT_TRUE(fs::is_empty(out));
 }
 
 TEST_F(PackMakeTest, NothingUsableMakesNoPack) {

@@ -168,7 +168,7 @@ TEST_F(XEmbedTrayTest, IconDocksOpensItsMenuTogglesTheWindowAndLeavesInModeZero)
     window->close();
     EXPECT_TRUE(WaitProcessing([&] { return docked.find().empty(); }))
         << "closed into the background in mode 0: no icon";
-    EXPECT_EQ(window->PerformRemote("show"), "ok");
+    EXPECT_EQ(window->PerformRemote({platform::RequestKind::Show, ""}).line(), "ok");
     EXPECT_TRUE(WaitProcessing([&] { return docked.find().size() == 1; }));
 }
 

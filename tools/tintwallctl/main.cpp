@@ -1,8 +1,6 @@
 // tintwallctl: Tintwall's engine, packs and desktop from the command line, without a window.
 #include "command.h"
 
-#include "app/foundation/text_helpers.h"
-
 #include <csignal>
 #include <cstdio>
 
@@ -34,14 +32,6 @@ CommandEntry::CommandEntry(std::string name, std::string usage, CommandFunction 
 
 const std::vector<Command>& Commands() {
     return Registry();
-}
-
-std::string Counted(std::size_t count, const std::string& noun) {
-    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
-}
-
-std::string Printable(const std::string& text) {
-    return EscapeControls(text);
 }
 
 }  // namespace tintwallctl

@@ -2,6 +2,7 @@
 // program through its socket. Prints the program's answer; "error TEXT" goes to standard error.
 #include "command.h"
 
+#include "platform/instance/remote_protocol.h"
 #include "platform/instance/request_client.h"
 #include "platform/system/private_folder.h"
 
@@ -15,20 +16,18 @@ namespace {
 // A refresh composes a whole exposition at idle priority before the program answers.
 constexpr auto kAnswerTimeout = std::chrono::seconds(60);
 
-constexpr char kErrorPrefix[] = "error ";
-
-int Report(const std::string& answer) {
-    if (answer == "ok") {
+int Report(const std::string& line) {
+    const platform::RemoteAnswer answer = platform::RemoteAnswer::FromLine(line);
+    if (answer.ok) {
         std::printf("ok\n");
         return 0;
     }
-    const bool isError = answer.rfind(kErrorPrefix, 0) == 0;
-    std::fprintf(stderr, "tintwallctl: %s\n",
-                 isError ? answer.c_str() + sizeof kErrorPrefix - 1 : answer.c_str());
+    std::fprintf(stderr, "tintwallctl: %s\n", answer.text.c_str());
     return 1;
 }
 
-int Send(const std::string& request, const std::vector<std::string>& arguments) {
+int Send(platform::RequestKind kind, const std::vector<std::string>& arguments) {
+    const std::string request = platform::RequestLine({kind, ""});
     if (!arguments.empty()) {
         std::fprintf(stderr, "usage: tintwallctl %s\n", request.c_str());
         return 2;
@@ -48,22 +47,22 @@ int Send(const std::string& request, const std::vector<std::string>& arguments) 
 }
 
 int Show(const std::vector<std::string>& arguments) {
-    return Send("show", arguments);
+    return Send(platform::RequestKind::Show, arguments);
 }
 int Refresh(const std::vector<std::string>& arguments) {
-    return Send("refresh", arguments);
+    return Send(platform::RequestKind::Refresh, arguments);
 }
 int Random(const std::vector<std::string>& arguments) {
-    return Send("random", arguments);
+    return Send(platform::RequestKind::Random, arguments);
 }
 int Next(const std::vector<std::string>& arguments) {
-    return Send("next", arguments);
+    return Send(platform::RequestKind::Next, arguments);
 }
 int Back(const std::vector<std::string>& arguments) {
-    return Send("back", arguments);
+    return Send(platform::RequestKind::Back, arguments);
 }
 int Quit(const std::vector<std::string>& arguments) {
-    return Send("quit", arguments);
+    return Send(platform::RequestKind::Quit, arguments);
 }
 
 const CommandEntry kShowEntry("show", "  (the running program shows its window, or hides it)",

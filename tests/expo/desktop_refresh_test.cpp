@@ -1,0 +1,182 @@
+// The one road to the desktop: which monitors, which pictures, which files and which calls.
+#include "expo/desktop_refresh.h"
+#include "expo_test_support.h"
+#include "platform/system/folders.h"
+#include "recording_desktop.h"
+#include "temp_home.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+using platform::Monitor;
+
+const std::vector<Monitor> kTwoMonitors = {
+    Monitor{"DP-1", {0, 0, 160, 100}, {0, 0, 160, 100}, 1.0},
+    Monitor{"HDMI-2", {160, 0, 240, 120}, {160, 0, 240, 120}, 1.0},
+};
+
+ExpoPicture Titled(const char* title) {
+    ExpoPicture picture;
+    picture.record = TPic{};
+    picture.record->Title = title;
+    return picture;
+}
+
+TEST(RefreshRulesTest, TheModeChoosesTheMonitorsAndTheirPictures) {
+    const struct {
+        int mode;
+        std::size_t monitors;
+        const char* secondPicture;
+        int draws;
+    } cases[] = {
+        {kPrimaryMonitorOnly, 1, "", 0},        // the primary alone, as designed
+        {kEachMonitorItsOwn, 2, "drawn", 1},    // every monitor, each its own picture
+        {kEveryMonitorTheSame, 2, "shown", 0},  // every monitor, the same picture
+        {7, 1, "", 0},  // a mode the page does not offer counts as the primary alone
+    };
+    for (const auto& c : cases) {
+        const platform::MonitorLayout layout = RefreshLayout(c.mode, kTwoMonitors);
+        ASSERT_EQ(c.monitors, layout.monitors().size()) << "mode " << c.mode;
+        EXPECT_EQ(kTwoMonitors[0], layout.monitors()[0]) << "mode " << c.mode;
+        int draws = 0;
+        const ExpoPictureSource pictures = RefreshPictures(c.mode, Titled("shown"), [&] {
+            ++draws;
+            return Titled("drawn");
+        });
+        for (std::size_t i = 0; i < layout.monitors().size(); ++i) {
+            const std::string expected = i == 0 ? "shown" : c.secondPicture;
+            EXPECT_EQ(expected, pictures(i).record->Title)
+                << "mode " << c.mode << ", monitor " << i;
+        }
+        EXPECT_EQ(c.draws, draws) << "mode " << c.mode;
+    }
+}
+
+class RefreshDesktopTest : public ::testing::Test {
+  protected:
+    void SetUp() override { EnsureGuiApplication(); }
+
+    static void Progress(void* context, std::int32_t value) {
+        static_cast<std::vector<std::int32_t>*>(context)->push_back(value);
+    }
+
+    TempHome home_;
+};
+
+// Desktops with a setting per monitor get a file per monitor; the others one spanned canvas; the
+// primary alone keeps the one exposition, set for the whole desktop as ever (no monitor named).
+// The lock screen gets the first file when asked, after the wallpaper.
+TEST_F(RefreshDesktopTest, FilesAndCallsFollowTheDesktopAndTheMode) {
+    const std::string data = DataFolder();
+    const struct {
+        bool eachMonitor;
+        int mode;
+        std::size_t monitors;
+        bool lockScreen;
+        std::vector<std::string> calls;
+        QSize first;
+    } cases[] = {
+        {true,
+         kEveryMonitorTheSame,
+         2,
+         false,
+         {"monitors [DP-1 0,0 " + data + "tintwall.bmp] [HDMI-2 160,0 " + data + "tintwall-2.bmp]"},
+         {160, 100}},
+        {true,
+         kEachMonitorItsOwn,
+         2,
+         true,
+         {"monitors [DP-1 0,0 " + data + "tintwall.bmp] [HDMI-2 160,0 " + data + "tintwall-2.bmp]",
+          "lock screen " + data + "tintwall.bmp"},
+         {160, 100}},
+        {false,
+         kEveryMonitorTheSame,
+         2,
+         true,
+         {"spanned " + data + "tintwall.bmp", "lock screen " + data + "tintwall.bmp"},
+         {240, 120}},
+        {false,
+         kPrimaryMonitorOnly,
+         2,
+         false,
+         {"monitors [ 0,0 " + data + "tintwall.bmp]"},
+         {160, 100}},
+        {true,
+         kPrimaryMonitorOnly,
+         2,
+         false,
+         {"monitors [ 0,0 " + data + "tintwall.bmp]"},
+         {160, 100}},
+        // One monitor connected: its name goes whatever the mode.
+        {true,
+         kEveryMonitorTheSame,
+         1,
+         false,
+         {"monitors [ 0,0 " + data + "tintwall.bmp]"},
+         {160, 100}},
+    };
+    for (const auto& c : cases) {
+        const std::string what = std::string(c.eachMonitor ? "per monitor" : "spanned") +
+                                 ", mode " + std::to_string(c.mode) + ", " +
+                                 std::to_string(c.monitors) + " monitors";
+        RecordingDesktop desktop(c.eachMonitor);
+        std::vector<std::int32_t> progress;
+        RefreshRequest request;
+        request.monitorMode = c.mode;
+        request.alsoLockScreen = c.lockScreen;
+        request.monitors.assign(kTwoMonitors.begin(),
+                                kTwoMonitors.begin() + static_cast<long>(c.monitors));
+        request.draw = [] { return ExpoPicture{}; };
+        request.progress = &Progress;
+        request.context = &progress;
+        request.desktop = &desktop;
+        const RefreshOutcome outcome = RefreshDesktop(request);
+        EXPECT_EQ(c.calls, desktop.calls) << what;
+        EXPECT_TRUE(outcome.wallpaper.applied) << what;
+        EXPECT_EQ(c.lockScreen, outcome.lockScreen.applied) << what;
+        ASSERT_FALSE(outcome.files.pictures.empty()) << what;
+        const QSize first = QImage(QString::fromStdString(outcome.files.pictures[0].path)).size();
+        EXPECT_EQ(c.first, first) << what;
+        ASSERT_FALSE(progress.empty()) << what;
+        EXPECT_EQ(-100, progress.front()) << what << ": the bar starts once";
+        EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()))
+            << what << ": the bar only moves forward, over every monitor";
+        EXPECT_EQ(100, progress.back()) << what << ": once the files are written";
+    }
+}
+
+// A file that cannot be written sets nothing: the desktop keeps its picture.
+TEST_F(RefreshDesktopTest, AFileThatCannotBeWrittenSetsNothing) {
+    std::filesystem::create_directories(DataFolder() + "tintwall.bmp/x");
+    RecordingDesktop desktop;
+    RefreshRequest request;
+    request.alsoLockScreen = true;
+    request.monitors = {kTwoMonitors[0]};
+    request.desktop = &desktop;
+    EXPECT_THROW(RefreshDesktop(request), FileCreateError);
+    EXPECT_TRUE(desktop.calls.empty());
+}
+
+// The window runs the desktop step aside, the others at once; either way it is one step.
+TEST_F(RefreshDesktopTest, TheDesktopStepRunsAllCallsOnce) {
+    RecordingDesktop desktop;
+    int steps = 0;
+    RefreshRequest request;
+    request.alsoLockScreen = true;
+    request.monitors = {kTwoMonitors[0]};
+    request.desktop = &desktop;
+    request.desktopStep = [&](const std::function<platform::WallpaperResult()>& set) {
+        ++steps;
+        EXPECT_TRUE(desktop.calls.empty()) << "nothing set before the step";
+        return set();
+    };
+    RefreshDesktop(request);
+    EXPECT_EQ(1, steps);
+    EXPECT_EQ(2u, desktop.calls.size());
+}
+
+}  // namespace
