@@ -1,6 +1,7 @@
 // The window in every language: no text a user sees stays English, the Packs page's count
 // takes each language's plural forms, and the translations are found for the user's locale.
 #include "translations.h"
+#include "agent/tray_tooltip.h"
 #include "main_window.h"
 #include "pack_count_text.h"
 #include "test_language.h"
@@ -193,6 +194,22 @@ TEST(PackCountText, EachLanguageHasItsPluralForms) {
             EXPECT_EQ(PackCountText(counts[i]).toStdString(), std::string("  ") + expected[i])
                 << name << ", " << counts[i] << " packs";
         }
+    }
+}
+
+// The tray icon's tooltip in the language and with the dates and times of the locale.
+TEST(Translations, TheTrayToolTipSpeaksTheLanguageAndWritesTheLocalesDates) {
+    TestApplication();
+    constexpr double kNoon = 46091.5;  // 2026-03-10 12:00
+    const std::pair<const char*, const char*> cases[] = {
+        {"de", "Tintwall\nBild: Dunes\nN\u00e4chster Wechsel: 14.03.26 um 12:00"},
+        {"fr", "Tintwall\nImage : Dunes\nProchain changement : 14/03/2026 \u00e0 12:00"},
+        {"ja", "Tintwall\n\u7d75: Dunes\n\u6b21\u306e\u5909\u66f4: 2026/03/14 12:00"},
+    };
+    for (const auto& [name, expected] : cases) {
+        const TestLanguage language(name);
+        EXPECT_EQ(TrayToolTip({"Tintwall", "Dunes", true, 96, kNoon, kNoon}).toStdString(),
+                  expected);
     }
 }
 
