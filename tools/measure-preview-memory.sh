@@ -8,18 +8,10 @@
 set -eu
 build=$(realpath "$1")
 ctl="$build/tools/tintwallctl/tintwallctl"
-home=$(mktemp -d)
-pids=""
-finish() {
-    for pid in $pids; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$home" || true
-}
-trap finish EXIT
-mkdir -p "$home/run" "$home/packs" && chmod 700 "$home/run"
-export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
-export XDG_RUNTIME_DIR="$home/run" DBUS_SESSION_BUS_ADDRESS=disabled:
+. "$(dirname "$0")/private-display.sh"
+private_home
+mkdir -p "$home/packs"
 export TINTWALL_PACK_FOLDER="$home/packs"
-unset WAYLAND_DISPLAY XDG_CURRENT_DESKTOP
 
 # A picture with grain enough to be a real photograph's size (rows of grain reused, each shifted).
 python3 - "$home/large.ppm" <<'PY'
@@ -41,15 +33,11 @@ with zipfile.ZipFile(sys.argv[2], "w", zipfile.ZIP_STORED) as pack:
     pack.comment = b"[Pack]\r\nName=A Large Picture\r\n"
 PY
 
-exec 3<>"$home/display"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-pids="$!"
-for _ in $(seq 50); do [ -s "$home/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$home/display")"
+private_display 1920x1080
 
 "$build/app/tintwall" >/dev/null 2>&1 &
 program=$!
-pids="$pids $program"
+keep
 for _ in $(seq 100); do "$ctl" show >/dev/null 2>&1 && break; sleep 0.1; done
 "$ctl" show >/dev/null  # a second show hides the window; a third brings it back
 "$ctl" show >/dev/null

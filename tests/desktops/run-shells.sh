@@ -218,6 +218,20 @@ CONFIG
     dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$session/bus" 4>"$session/bus.pid"
     export DBUS_SESSION_BUS_ADDRESS
     DBUS_SESSION_BUS_ADDRESS=$(head -1 "$session/bus")
+    if [ "$shell" = mate ]; then
+        # No desktop icons: they would stand between the screen and the file.
+        local icon
+        for icon in computer-icon-visible home-icon-visible trash-icon-visible volumes-visible; do
+            gsettings set org.mate.caja.desktop "$icon" false
+        done
+    fi
+    if [ "$shell" = lxqt ]; then
+        # A fresh profile shows no wallpaper at all (mode "none"): the user's choice of a mode
+        # that shows one, and no desktop shortcuts.
+        mkdir -p "$XDG_CONFIG_HOME/pcmanfm-qt/lxqt"
+        printf '[Desktop]\nWallpaperMode=stretch\nDesktopShortcuts=@Invalid()\n' \
+            >"$XDG_CONFIG_HOME/pcmanfm-qt/lxqt/settings.conf"
+    fi
     local pids=() command
     IFS=';' read -ra commands <<<"${start_commands[$shell]}"
     for command in "${commands[@]}"; do

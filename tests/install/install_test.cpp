@@ -37,6 +37,7 @@ const std::vector<std::string> kInstalledFiles = {
     "share/metainfo/net.quillmar.Tintwall.metainfo.xml",
     "share/tintwall/site/art/art-pack.jpg",
     "share/tintwall/site/art/index.html",
+    "share/tintwall/site/art/pack-menu.png",
     "share/tintwall/site/help.html",
     "share/tintwall/site/index.html",
     "share/tintwall/site/style.css",

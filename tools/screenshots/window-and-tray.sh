@@ -13,34 +13,21 @@ scale=${3:-1}
 grab() { QT_SCALE_FACTOR=1 "$build/tests/tray/screen_grab" "$@"; }
 ctl="$build/tools/tintwallctl/tintwallctl"
 
-home=$(mktemp -d)
-pids=""
-finish() {
-    for pid in $pids; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$home" || true
-}
-trap finish EXIT
-mkdir -p "$home/run" && chmod 700 "$home/run"
-export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
-export XDG_RUNTIME_DIR="$home/run" DBUS_SESSION_BUS_ADDRESS=disabled: QT_SCALE_FACTOR="$scale"
-unset WAYLAND_DISPLAY XDG_CURRENT_DESKTOP
-
+. "$(dirname "$0")/../private-display.sh"
+private_home
+export QT_SCALE_FACTOR="$scale"
 width=$((760 * scale))
 height=$((460 * scale))
-exec 3<>"$home/display"
-Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp >/dev/null 2>&1 &
-pids="$!"
-for _ in $(seq 50); do [ -s "$home/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$home/display")"
+private_display "${width}x${height}"
 openbox >/dev/null 2>&1 &
-pids="$pids $!"
+keep
 trayer --edge bottom --align right --widthtype request --height $((28 * scale)) \
     --SetDockType true --SetPartialStrut true --transparent false --tint 0xd8d8d8 >/dev/null 2>&1 &
-pids="$pids $!"
+keep
 sleep 1
 
 "$build/app/tintwall" /startup >/dev/null 2>&1 &
-pids="$pids $!"
+keep
 for _ in $(seq 100); do "$ctl" show >/dev/null 2>&1 && break; sleep 0.1; done
 # A picture of the bundled pack on the desktop behind the window, and in its preview.
 "$ctl" next || true
