@@ -162,4 +162,28 @@ TEST_F(HostileClients, ASecondStartThatCannotReachTheProgramSaysSo) {
     EXPECT_TRUE(WaitUntil([] { return Ctl("show").status == 0; }));
 }
 
+// Without a tray host (no StatusNotifierItem watcher, no XEmbed tray on the screen) the program
+// says once, in words, that no icon is shown and what goes on; Qt's own warning about the tray
+// window is not passed on.
+TEST(RunningProgram, WithoutANotificationAreaSaysSoOnce) {
+    XServer server;
+    if (server.display().empty()) {
+        GTEST_SKIP() << "Xvfb is not installed";
+    }
+    TempHome home;
+    home.setEnv("XDG_RUNTIME_DIR", std::nullopt);
+    PrepareTrayTestHome(home.path());
+    const std::string errors = home.path() + "errors";
+    ChildProcess program({"/bin/sh", "-c", "exec \"$0\" /startup 2>\"$1\"", TINTWALL, errors});
+    ASSERT_TRUE(WaitUntil([] { return Ctl("show").status == 0; }, std::chrono::seconds(20)));
+    EXPECT_EQ(Ctl("quit").status, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !program.running(); }, std::chrono::seconds(20)));
+    const std::string text = ReadWholeFile(errors);
+    const std::string notice = "no notification area is available";
+    const std::size_t first = text.find(notice);
+    EXPECT_NE(first, std::string::npos) << text;
+    EXPECT_EQ(text.find(notice, first + 1), std::string::npos) << "said once: " << text;
+    EXPECT_EQ(text.find("systemTrayWindowChanged"), std::string::npos) << text;
+}
+
 }  // namespace
