@@ -1,8 +1,8 @@
 // JPEG decoding and the area-averaging stretch of raster pictures.
+#include "platform/pictures/picture.h"
 #include "platform/pictures/arriving_rows.h"
 #include "platform/pictures/exif_orientation.h"
 #include "platform/pictures/jpeg_decoder.h"
-#include "platform/pictures/picture.h"
 #include "platform/pictures/three_quarter_rows.h"
 #include "temp_home.h"
 #include "tool_run.h"
