@@ -154,6 +154,8 @@ class Canvas {
     void offsetClip(QPointF offset);
 
   private:
+    // The mean length on the target of a unit length under the mapping.
+    static double scaleOf(const QTransform& t);
     QPen qtPen() const;
     QBrush qtBrush(const GdiBrush& brush) const;
     QTransform logicalToTarget() const { return logicalToDevice_ * deviceToTarget_; }

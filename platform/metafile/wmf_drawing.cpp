@@ -29,7 +29,7 @@ bool WmfPlayer::readPoints(ByteCursor& in, std::size_t count, QPolygonF& points)
     return in.ok();
 }
 
-bool WmfPlayer::playShapes(std::uint16_t function, ByteCursor& in, bool& handled) {
+bool WmfPlayer::playShapes(std::uint16_t function, ByteCursor& in, std::uint32_t, bool& handled) {
     handled = true;
     switch (function) {
         case wmr::kLineTo: {
@@ -116,7 +116,7 @@ bool WmfPlayer::playShapes(std::uint16_t function, ByteCursor& in, bool& handled
     }
 }
 
-bool WmfPlayer::playText(std::uint16_t function, ByteCursor& in, bool& handled) {
+bool WmfPlayer::playText(std::uint16_t function, ByteCursor& in, std::uint32_t, bool& handled) {
     handled = true;
     switch (function) {
         case wmr::kTextOut:

@@ -128,31 +128,23 @@ bool WmfPlayer::play(std::uint16_t function, ByteCursor& in, std::uint32_t words
 }
 
 bool WmfPlayer::playRecord(std::uint16_t function, ByteCursor& in, std::uint32_t words) {
-    bool handled = false;
-    bool ok = playState(function, in, handled);
-    if (!handled) {
-        ok = playObjects(function, in, handled);
-    }
-    if (!handled) {
-        ok = playClipping(function, in, handled);
-    }
-    if (!handled) {
-        ok = playShapes(function, in, handled);
-    }
-    if (!handled) {
-        ok = playText(function, in, handled);
-    }
-    if (!handled) {
-        ok = playBitmaps(function, in, words, handled);
-    }
-    if (handled) {
-        return ok;
+    using Handler = bool (WmfPlayer::*)(std::uint16_t, ByteCursor&, std::uint32_t, bool&);
+    static constexpr Handler kHandlers[] = {
+        &WmfPlayer::playState,  &WmfPlayer::playObjects, &WmfPlayer::playClipping,
+        &WmfPlayer::playShapes, &WmfPlayer::playText,    &WmfPlayer::playBitmaps,
+    };
+    for (Handler handler : kHandlers) {
+        bool handled = false;
+        const bool ok = (this->*handler)(function, in, words, handled);
+        if (handled) {
+            return ok;
+        }
     }
     const char* reason = unhandledReason(function);
     return reason == nullptr || fail(reason);
 }
 
-bool WmfPlayer::playState(std::uint16_t function, ByteCursor& in, bool& handled) {
+bool WmfPlayer::playState(std::uint16_t function, ByteCursor& in, std::uint32_t, bool& handled) {
     handled = true;
     DcState& state = canvas_.state();
     switch (function) {
@@ -270,7 +262,7 @@ bool WmfPlayer::createFont(ByteCursor& in) {
     return create(std::move(font));
 }
 
-bool WmfPlayer::playObjects(std::uint16_t function, ByteCursor& in, bool& handled) {
+bool WmfPlayer::playObjects(std::uint16_t function, ByteCursor& in, std::uint32_t, bool& handled) {
     handled = true;
     switch (function) {
         case wmr::kCreatePenIndirect: {
@@ -333,7 +325,7 @@ const GdiRegion* WmfPlayer::region(std::uint16_t index) const {
     return object ? std::get_if<GdiRegion>(object) : nullptr;
 }
 
-bool WmfPlayer::playClipping(std::uint16_t function, ByteCursor& in, bool& handled) {
+bool WmfPlayer::playClipping(std::uint16_t function, ByteCursor& in, std::uint32_t, bool& handled) {
     handled = true;
     switch (function) {
         case wmr::kIntersectClipRect:

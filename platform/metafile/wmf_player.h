@@ -25,11 +25,13 @@ class WmfPlayer {
         failure_ = why;
         return false;
     }
-    bool playState(std::uint16_t function, ByteCursor& in, bool& handled);
-    bool playObjects(std::uint16_t function, ByteCursor& in, bool& handled);
-    bool playClipping(std::uint16_t function, ByteCursor& in, bool& handled);
-    bool playShapes(std::uint16_t function, ByteCursor& in, bool& handled);
-    bool playText(std::uint16_t function, ByteCursor& in, bool& handled);
+    // The handlers of a group of record kinds, which playRecord() tries in turn: each sets
+    // `handled` when `function` is one of its kinds and returns what play() returns for it.
+    bool playState(std::uint16_t function, ByteCursor& in, std::uint32_t words, bool& handled);
+    bool playObjects(std::uint16_t function, ByteCursor& in, std::uint32_t words, bool& handled);
+    bool playClipping(std::uint16_t function, ByteCursor& in, std::uint32_t words, bool& handled);
+    bool playShapes(std::uint16_t function, ByteCursor& in, std::uint32_t words, bool& handled);
+    bool playText(std::uint16_t function, ByteCursor& in, std::uint32_t words, bool& handled);
     bool playBitmaps(std::uint16_t function, ByteCursor& in, std::uint32_t words, bool& handled);
 
     bool keepMapping(bool read, const DcState& before);

@@ -3,16 +3,20 @@
 #include "main_window.h"
 #include "agent/agent.h"
 #include "agent/options.h"
+#include "agent/tray_images.h"
 #include "app/foundation/product.h"
 #include "fake_agent_clock.h"
 #include "pack_install.h"
 #include "packmaker/pack_maker.h"
 #include "packs/pack_list.h"
+#include "packs/pack_registry.h"
 #include "picture_cycle.h"
 #include "platform/desktop/wallpaper.h"
+#include "platform/instance/quit_signals.h"
 #include "platform/instance/remote_protocol.h"
 #include "platform/system/random.h"
 #include "platform/system/settings_store.h"
+#include "shell_helpers.h"
 #include "temp_home.h"
 #include "tool_run.h"
 #include "window_fixture.h"
@@ -34,6 +38,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QSessionManager>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QTest>
@@ -1238,6 +1243,124 @@ TEST(StartupSwitches, OnlyTheFirstArgumentCountsExactly) {
         EXPECT_EQ(switches.startup, c.startup) << c.arguments.back();
         EXPECT_EQ(switches.install, c.install) << c.arguments.back();
     }
+}
+
+// Ends from outside, wired as the program wires them: a quit signal and the session manager's
+// request to save both end the program as a confirmed exit, which stores the unsaved options and
+// every pack's current picture. The session manager's request is passed on before it returns, as
+// the session manager goes on once it has asked.
+TEST_F(PacksPageTest, AQuitSignalAndTheSessionsEndSaveTheOptionsAndEveryPacksPicture) {
+    struct Case {
+        const char* name;
+        std::function<void()> ask;
+        bool passedOnAtOnce;
+    };
+    const std::vector<Case> cases = {
+        {"SIGTERM", [] { std::raise(SIGTERM); }, false},
+        {"the session's end",
+         [] {
+             auto* manager = qApp->findChild<QSessionManager*>();
+             ASSERT_NE(manager, nullptr);
+             emit qApp->commitDataRequest(*manager);
+         },
+         true},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        TTWMF& w = open();
+        platform::QuitSignals quitSignals;
+        int requests = 0;
+        QObject::connect(&quitSignals, &platform::QuitSignals::quitRequested,
+                         [&requests] { ++requests; });
+        QObject::connect(&quitSignals, &platform::QuitSignals::quitRequested, &w,
+                         &TTWMF::ConfirmedExit, Qt::QueuedConnection);
+        // Changed in memory only; each round stores values of its own.
+        const int lightness = round == 0 ? 0 : 2;
+        Options->ColorLightness = lightness;
+        std::vector<std::string> files;
+        for (int row = 0; row < 2; ++row) {
+            TPack* pack = TPackList::PackOfItem(list()->item(row));
+            pack->No = 3 + row + 5 * round;
+            files.push_back(pack->FileName);
+        }
+        c.ask();
+        if (c.passedOnAtOnce) {
+            EXPECT_EQ(requests, 1) << c.name;
+        }
+        for (int wait = 0; wait < 250 && w.agent()->IsIconShown(); ++wait) {
+            QTest::qWait(20);
+        }
+        EXPECT_EQ(requests, 1) << c.name;
+        EXPECT_FALSE(w.agent()->IsIconShown()) << c.name << ": the program ends";
+        window.reset();  // the end of the program's event loop
+        EXPECT_EQ(ReadStoredOptions().ColorLightness, lightness) << c.name;
+        for (int row = 0; row < 2; ++row) {
+            EXPECT_EQ(ReadStoredPictureNo(files[row]), 3 + row + 5 * round) << c.name << " " << row;
+        }
+        ++round;
+    }
+}
+
+// With the clock as the tray icon the icon shows the time: the timer redraws it each minute.
+TEST_F(MainWindowTest, TheClockIconIsRedrawnEachMinute) {
+    {
+        TOptions options;
+        options.AutoChangeIcon = 2;
+        options.AutoChangeEnabled = false;  // every working firing only redraws
+        options.Save();
+    }
+    TTWMF& w = open();
+    const auto shownIcon = [&w] {
+        return w.agent()
+            ->trayIcon()
+            ->icon()
+            .pixmap(QSize(16, 16))
+            .toImage()
+            .convertToFormat(QImage::Format_ARGB32);
+    };
+    const auto clockAt = [](int minute) {
+        return MakeIconImage(2, 12, minute).convertToFormat(QImage::Format_ARGB32);
+    };
+    ASSERT_NE(w.agent()->trayIcon(), nullptr);
+    EXPECT_EQ(shownIcon(), clockAt(0));
+    for (int firing = 0; firing < 2; ++firing) {  // the first work comes at the second firing
+        clock.pass(15);
+        w.agent()->TimerTick();
+    }
+    for (int minute = 1; minute <= 3; ++minute) {
+        for (int firing = 0; firing < 4; ++firing) {
+            clock.pass(15);
+            w.agent()->TimerTick();
+        }
+        EXPECT_EQ(shownIcon(), clockAt(minute)) << "12:0" << minute;
+    }
+}
+
+// Each reload of the pack list draws the closing item's icon anew: the rare one (8) one time in
+// seven, else the usual one (4).
+TEST_F(PacksPageTest, TheClosingItemsIconIsTheRareOneOneTimeInSeven) {
+    open();
+    const std::vector<QIcon> icons = LoadProgramIcons();
+    ASSERT_GT(icons.size(), 8U);
+    const auto image = [](const QIcon& icon) { return icon.pixmap(QSize(16, 16)).toImage(); };
+    const QImage usual = image(icons[4]);
+    const QImage rare = image(icons[8]);
+    ASSERT_NE(usual, rare);
+    dialogs.chosen = home.path() + "not-a-pack.txt";  // nothing to install: the list only reloads
+    platform::SeedRandom(20261216);
+    constexpr int kReloads = 490;
+    int rareOnes = 0;
+    for (int i = 0; i < kReloads; ++i) {
+        trigger("PackInstall");
+        ASSERT_EQ(list()->count(), 3);
+        const QImage shown = image(list()->item(2)->icon());
+        if (shown == rare) {
+            ++rareOnes;
+        } else {
+            ASSERT_EQ(shown, usual) << i;
+        }
+    }
+    EXPECT_NEAR(rareOnes, kReloads / 7, 16) << "one in seven";
 }
 
 }  // namespace

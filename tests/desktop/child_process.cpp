@@ -88,24 +88,6 @@ int ChildProcess::exitCode() const {
     return reaped_ && WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
 }
 
-std::string FindProgram(const std::string& name, const std::vector<std::string>& folders) {
-    std::vector<std::string> candidates = folders;
-    const char* path = std::getenv("PATH");
-    std::string list = path ? path : "/usr/bin:/bin";
-    for (std::size_t start = 0; start <= list.size();) {
-        const std::size_t colon = std::min(list.find(':', start), list.size());
-        candidates.push_back(list.substr(start, colon - start));
-        start = colon + 1;
-    }
-    for (const std::string& folder : candidates) {
-        const std::string candidate = folder + "/" + name;
-        if (!folder.empty() && access(candidate.c_str(), X_OK) == 0) {
-            return candidate;
-        }
-    }
-    return "";
-}
-
 bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (!condition()) {

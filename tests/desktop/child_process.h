@@ -2,6 +2,8 @@
 // waiting that keeps a test from hanging on one that never comes up.
 #pragma once
 
+#include "tool_run.h"
+
 #include <sys/types.h>
 
 #include <chrono>
@@ -33,9 +35,6 @@ class ChildProcess {
     bool reaped_ = false;
     int status_ = 0;
 };
-
-// The program's absolute path from PATH or one of `folders`; empty when it is not installed.
-std::string FindProgram(const std::string& name, const std::vector<std::string>& folders = {});
 
 // Polls `condition` until it holds or `timeout` passes; returns its last answer.
 bool WaitUntil(const std::function<bool()>& condition,

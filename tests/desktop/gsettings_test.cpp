@@ -2,9 +2,11 @@
 // keyfile backend in a private config folder.
 #include <gio/gio.h>
 
+#include "child_process.h"
 #include "platform/desktop/backends.h"
 #include "platform/desktop/gio_library.h"
 #include "temp_home.h"
+#include "tool_run.h"
 
 #include <gtest/gtest.h>
 
@@ -185,8 +187,7 @@ GSettingsSchemaSource* SourceWithoutBackgrounds(const std::string& folder) {
     WriteWholeFile(folder + "other.gschema.xml",
                    "<schemalist><schema id=\"org.example.other\" path=\"/org/example/other/\">"
                    "<key name=\"k\" type=\"s\"><default>''</default></key></schema></schemalist>");
-    const std::string compiler = "glib-compile-schemas '" + folder + "' 2>/dev/null";
-    if (std::system(compiler.c_str()) != 0) {
+    if (RunTool({FindProgram("glib-compile-schemas"), folder}).status != 0) {
         return nullptr;
     }
     return g_settings_schema_source_new_from_directory(folder.c_str(), nullptr, FALSE, nullptr);

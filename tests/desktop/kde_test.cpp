@@ -3,6 +3,7 @@
 #include "platform/desktop/backends.h"
 #include "private_bus.h"
 #include "temp_home.h"
+#include "tool_run.h"
 
 #include <gtest/gtest.h>
 
@@ -84,11 +85,10 @@ class KdeBackendTest : public ::testing::Test {
         }
         WriteWholeFile(home_.path() + "harness.js", harness);
         WriteWholeFile(home_.path() + "script.js", script);
-        const std::string command = "'" + node + "' '" + home_.path() + "harness.js' '" +
-                                    home_.path() + "script.js' > '" + home_.path() +
-                                    "out.txt' 2>&1";
-        EXPECT_EQ(0, std::system(command.c_str())) << ReadWholeFile(home_.path() + "out.txt");
-        return ReadWholeFile(home_.path() + "out.txt");
+        const ToolRun run =
+            RunTool({node, home_.path() + "harness.js", home_.path() + "script.js"});
+        EXPECT_EQ(0, run.status) << run.out << run.err;
+        return run.out + run.err;
     }
 
     TempHome home_;

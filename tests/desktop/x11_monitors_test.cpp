@@ -1,21 +1,18 @@
 // Two monitors on a real Xvfb server: the canvas spanning them becomes the root pixmap, which
 // covers both, and each monitor's area shows the exposition composed for that monitor.
 #include "app/foundation/product.h"
-#include "child_process.h"
 #include "expo/monitor_expositions.h"
 #include "platform/desktop/backends.h"
 #include "platform/system/random.h"
 #include "temp_home.h"
 #include "x_server_readback.h"
+#include "xvfb_server.h"
 
 #include <QGuiApplication>
 #include <QImage>
 
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -33,8 +30,10 @@ constexpr int kRootHeight = 240;
 class X11MonitorsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        const std::string program = FindProgram("Xvfb");
-        if (program.empty()) {
+        server_ = std::make_unique<XvfbServer>(
+            std::to_string(kRootWidth) + "x" + std::to_string(kRootHeight) + "x24",
+            std::vector<std::string>{"+xinerama"});
+        if (!server_->installed()) {
             GTEST_SKIP() << "Xvfb (package xvfb) is not installed";
         }
         static int argc = 1;
@@ -45,19 +44,8 @@ class X11MonitorsTest : public ::testing::Test {
             return new QGuiApplication(argc, argv);
         }();
         (void)application;
-        int displayPipe[2];
-        ASSERT_EQ(0, pipe2(displayPipe, O_CLOEXEC));
-        server_ = std::make_unique<ChildProcess>(
-            std::vector<std::string>{
-                program, "-displayfd", std::to_string(displayPipe[1]), "-screen", "0",
-                std::to_string(kRootWidth) + "x" + std::to_string(kRootHeight) + "x24", "+xinerama",
-                "-nolisten", "tcp"},
-            std::map<std::string, std::string>{}, displayPipe[1]);
-        close(displayPipe[1]);
-        const std::string number = ReadLineFrom(displayPipe[0], std::chrono::seconds(15));
-        close(displayPipe[0]);
-        ASSERT_FALSE(number.empty()) << "Xvfb did not come up";
-        display_ = ":" + number;
+        ASSERT_FALSE(server_->display().empty()) << "Xvfb did not come up";
+        display_ = server_->display();
         connection_ = xcb_connect(display_.c_str(), nullptr);
         ASSERT_EQ(0, xcb_connection_has_error(connection_));
         root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
@@ -76,7 +64,7 @@ class X11MonitorsTest : public ::testing::Test {
     }
 
     TempHome home_;
-    std::unique_ptr<ChildProcess> server_;
+    std::unique_ptr<XvfbServer> server_;
     std::string display_;
     xcb_connection_t* connection_ = nullptr;
     xcb_window_t root_ = XCB_NONE;

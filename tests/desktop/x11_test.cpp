@@ -1,18 +1,15 @@
 // The X11 backend against a real Xvfb server: the root pixmap's properties and pixels.
-#include "child_process.h"
 #include "platform/desktop/activation_token.h"
 #include "platform/desktop/backends.h"
 #include "platform/desktop/work_areas.h"
 #include "temp_home.h"
 #include "x_server_readback.h"
+#include "xvfb_server.h"
 
 #include <QtGui/QImage>
 
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -26,23 +23,13 @@ constexpr int kRootHeight = 200;
 class X11BackendTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        const std::string program = FindProgram("Xvfb");
-        if (program.empty()) {
+        server_ = std::make_unique<XvfbServer>(std::to_string(kRootWidth) + "x" +
+                                               std::to_string(kRootHeight) + "x24");
+        if (!server_->installed()) {
             GTEST_SKIP() << "Xvfb (package xvfb) is not installed";
         }
-        int displayPipe[2];
-        ASSERT_EQ(0, pipe2(displayPipe, O_CLOEXEC));
-        const std::string screen =
-            std::to_string(kRootWidth) + "x" + std::to_string(kRootHeight) + "x24";
-        server_ = std::make_unique<ChildProcess>(
-            std::vector<std::string>{program, "-displayfd", std::to_string(displayPipe[1]),
-                                     "-screen", "0", screen, "-nolisten", "tcp"},
-            std::map<std::string, std::string>{}, displayPipe[1]);
-        close(displayPipe[1]);
-        const std::string number = ReadLineFrom(displayPipe[0], std::chrono::seconds(15));
-        close(displayPipe[0]);
-        ASSERT_FALSE(number.empty()) << "Xvfb did not come up";
-        display_ = ":" + number;
+        ASSERT_FALSE(server_->display().empty()) << "Xvfb did not come up";
+        display_ = server_->display();
         connection_ = xcb_connect(display_.c_str(), nullptr);
         ASSERT_EQ(0, xcb_connection_has_error(connection_));
         root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
@@ -103,7 +90,7 @@ class X11BackendTest : public ::testing::Test {
     }
 
     TempHome home_;
-    std::unique_ptr<ChildProcess> server_;
+    std::unique_ptr<XvfbServer> server_;
     std::string display_;
     xcb_connection_t* connection_ = nullptr;
     xcb_window_t root_ = XCB_NONE;

@@ -4,16 +4,15 @@
 #include "child_process.h"
 #include "platform/instance/program_socket.h"
 #include "temp_home.h"
+#include "tool_run.h"
 
 #include <gtest/gtest.h>
 
 #include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -32,29 +31,6 @@ std::vector<std::string> Lines(const std::string& text) {
         lines.push_back(line);
     }
     return lines;
-}
-
-struct ToolRun {
-    int status = -1;
-    std::string output;
-    std::string errors;
-};
-
-// Runs a shell command line, keeping its standard output and standard error apart.
-ToolRun RunCommand(const std::string& command, const std::string& errorFile) {
-    ToolRun run;
-    FILE* pipe = ::popen((command + " 2>'" + errorFile + "'").c_str(), "r");
-    if (pipe == nullptr) {
-        return run;
-    }
-    char chunk[4096];
-    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) {
-        run.output.append(chunk, n);
-    }
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.errors = ReadWholeFile(errorFile);
-    return run;
 }
 
 class InstanceTest : public ::testing::Test {
@@ -92,8 +68,8 @@ class InstanceTest : public ::testing::Test {
         return WaitUntil([&] { return !child.running(); }, timeout) ? child.exitCode() : -2;
     }
 
-    ToolRun Tintwallctl(const std::string& arguments) const {
-        return RunCommand(std::string(TINTWALLCTL) + " " + arguments, home_.path() + "errors");
+    static ToolRun Tintwallctl(const std::string& request) {
+        return RunTool({TINTWALLCTL, request});
     }
 
     TempHome home_;
@@ -157,7 +133,7 @@ TEST_F(InstanceTest, SocketLeftByAKilledProgramDoesNotBlockTheNextStart) {
     auto next = StartRunningHost();
     EXPECT_TRUE(next->running());
     const ToolRun show = Tintwallctl("show");
-    EXPECT_EQ(0, show.status) << show.errors;
+    EXPECT_EQ(0, show.status) << show.err;
     EXPECT_EQ(1u, Count("show"));
 }
 
@@ -176,37 +152,36 @@ TEST_F(InstanceTest, TintwallctlRunsEveryRequestThroughTheRunningProgram) {
     auto host = StartRunningHost();
     for (const char* request : {"show", "refresh", "random", "next", "back"}) {
         const ToolRun run = Tintwallctl(request);
-        EXPECT_EQ(0, run.status) << request << ": " << run.errors;
-        EXPECT_EQ("ok\n", run.output) << request;
+        EXPECT_EQ(0, run.status) << request << ": " << run.err;
+        EXPECT_EQ("ok\n", run.out) << request;
         EXPECT_EQ(1u, Count(request)) << request;
     }
     const ToolRun quit = Tintwallctl("quit");
-    EXPECT_EQ(0, quit.status) << quit.errors;
-    EXPECT_EQ("ok\n", quit.output);
+    EXPECT_EQ(0, quit.status) << quit.err;
+    EXPECT_EQ("ok\n", quit.out);
     EXPECT_EQ(0, ExitCodeOf(*host));
     EXPECT_EQ(1u, Count("saved"));
 
     const ToolRun after = Tintwallctl("next");
     EXPECT_EQ(1, after.status);
-    EXPECT_EQ("Tintwall is not running.\n", after.errors);
+    EXPECT_EQ("Tintwall is not running.\n", after.err);
 }
 
 TEST_F(InstanceTest, TintwallctlPrintsTheProgramsErrorAndFails) {
     auto host = StartRunningHost({{"INSTANCE_HOST_FAILING", "back"}});
     const ToolRun run = Tintwallctl("back");
     EXPECT_EQ(1, run.status);
-    EXPECT_EQ("", run.output);
-    EXPECT_EQ("tintwallctl: no picture before the first\n", run.errors);
+    EXPECT_EQ("", run.out);
+    EXPECT_EQ("tintwallctl: no picture before the first\n", run.err);
 }
 
 TEST_F(InstanceTest, UnknownRequestsAreAnsweredWithAnErrorAndNeverReachTheProgram) {
     auto host = StartRunningHost();
-    const std::string raw = std::string(INSTANCE_HOST) + " --raw '" + folder_ + "socket' ";
     for (const char* request : {"hello", "next now", "SHOW", "", "show two words"}) {
-        const ToolRun run = RunCommand(raw + "'" + request + "'", home_.path() + "errors");
+        const ToolRun run = RunTool({INSTANCE_HOST, "--raw", folder_ + "socket", request});
         EXPECT_EQ("error unknown request: " +
                       std::string(request).substr(0, std::string(request).find(' ')) + "\n",
-                  run.output)
+                  run.out)
             << request;
     }
     EXPECT_EQ(std::vector<std::string>{"listening"}, Lines(ReadWholeFile(log_)));
@@ -216,7 +191,7 @@ TEST_F(InstanceTest, TintwallctlListsTheRemoteRequestsInItsHelp) {
     const ToolRun help = Tintwallctl("--help");
     EXPECT_EQ(0, help.status);
     for (const char* request : {"show", "refresh", "random", "next", "back", "quit"}) {
-        EXPECT_NE(std::string::npos, help.output.find("tintwallctl " + std::string(request) + " "))
+        EXPECT_NE(std::string::npos, help.out.find("tintwallctl " + std::string(request) + " "))
             << request;
     }
 }
@@ -233,14 +208,18 @@ TEST_F(InstanceTest, AnotherUsersConnectionIsDroppedUnanswered) {
         ASSERT_EQ(0, ::chmod(path.c_str(), 0711)) << path;
     }
     ASSERT_EQ(0, ::chmod((folder_ + "socket").c_str(), 0666));
-    const std::string raw = std::string(INSTANCE_HOST) + " --raw '" + folder_ + "socket' ";
-    const std::string asNobody = setpriv + " --reuid=" + std::to_string(kNobody) +
-                                 " --regid=" + std::to_string(kNobody) + " --clear-groups ";
+    const std::vector<std::string> raw = {INSTANCE_HOST, "--raw", folder_ + "socket"};
+    std::vector<std::string> asNobody = {setpriv, "--reuid=" + std::to_string(kNobody),
+                                         "--regid=" + std::to_string(kNobody), "--clear-groups"};
+    asNobody.insert(asNobody.end(), raw.begin(), raw.end());
+    asNobody.push_back("quit");
 
-    const ToolRun foreign = RunCommand(asNobody + raw + "quit", "/dev/null");
-    EXPECT_EQ("no answer\n", foreign.output);
-    const ToolRun own = RunCommand(raw + "refresh", "/dev/null");
-    EXPECT_EQ("ok\n", own.output);
+    const ToolRun foreign = RunTool(asNobody);
+    EXPECT_EQ("no answer\n", foreign.out);
+    std::vector<std::string> refresh = raw;
+    refresh.push_back("refresh");
+    const ToolRun own = RunTool(refresh);
+    EXPECT_EQ("ok\n", own.out);
     EXPECT_EQ((std::vector<std::string>{"listening", "refresh"}), Lines(ReadWholeFile(log_)));
     EXPECT_TRUE(host->running());
 }
@@ -288,7 +267,7 @@ TEST_F(InstanceTest, AFloodOfConnectionsIsCappedAndTheListenerStays) {
         EXPECT_TRUE(FileExists(socket)) << test.name;
         flood.clear();
         const ToolRun show = Tintwallctl("show");
-        EXPECT_EQ("ok\n", show.output) << test.name << ": " << show.errors;
+        EXPECT_EQ("ok\n", show.out) << test.name << ": " << show.err;
         Tintwallctl("quit");
         EXPECT_EQ(0, ExitCodeOf(*host)) << test.name;
     }
@@ -299,7 +278,7 @@ TEST_F(InstanceTest, AFloodOfConnectionsIsCappedAndTheListenerStays) {
 TEST_F(InstanceTest, ARemovedOrReplacedSocketIsMadeAnew) {
     auto host = StartRunningHost();
     const std::string socket = folder_ + "socket";
-    const auto answers = [&] { return Tintwallctl("show").output == "ok\n"; };
+    const auto answers = [&] { return Tintwallctl("show").out == "ok\n"; };
     std::filesystem::remove(socket);
     EXPECT_TRUE(WaitUntil(answers, kGenerous)) << "removed";
     std::filesystem::remove(socket);

@@ -2,12 +2,12 @@
 #include "child_process.h"
 #include "platform/system/private_folder.h"
 #include "temp_home.h"
+#include "tool_run.h"
 
 #include <gtest/gtest.h>
 
 #include <pwd.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -50,13 +50,10 @@ class RefusedFolderTest : public ::testing::Test {
     void SetUp() override { home_.setEnv("XDG_RUNTIME_DIR", runtime_); }
 
     // Runs the stand-in program and returns its exit code and what it said; one that wrongly
-    // keeps running is ended by timeout (exit code 124).
+    // keeps running is ended after 20 seconds (exit code -1).
     std::pair<int, std::string> StartHost() {
-        const std::string errors = home_.path() + "errors";
-        const int status = std::system(("timeout 20 " + std::string(INSTANCE_HOST) + " '" +
-                                        home_.path() + "log' 2>'" + errors + "'")
-                                           .c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadWholeFile(errors)};
+        const ToolRun run = RunTool({INSTANCE_HOST, home_.path() + "log"}, WithTimeout(20));
+        return {run.status, run.err};
     }
 
     TempHome home_;
@@ -122,10 +119,9 @@ TEST_F(RefusedFolderTest, NothingListensInAFolderThatIsNotPrivate) {
 TEST_F(RefusedFolderTest, TintwallctlRefusesToTalkThroughAFolderThatIsNotPrivate) {
     std::filesystem::create_directories(folder_);
     ::chmod(folder_.c_str(), 0755);
-    const std::string errors = home_.path() + "errors";
-    const int status = std::system((std::string(TINTWALLCTL) + " next 2>'" + errors + "'").c_str());
-    EXPECT_EQ(1, WIFEXITED(status) ? WEXITSTATUS(status) : -1);
-    EXPECT_NE(std::string::npos, ReadWholeFile(errors).find(folder_ + " is not private"));
+    const ToolRun next = RunTool({TINTWALLCTL, "next"});
+    EXPECT_EQ(1, next.status);
+    EXPECT_NE(std::string::npos, next.err.find(folder_ + " is not private")) << next.err;
 }
 
 TEST(RuntimeFolderWithoutHome, IsAnErrorForAUserTheSystemDoesNotKnow) {
@@ -133,19 +129,13 @@ TEST(RuntimeFolderWithoutHome, IsAnErrorForAUserTheSystemDoesNotKnow) {
     if (getuid() != 0 || setpriv.empty()) {
         GTEST_SKIP() << "needs root and setpriv (package util-linux) to run as an unknown user";
     }
-    const std::string command = setpriv +
-                                " --reuid=54321 --regid=54321 --clear-groups env -u HOME -u "
-                                "XDG_RUNTIME_DIR -u XDG_CACHE_HOME " +
-                                std::string(TINTWALLCTL) + " show 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    ASSERT_NE(nullptr, pipe);
-    std::string said;
-    char chunk[512];
-    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) {
-        said.append(chunk, n);
-    }
-    const int status = ::pclose(pipe);
-    EXPECT_EQ(1, WIFEXITED(status) ? WEXITSTATUS(status) : -1) << said;
+    const ToolRun show =
+        RunTool({setpriv, "--reuid=54321", "--regid=54321", "--clear-groups", TINTWALLCTL, "show"},
+                WithEnvironment({{"HOME", std::nullopt},
+                                 {"XDG_RUNTIME_DIR", std::nullopt},
+                                 {"XDG_CACHE_HOME", std::nullopt}}));
+    const std::string said = show.out + show.err;
+    EXPECT_EQ(1, show.status) << said;
     EXPECT_NE(std::string::npos, said.find("no folder for Tintwall's runtime files")) << said;
 }
 

@@ -5,14 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -20,19 +19,22 @@ QString dataFile(const char* name) {
     return QString::fromStdString(TestDataPath(std::string("metafile/") + name));
 }
 
+// Runs the tool with the arguments, ended after a minute.
+ToolRun runTintwallctl(const QStringList& arguments, ToolOptions options = {}) {
+    std::vector<std::string> command = {TINTWALLCTL};
+    for (const QString& argument : arguments) {
+        command.push_back(argument.toStdString());
+    }
+    options.timeoutSeconds = 60;
+    return RunTool(command, options);
+}
+
 // Runs the tool with no display variables at all, as on a build server.
 int runWithoutDisplay(const QStringList& arguments) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("DISPLAY");
-    environment.remove("WAYLAND_DISPLAY");
-    environment.remove("QT_QPA_PLATFORM");
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(TINTWALLCTL), arguments);
-    if (!process.waitForFinished(60000)) {
-        return -1;
-    }
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return runTintwallctl(arguments, WithEnvironment({{"DISPLAY", std::nullopt},
+                                                      {"WAYLAND_DISPLAY", std::nullopt},
+                                                      {"QT_QPA_PLATFORM", std::nullopt}}))
+        .status;
 }
 
 TEST(RenderCommand, DrawsMetafilesStretchedToTheSize) {
@@ -64,19 +66,14 @@ TEST(RenderCommand, RefusesWhatIsNoPicture) {
 }
 
 TEST(RenderCommand, HelpGoesToStandardOutput) {
-    QProcess process;
-    process.start(QStringLiteral(TINTWALLCTL), {"render", "--help"});
-    ASSERT_TRUE(process.waitForFinished(60000));
-    EXPECT_EQ(process.exitCode(), 0);
-    EXPECT_TRUE(process.readAllStandardOutput().startsWith("usage: tintwallctl render FILE"));
+    const ToolRun help = runTintwallctl({"render", "--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.starts_with("usage: tintwallctl render FILE")) << help.out;
 }
 
 // Runs the tool and returns what it wrote on standard output.
 QByteArray outputOf(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(TINTWALLCTL), arguments);
-    process.waitForFinished(60000);
-    return process.readAllStandardOutput();
+    return QByteArray::fromStdString(runTintwallctl(arguments).out);
 }
 
 TEST(RenderCommand, VerboseSaysWhatIsDrawnAndWhatIsNot) {

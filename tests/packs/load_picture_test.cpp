@@ -1,6 +1,7 @@
 // Loading one picture of a pack: kinds, missing archives, damaged and hostile entries.
 #include "pack_fixture.h"
 #include "platform/pictures/picture.h"
+#include "tool_run.h"
 
 #include <QImage>
 
@@ -160,8 +161,8 @@ TEST_F(LoadPictureTest, DamagedOrHostileEntriesGiveTheirCodes) {
 // fails nothing, so a pack repeating one name thousands of times costs one entry's work.
 TEST_F(LoadPictureTest, RepeatedNameReadsOnlyItsLastCopy) {
     const std::string path = packFolder + "repeated.zip";
-    const std::string command =
-        "python3 -c \"import sys, zipfile\n"
+    const std::string script =
+        "import sys, zipfile\n"
         "good, out, name = sys.argv[1:4]\n"
         "src = zipfile.ZipFile(good)\n"
         "data = src.read(name)\n"
@@ -171,9 +172,9 @@ TEST_F(LoadPictureTest, RepeatedNameReadsOnlyItsLastCopy) {
         "        z.writestr(name, data)\n"
         "raw = bytearray(open(out, 'rb').read())\n"
         "raw[30 + len(name.encode()) + 20] ^= 0x55  # the first copy's data, one byte\n"
-        "open(out, 'wb').write(raw)\" " +
-        Fixture("good.zip") + " " + path + " '" + kColourJpeg + "' 2>/dev/null";
-    if (std::system(command.c_str()) != 0) {
+        "open(out, 'wb').write(raw)";
+    if (RunTool({FindProgram("python3"), "-c", script, Fixture("good.zip"), path, kColourJpeg})
+            .status != 0) {
         GTEST_SKIP() << "python3 is needed to write the archive";
     }
     const TPack pack(path);

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -142,4 +143,22 @@ ToolOptions WithTimeout(unsigned seconds) {
 std::string TestDataPath(const std::string& relative) {
     const char* root = std::getenv("TINTWALL_TEST_DATA");
     return std::string(root != nullptr ? root : TINTWALL_TEST_DATA_FALLBACK) + "/" + relative;
+}
+
+std::string FindProgram(const std::string& name, const std::vector<std::string>& folders) {
+    std::vector<std::string> candidates = folders;
+    const char* path = std::getenv("PATH");
+    std::string list = path ? path : "/usr/bin:/bin";
+    for (std::size_t start = 0; start <= list.size();) {
+        const std::size_t colon = std::min(list.find(':', start), list.size());
+        candidates.push_back(list.substr(start, colon - start));
+        start = colon + 1;
+    }
+    for (const std::string& folder : candidates) {
+        const std::string candidate = folder + "/" + name;
+        if (!folder.empty() && access(candidate.c_str(), X_OK) == 0) {
+            return candidate;
+        }
+    }
+    return "";
 }

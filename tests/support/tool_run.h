@@ -36,5 +36,8 @@ ToolOptions WithTimeout(unsigned seconds);
 // Runs arguments[0] (a path) with the arguments and waits for it to end.
 ToolRun RunTool(const std::vector<std::string>& arguments, const ToolOptions& options = {});
 
+// The program's absolute path from PATH or one of `folders`; empty when it is not installed.
+std::string FindProgram(const std::string& name, const std::vector<std::string>& folders = {});
+
 // A file of the tests' data folder (tests/data/), given relative to it.
 std::string TestDataPath(const std::string& relative);

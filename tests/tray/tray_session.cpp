@@ -4,34 +4,14 @@
 #include "platform/desktop/wallpaper.h"
 #include "platform/system/settings_store.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 
-XServer::XServer() {
-    const std::string program = FindProgram("Xvfb");
-    if (program.empty()) {
-        return;
+XServer::XServer() : server_("800x600x24") {
+    if (!display().empty()) {
+        setenv("DISPLAY", display().c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
     }
-    int displayPipe[2];
-    if (pipe2(displayPipe, O_CLOEXEC) != 0) {
-        return;
-    }
-    server_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{program, "-displayfd", std::to_string(displayPipe[1]), "-screen",
-                                 "0", "800x600x24", "-nolisten", "tcp"},
-        std::map<std::string, std::string>{}, displayPipe[1]);
-    close(displayPipe[1]);
-    const std::string number = ReadLineFrom(displayPipe[0], std::chrono::seconds(15));
-    close(displayPipe[0]);
-    if (number.empty()) {
-        return;
-    }
-    display_ = ":" + number;
-    setenv("DISPLAY", display_.c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
 }
 
 void PrepareTrayTestHome(const std::string& home) {

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "agent/agent_clock.h"
-#include "child_process.h"
 #include "user_dialogs.h"
+#include "xvfb_server.h"
 
 #include <memory>
 #include <string>
@@ -13,11 +13,10 @@
 class XServer {
   public:
     XServer();
-    const std::string& display() const { return display_; }
+    const std::string& display() const { return server_.display(); }
 
   private:
-    std::unique_ptr<ChildProcess> server_;
-    std::string display_;
+    XvfbServer server_;
 };
 
 class TestClock : public TAgentClock {

@@ -5,6 +5,7 @@
 #include "app/foundation/product.h"
 #include "main_window.h"
 #include "temp_home.h"
+#include "tool_run.h"
 #include "tray_session.h"
 
 #include <QApplication>
@@ -113,9 +114,9 @@ bool WaitProcessing(const std::function<bool()>& condition) {
 }
 
 void Click(const std::pair<int, int>& at, int button) {
-    const std::string command = "xdotool mousemove " + std::to_string(at.first + 4) + " " +
-                                std::to_string(at.second + 4) + " click " + std::to_string(button);
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const ToolRun run = RunTool({FindProgram("xdotool"), "mousemove", std::to_string(at.first + 4),
+                                 std::to_string(at.second + 4), "click", std::to_string(button)});
+    ASSERT_EQ(run.status, 0) << run.err;
 }
 
 class XEmbedTrayTest : public ::testing::Test {

@@ -9,6 +9,7 @@
 #include <new>
 
 #include "temp_home.h"
+#include "tool_run.h"
 #include "zip_fixtures.h"
 
 namespace {
@@ -187,11 +188,10 @@ TEST(ZipExtract, ArchiveWithoutDirectoryFailsTheRun) {
 TEST(ZipExtract, LargeStoredEntryComesInFullBuffers) {
     TempHome home;
     const std::string archive = home.path() + "big.zip";
-    const std::string command =
-        "python3 -c \"import zipfile,sys; z=zipfile.ZipFile(sys.argv[1],'w'); "
-        "z.writestr('big.bin', bytes(range(256))*781+bytes(64))\" " +
-        archive;
-    if (std::system(command.c_str()) != 0) {
+    const std::string script =
+        "import zipfile,sys; z=zipfile.ZipFile(sys.argv[1],'w'); "
+        "z.writestr('big.bin', bytes(range(256))*781+bytes(64))";
+    if (RunTool({FindProgram("python3"), "-c", script, archive}).status != 0) {
         GTEST_SKIP() << "python3 is needed to write the 200,000-byte archive";
     }
     RecordedRun run = RunTask(archive);

@@ -1,12 +1,11 @@
 // JPEG decoding and the area-averaging stretch of raster pictures.
-#include "expo_test_support.h"
-#include "tool_run.h"
-
+#include "platform/pictures/picture.h"
 #include "platform/pictures/arriving_rows.h"
 #include "platform/pictures/exif_orientation.h"
 #include "platform/pictures/jpeg_decoder.h"
 #include "platform/pictures/three_quarter_rows.h"
 #include "temp_home.h"
+#include "tool_run.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +23,13 @@
 #include <jpeglib.h>
 
 namespace {
+
+// A raster picture of one colour.
+platform::Picture SolidPicture(int width, int height, QColor color) {
+    QImage image(width, height, QImage::Format_RGB888);
+    image.fill(color);
+    return platform::Picture(std::move(image));
+}
 
 std::vector<std::uint8_t> Fixture(const std::string& name) {
     const std::string bytes = ReadWholeFile(TestDataPath("expo/" + name));
