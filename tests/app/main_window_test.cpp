@@ -6,6 +6,7 @@
 #include "agent/tray_images.h"
 #include "app/foundation/product.h"
 #include "fake_agent_clock.h"
+#include "noise_picture.h"
 #include "pack_install.h"
 #include "packmaker/pack_maker.h"
 #include "packs/pack_list.h"
@@ -36,7 +37,6 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QScreen>
 #include <QSessionManager>
 #include <QSystemTrayIcon>
@@ -1042,14 +1042,7 @@ TEST_F(PacksPageTest, ThePreviewDecodesWhileTheWindowsEventsRun) {
     std::filesystem::create_directories(folder);
     // Noise in progressive scans: the decoder walks every block once per scan, whatever size
     // the preview asks for.
-    QImage noise(4000, 3000, QImage::Format_RGB32);
-    QRandomGenerator random(7);
-    for (int y = 0; y < noise.height(); ++y) {
-        auto* row = reinterpret_cast<quint32*>(noise.scanLine(y));
-        for (int x = 0; x < noise.width(); ++x) {
-            row[x] = random.generate() | 0xff000000U;
-        }
-    }
+    const QImage noise = NoisePicture(4000, 3000, 7);
     QImageWriter writer(QString::fromStdString(folder + "1 - 1900 - Noise - A. Painter.jpg"));
     writer.setProgressiveScanWrite(true);
     ASSERT_TRUE(writer.write(noise));

@@ -2,6 +2,7 @@
 // with names in several scripts, made into a pack that the pack library reads as intended.
 #include "app/foundation/product.h"
 #include "child_process.h"
+#include "noise_picture.h"
 #include "packs/pack.h"
 #include "platform/pictures/picture.h"
 #include "platform/system/settings_store.h"
@@ -14,7 +15,6 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
-#include <QRandomGenerator>
 
 #include <gtest/gtest.h>
 
@@ -261,14 +261,7 @@ TEST_F(PackMakeTest, TwoHundredPicturesKeepTheFolderOrder) {
 // to go.
 TEST_F(PackMakeTest, AMakeKilledHalfwayLeavesNothing) {
     // Noise converts slowly enough for the kill to land while the pictures are made.
-    QImage noise(2000, 1500, QImage::Format_RGB32);
-    QRandomGenerator random(3);
-    for (int y = 0; y < noise.height(); ++y) {
-        auto* row = reinterpret_cast<quint32*>(noise.scanLine(y));
-        for (int x = 0; x < noise.width(); ++x) {
-            row[x] = random.generate() | 0xff000000U;
-        }
-    }
+    const QImage noise = NoisePicture(2000, 1500, 3);
     WritePicture(pictures + "p1.png", "png", noise);
     for (int i = 2; i <= 16; ++i) {
         fs::copy_file(pictures + "p1.png", pictures + "p" + std::to_string(i) + ".png");

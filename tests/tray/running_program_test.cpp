@@ -37,14 +37,22 @@ int StoredChanges(const TempHome& home) {
     return std::stoi(match[1].str(), nullptr, 16);
 }
 
-TEST(RunningProgram, AnswersEveryRequestHandsOverAndSavesOnASignal) {
-    XServer server;
-    if (server.display().empty()) {
-        GTEST_SKIP() << "Xvfb is not installed";
+// A private home with the bundled pack and an X server of its own, no tray host on it.
+class RunningProgram : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (server_.display().empty()) {
+            GTEST_SKIP() << "Xvfb is not installed";
+        }
+        home.setEnv("XDG_RUNTIME_DIR", std::nullopt);
+        PrepareTrayTestHome(home.path());
     }
+
+    XServer server_;
     TempHome home;
-    home.setEnv("XDG_RUNTIME_DIR", std::nullopt);
-    PrepareTrayTestHome(home.path());
+};
+
+TEST_F(RunningProgram, AnswersEveryRequestHandsOverAndSavesOnASignal) {
     ChildProcess program({TINTWALL, "/startup"});
     ASSERT_TRUE(WaitUntil([] { return Ctl("show").status == 0; }, std::chrono::seconds(20)));
     const int before = StoredChanges(home);
@@ -79,14 +87,13 @@ TEST(RunningProgram, AnswersEveryRequestHandsOverAndSavesOnASignal) {
 }
 
 // The program started hidden in a private home of its own, once it answers requests.
-class HostileClients : public ::testing::Test {
+class HostileClients : public RunningProgram {
   protected:
     void SetUp() override {
-        if (server_.display().empty()) {
-            GTEST_SKIP() << "Xvfb is not installed";
+        RunningProgram::SetUp();
+        if (IsSkipped()) {
+            return;
         }
-        home.setEnv("XDG_RUNTIME_DIR", std::nullopt);
-        PrepareTrayTestHome(home.path());
         program = std::make_unique<ChildProcess>(std::vector<std::string>{TINTWALL, "/startup"});
         ASSERT_TRUE(WaitUntil([] { return Ctl("show").status == 0; }, std::chrono::seconds(20)));
     }
@@ -95,8 +102,6 @@ class HostileClients : public ::testing::Test {
     }
     std::string settingsFile() const { return home.configHome() + "Quillmar/Tintwall.reg"; }
 
-    XServer server_;
-    TempHome home;
     std::unique_ptr<ChildProcess> program;
 };
 
@@ -165,14 +170,7 @@ TEST_F(HostileClients, ASecondStartThatCannotReachTheProgramSaysSo) {
 // Without a tray host (no StatusNotifierItem watcher, no XEmbed tray on the screen) the program
 // says once, in words, that no icon is shown and what goes on; Qt's own warning about the tray
 // window is not passed on.
-TEST(RunningProgram, WithoutANotificationAreaSaysSoOnce) {
-    XServer server;
-    if (server.display().empty()) {
-        GTEST_SKIP() << "Xvfb is not installed";
-    }
-    TempHome home;
-    home.setEnv("XDG_RUNTIME_DIR", std::nullopt);
-    PrepareTrayTestHome(home.path());
+TEST_F(RunningProgram, WithoutANotificationAreaSaysSoOnce) {
     const std::string errors = home.path() + "errors";
     ChildProcess program({"/bin/sh", "-c", "exec \"$0\" /startup 2>\"$1\"", TINTWALL, errors});
     ASSERT_TRUE(WaitUntil([] { return Ctl("show").status == 0; }, std::chrono::seconds(20)));
