@@ -57,8 +57,8 @@ test-desktops: build
 
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(BUILD_FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTWALL_FUZZ=ON
-	cmake --build $(BUILD_FUZZ) -j $(JOBS)
-	tools/run-fuzzers.sh $(BUILD_FUZZ) $(FUZZ_SECONDS) $(FUZZ_SEED)
+	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzzers
+	tools/run-fuzzers.sh $(BUILD_FUZZ) $(FUZZ_SECONDS) $(FUZZ_SEED) $(JOBS)
 
 bench: build
 	tools/run-benchmarks.sh $(BUILD)
