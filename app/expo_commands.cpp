@@ -5,11 +5,8 @@
 #include "expo/desktop_refresh.h"
 #include "expo/expo.h"
 #include "main_window.h"
-#include "pack_picture_loading.h"
-#include "packs/pack_list.h"
-#include "picture_cycle.h"
+#include "packs_page.h"
 #include "platform/desktop/desktop_monitors.h"
-#include "platform/system/random.h"
 #include "ui_main_window.h"
 #include "wallpaper_worker.h"
 
@@ -40,24 +37,6 @@ class RelaxingInfluence {
   private:
     int saved_;
 };
-
-// Picture `no` of `pack` with its record; an empty picture when it cannot be read, so that the
-// monitor still gets its gradient and signature.
-ExpoPicture PackPicture(const TPack* pack, int no) {
-    ExpoPicture shown;
-    if (pack == nullptr || no < 0 || no >= static_cast<int>(pack->Pictures.size())) {
-        return shown;
-    }
-    try {
-        if (LoadPackPictureWhileEventsRun(*pack, no, shown.picture) != 0) {
-            shown.picture = platform::Picture();
-        }
-    } catch (const platform::PictureError&) {
-        shown.picture = platform::Picture();
-    }
-    shown.record = pack->Pictures[static_cast<std::size_t>(no)];
-    return shown;
-}
 
 }  // namespace
 
@@ -99,6 +78,8 @@ void TTWMF::ShowErrorBox(const std::string& text) {
 }
 
 void TTWMF::BeginBusy() {
+    ui_->PB->setValue(0);
+    ui_->PB->show();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ui_->PC->setEnabled(false);
     for (QAction* item : AM->actions()) {
@@ -130,39 +111,20 @@ void TTWMF::ExpoProgress(void* context, std::int32_t value) {
     QCoreApplication::processEvents();
 }
 
-ExpoPicture TTWMF::DrawPackPicture() const {
-    const TPictureCycle cycle(PictureCounts());
-    const PicturePlace place =
-        cycle.SelectPicture(cycle.RandomPicture(CurrentPicture(), &RandomInt));
-    return place.isNone() ? ExpoPicture{}
-                          : PackPicture(TPackList::PackOfItem(ui_->PV->item(place.pack)), place.no);
-}
-
-ExpoPicture TTWMF::PictureToCompose() const {
-    const int row = SelectedPackRow();
-    if (row >= 0 && previewRecord_ != nullptr) {
-        const TPack* pack = TPackList::PackOfItem(ui_->PV->item(row));
-        return PackPicture(pack, pack->No);
-    }
-    return ExpoPicture{preview_, std::nullopt};
-}
-
 void TTWMF::Refresh(bool interactive) {
     // A picture that cannot be read is not composed: the wallpaper stays as it is.
-    if (!previewProblem_.empty()) {
-        throw std::runtime_error(previewProblem_);
+    if (!packsPage_->PreviewProblem().empty()) {
+        throw std::runtime_error(packsPage_->PreviewProblem());
     }
     BeginBusy();
-    ui_->PB->setValue(0);
-    ui_->PB->show();
     // Monitors added, removed or moved since the last refresh are found here.
     RefreshRequest request;
     request.monitorMode = Options->MonitorMode;
     request.alsoLockScreen = Options->AlsoLockScreen;
     request.settings = ExpoSettingsFrom(*Options);
     request.monitors = platform::DesktopMonitors();
-    request.shown = PictureToCompose();
-    request.draw = [this] { return DrawPackPicture(); };
+    request.shown = packsPage_->PictureToCompose();
+    request.draw = [this] { return packsPage_->DrawPackPicture(); };
     request.progress = &TTWMF::ExpoProgress;
     request.context = this;
     request.desktop = &desktop_;
@@ -174,7 +136,7 @@ void TTWMF::Refresh(bool interactive) {
     EndBusy();
     Options->DesktopsChanged += 1;
     Options->LastDesktopChangeTime = clock_.LocalNowDays();
-    RememberShownPicture();
+    packsPage_->RememberShownPicture();
     Options->Save();
     agent_->UpdateIcon();
     if (!result.applied && result.reportNow) {
@@ -193,51 +155,14 @@ void TTWMF::Refresh(bool interactive) {
     }
 }
 
-int TTWMF::PictureCount() const {
-    return TPictureCycle(PictureCounts()).PictureCount();
-}
-
-int TTWMF::CurrentPicture() const {
-    // With nothing selected (after a start), the picture on the desktop is the current one.
-    const int stored = NothingSelected() ? StoredPicture() : -1;
-    if (stored >= 0) {
-        return stored;
-    }
-    const int row = SelectedPackRow();
-    const TPack* pack = row < 0 ? nullptr : TPackList::PackOfItem(ui_->PV->item(row));
-    return TPictureCycle(PictureCounts()).CurrentPicture(row, pack == nullptr ? 0 : pack->No);
-}
-
-void TTWMF::SelectPicture(int g) {
-    QListWidget* list = ui_->PV;
-    {
-        const QSignalBlocker detached(list);
-        list->clearSelection();
-        list->setCurrentItem(nullptr);
-        const PicturePlace place = TPictureCycle(PictureCounts()).SelectPicture(g);
-        if (!place.isNone()) {
-            QListWidgetItem* item = list->item(place.pack);
-            TPackList::PackOfItem(item)->No = place.no;
-            list->setCurrentItem(item);
-        }
-    }
-    PVChange();
-    QCoreApplication::processEvents();
-}
-
-void TTWMF::SelectRandom() {
-    const TPictureCycle cycle(PictureCounts());
-    SelectPicture(cycle.RandomPicture(CurrentPicture(), &RandomInt));
-}
-
 void TTWMF::SelectReadableRandom() {
     for (int attempt = 0; attempt < kReadableTries; ++attempt) {
-        SelectRandom();
-        if (previewProblem_.empty()) {
+        packsPage_->SelectRandom();
+        if (packsPage_->PreviewProblem().empty()) {
             return;
         }
         if (skippedPicture_.empty()) {
-            skippedPicture_ = previewProblem_;
+            skippedPicture_ = packsPage_->PreviewProblem();
         }
     }
     // None could be read: the refresh reports the last one.
@@ -255,40 +180,49 @@ void TTWMF::ReportSkippedPicture(bool interactive) {
     }
 }
 
-void TTWMF::SelectNext() {
-    SelectPicture(TPictureCycle(PictureCounts()).NextPicture(CurrentPicture()));
+void TTWMF::ChoosePicture(PictureChoice choice) {
+    switch (choice) {
+        case PictureChoice::Stored:
+            packsPage_->SelectStoredPicture();
+            return;
+        case PictureChoice::Random:
+            SelectReadableRandom();
+            return;
+        case PictureChoice::Next:
+            packsPage_->SelectNext();
+            return;
+        case PictureChoice::Back:
+            packsPage_->SelectBack();
+            return;
+    }
 }
 
-void TTWMF::SelectBack() {
-    SelectPicture(TPictureCycle(PictureCounts()).BackPicture(CurrentPicture()));
-}
-
-std::string TTWMF::RunExpoCommand(void (TTWMF::*select)()) {
+std::string TTWMF::RunExpoCommand(PictureChoice choice) {
     if (commandRunning_) {
         return {};
     }
     return RunCommand(
-        [this, select] {
-            (this->*select)();
+        [this, choice] {
+            ChoosePicture(choice);
             Refresh(true);
         },
         true);
 }
 
 void TTWMF::ExpoRefreshExecute() {
-    RunExpoCommand(&TTWMF::SelectStoredPicture);
+    RunExpoCommand(PictureChoice::Stored);
 }
 
 void TTWMF::ExpoRandomExecute() {
-    RunExpoCommand(&TTWMF::SelectReadableRandom);
+    RunExpoCommand(PictureChoice::Random);
 }
 
 void TTWMF::ExpoNextExecute() {
-    RunExpoCommand(&TTWMF::SelectNext);
+    RunExpoCommand(PictureChoice::Next);
 }
 
 void TTWMF::ExpoBackExecute() {
-    RunExpoCommand(&TTWMF::SelectBack);
+    RunExpoCommand(PictureChoice::Back);
 }
 
 bool TTWMF::RunAutomaticChange() {
@@ -296,17 +230,17 @@ bool TTWMF::RunAutomaticChange() {
     if (QApplication::activeModalWidget() != nullptr) {
         return true;
     }
-    return RunExpoCommand(&TTWMF::SelectReadableRandom).empty();
+    return RunExpoCommand(PictureChoice::Random).empty();
 }
 
-platform::RemoteAnswer TTWMF::RemoteCommand(void (TTWMF::*select)()) {
+platform::RemoteAnswer TTWMF::RemoteCommand(PictureChoice choice) {
     if (commandRunning_) {
         return platform::RemoteAnswer::Failed(
             "a command is running; try again when it has finished");
     }
     const std::string error = RunCommand(
-        [this, select] {
-            (this->*select)();
+        [this, choice] {
+            ChoosePicture(choice);
             Refresh(false);
         },
         false);
@@ -331,7 +265,7 @@ void TTWMF::InstallOnActivation() {
         [this] {
             {
                 const RelaxingInfluence relaxing;
-                SelectPicture(kInstallPicture);
+                packsPage_->SelectPicture(kInstallPicture);
                 Refresh(true);
             }
             Options->Save();

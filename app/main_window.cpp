@@ -8,13 +8,11 @@
 #include "app/foundation/product.h"
 #include "button_fit.h"
 #include "icon_spacing.h"
+#include "menu_items.h"
 #include "options_page.h"
-#include "pack_drops.h"
 #include "packs/pack_list.h"
+#include "packs_page.h"
 #include "platform/system/folders.h"
-#include "platform/system/pack_folder.h"
-#include "platform/system/random.h"
-#include "resources/bundled_packs.h"
 #include "shell_helpers.h"
 #include "ui_main_window.h"
 
@@ -33,35 +31,6 @@
 #include <cstdio>
 
 namespace {
-
-// Makes `item` a menu item of `action`: it shows `caption` (the action's text when empty),
-// is shown exactly while the action is visible, and runs the action. (Its enabled state is the
-// busy state's: BeginBusy and EndBusy set it.)
-void BindItem(QAction* item, QAction* action, const QString& caption = {}) {
-    item->setText(caption.isEmpty() ? action->text() : caption);
-    item->setVisible(action->isVisible());
-    QObject::connect(action, &QAction::changed, item,
-                     [item, action] { item->setVisible(action->isVisible()); });
-    QObject::connect(item, &QAction::triggered, action, &QAction::trigger);
-}
-
-QAction* NewItem(QObject* parent, const char* name) {
-    auto* item = new QAction(parent);
-    item->setObjectName(QString::fromLatin1(name));
-    return item;
-}
-
-// The last item of the pack list, which invites to get more packs; `data` is the pack icons.
-// Its icon is 4, or 8 one time in seven, drawn anew at every reload.
-void AddClosingItem(void* data, QListWidget& list) {
-    const auto& icons = *static_cast<const std::vector<QIcon>*>(data);
-    const std::size_t icon = RandomInt(7) == 0 ? 8 : 4;
-    auto* item =
-        new QListWidgetItem(QCoreApplication::translate("TTWMF", "Get more packs!"), &list);
-    if (icon < icons.size()) {
-        item->setIcon(icons[icon]);
-    }
-}
 
 // Closes every open message box or dialog as if it was cancelled: its exec() returns.
 void CloseOpenDialogs() {
@@ -84,6 +53,7 @@ TTWMF::TTWMF(StartupSwitches switches, const TAgentClock& clock, TUserDialogs& d
       desktop_(desktop) {
     ui_->setupUi(this);
     CreateMenus();
+    CreatePacksPage();
     ConnectActions();
     globals_ = InitGlobals();
     SetUp();
@@ -131,42 +101,18 @@ void TTWMF::CreateMenus() {
     BindItem(ui_->AgentMore, ui_->SiteMorePacks, tr("&Art..."));
     AM->addAction(ui_->AgentMore);
     AM->addAction(ui_->AgentExit);
+}
 
-    PM = new QMenu(this);
-    PM->setObjectName(QStringLiteral("PM"));
-    QAction* install = NewItem(PM, "PopupInstall");
-    BindItem(install, ui_->PackInstall);
-    QAction* remove = NewItem(PM, "PopupRemove");
-    BindItem(remove, ui_->PackRemove);
-    QAction* make = NewItem(PM, "PopupMakePack");
-    make->setText(tr("Make a pack from a &folder\u2026"));
-    connect(make, &QAction::triggered, this, &TTWMF::PackMakeExecute);
-    PM->addAction(install);
-    PM->addAction(remove);
-    PM->addSeparator()->setObjectName(QStringLiteral("PopupSeparator"));
-    BindItem(ui_->PopupDonate, ui_->SiteMorePacks, tr("&More packs!.."));
-    PM->addAction(ui_->PopupDonate);
-    CreateRestoreItem();
-    PM->insertAction(remove, make);
-    ui_->PS->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ui_->PS, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PM->popup(ui_->PS->mapToGlobal(at)); });
-    // Delete in the pack list removes the selected pack, after the same confirmation.
-    auto* removeKey =
-        new QShortcut(QKeySequence::Delete, ui_->PV, nullptr, nullptr, Qt::WidgetShortcut);
-    connect(removeKey, &QShortcut::activated, this, &TTWMF::PackRemoveExecute);
-    // The context menu key and Shift+F10 open the page's menu at the current pack.
-    for (const QKeySequence& keys :
-         {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
-        auto* menuKey =
-            new QShortcut(keys, ui_->PS, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-        connect(menuKey, &QShortcut::activated, this, [this] {
-            const QListWidgetItem* item = ui_->PV->currentItem();
-            const QRect place =
-                item != nullptr ? ui_->PV->visualItemRect(item) : ui_->PV->viewport()->rect();
-            PM->popup(ui_->PV->viewport()->mapToGlobal(place.center()));
-        });
-    }
+void TTWMF::CreatePacksPage() {
+    TPacksPage::Hooks hooks;
+    hooks.runCommand = [this](const std::function<void()>& body, bool interactive) {
+        return RunCommand(body, interactive);
+    };
+    hooks.commandRunning = [this] { return commandRunning_; };
+    hooks.beginBusy = [this] { BeginBusy(); };
+    hooks.endBusy = [this] { EndBusy(); };
+    hooks.dialogClosed = [this] { ownDialogClosed_ = true; };
+    packsPage_ = new TPacksPage(*ui_, *this, dialogs_, std::move(hooks));  // owned by the window
 }
 
 void TTWMF::ConnectActions() {
@@ -179,23 +125,6 @@ void TTWMF::ConnectActions() {
     connect(ui_->AgentExit, &QAction::triggered, this, &TTWMF::AgentExitClick);
     connect(ui_->FrontAction, &QPushButton::clicked, ui_->ExpoRefresh, &QAction::trigger);
     connect(ui_->MorePacks, &QPushButton::clicked, ui_->SiteMorePacks, &QAction::trigger);
-    // The page follows the selection only: an item that merely becomes current (the focus
-    // entering the list) changes nothing. The pack library signals a reload as a current-item
-    // change that names no item at all.
-    connect(ui_->PV, &QListWidget::itemSelectionChanged, this, &TTWMF::PVChange);
-    connect(ui_->PV, &QListWidget::currentItemChanged, this,
-            [this](const QListWidgetItem* current, const QListWidgetItem* previous) {
-                if (current == nullptr && previous == nullptr) {
-                    PVChange();
-                }
-            });
-    connect(ui_->PictureBack, &QPushButton::clicked, this, [this] { StepPicture(-1); });
-    connect(ui_->PictureNext, &QPushButton::clicked, this, [this] { StepPicture(+1); });
-    connect(ui_->PackInstall, &QAction::triggered, this, &TTWMF::PackInstallExecute);
-    connect(ui_->PackRemove, &QAction::triggered, this, &TTWMF::PackRemoveExecute);
-    new TPackDrops(*ui_->PV, [this](const std::vector<std::string>& paths) {
-        DropOnPackList(paths);
-    });  // owned by the list
 }
 
 void TTWMF::SetUp() {
@@ -209,7 +138,6 @@ void TTWMF::SetUp() {
     Agent = agent_.get();
     const int spacing = PackIconSpacing(width());
     ui_->PV->setGridSize(QSize(spacing, spacing));
-    PIL = LoadProgramIcons();
     ui_->PB->hide();
     ui_->MorePacks->hide();
     BuildOptionsAndAbout();
@@ -217,7 +145,7 @@ void TTWMF::SetUp() {
     new TButtonFit(ui_->PS, {ui_->PictureBack, ui_->PictureNext}, {ui_->FrontAction});
     new TButtonFit(ui_->AS, {ui_->Tutorial}, {});
     new TButtonFit(ui_->PS, {ui_->MorePacks}, {});
-    LoadPacks();
+    packsPage_->LoadPacks();
 }
 
 void TTWMF::BuildOptionsAndAbout() {
@@ -270,12 +198,6 @@ void TTWMF::GrowForOptions() {
     aboutPage_->Grow(grown);
 }
 
-void TTWMF::LoadPacks() {
-    platform::PreparePackFolder(ProgramFolder(), BundledPacks());
-    PackList->Load(ProgramFolder());
-    PackList->Fill(*ui_->PV, PIL, &AddClosingItem, &PIL);
-}
-
 void TTWMF::ShowMainWindow() {
     shown_ = true;
     if (!placed_) {
@@ -298,6 +220,10 @@ void TTWMF::CentreOnPointerScreen() {
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
+}
+
+std::string TTWMF::ShownPictureCaption() const {
+    return packsPage_->ShownPictureCaption();
 }
 
 bool TTWMF::IsMainWindowInFront() const {
@@ -407,13 +333,13 @@ platform::RemoteAnswer TTWMF::PerformRemote(const platform::RemoteRequest& reque
             agent_->NotifyIcon(true);
             return platform::RemoteAnswer::Done();
         case RequestKind::Refresh:
-            return RemoteCommand(&TTWMF::SelectStoredPicture);
+            return RemoteCommand(PictureChoice::Stored);
         case RequestKind::Random:
-            return RemoteCommand(&TTWMF::SelectReadableRandom);
+            return RemoteCommand(PictureChoice::Random);
         case RequestKind::Next:
-            return RemoteCommand(&TTWMF::SelectNext);
+            return RemoteCommand(PictureChoice::Next);
         case RequestKind::Back:
-            return RemoteCommand(&TTWMF::SelectBack);
+            return RemoteCommand(PictureChoice::Back);
         case RequestKind::Quit:
             break;
     }

@@ -1,10 +1,10 @@
 // The Packs page's pack commands that take files: installing an archive, and making a pack of a
 // folder's pictures (from the menu or a drop on the pack list).
 #include "background_pack.h"
-#include "main_window.h"
 #include "pack_drops.h"
 #include "pack_install.h"
 #include "packs/pack_list.h"
+#include "packs_page.h"
 #include "platform/system/folders.h"
 #include "ui_main_window.h"
 #include "worker_run.h"
@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <stdexcept>
 
-void TTWMF::PackInstallExecute() {
-    const std::string chosen = dialogs_.ChoosePackToInstall(this);
+void TPacksPage::PackInstallExecute() {
+    const std::string chosen = dialogs_.ChoosePackToInstall(&window_);
     if (!chosen.empty()) {
         InstallPackFile(chosen);
     }
@@ -42,8 +42,8 @@ bool ReportCopied(std::int64_t total, std::int64_t copied, void* context) {
 
 }  // namespace
 
-void TTWMF::InstallPackFile(const std::string& chosen) {
-    if (commandRunning_) {
+void TPacksPage::InstallPackFile(const std::string& chosen) {
+    if (hooks_.commandRunning()) {
         return;
     }
     const std::string target = PackInstallTarget(chosen, ProgramFolder());
@@ -55,17 +55,15 @@ void TTWMF::InstallPackFile(const std::string& chosen) {
         } else if (TPack(chosen, &reading).Name.empty()) {
             dialogs_.ShowProblem(NotAPackText(chosen, reading));
         } else {
-            RunCommand([&] { installed = CopyPack(chosen, target); }, true);
+            hooks_.runCommand([&] { installed = CopyPack(chosen, target); }, true);
         }
     }
     LoadPacks();
     SelectPackFile(installed);
 }
 
-std::string TTWMF::CopyPack(const std::string& chosen, const std::string& target) {
-    BeginBusy();
-    ui_->PB->setValue(0);
-    ui_->PB->show();
+std::string TPacksPage::CopyPack(const std::string& chosen, const std::string& target) {
+    hooks_.beginBusy();
     std::uint32_t code = 0;
     // The copy replaces the target only once it is complete: a failure keeps the pack.
     RunWhileEventsRun(
@@ -73,26 +71,26 @@ std::string TTWMF::CopyPack(const std::string& chosen, const std::string& target
             CopyProgress progress{report};
             code = zipmore::file_copy(chosen, target, &ReportCopied, &progress);
         },
-        [this](int value) { ui_->PB->setValue(value); });
-    EndBusy();
+        [this](int value) { ui_.PB->setValue(value); });
+    hooks_.endBusy();
     ShowProblem(static_cast<int>(code), tr("The pack could not be installed into the folder %1.")
                                             .arg(QString::fromStdString(ProgramFolder()))
                                             .toStdString());
     return code == 0 ? target : "";
 }
 
-void TTWMF::PackMakeExecute() {
-    if (commandRunning_) {
+void TPacksPage::PackMakeExecute() {
+    if (hooks_.commandRunning()) {
         return;
     }
-    const std::string folder = dialogs_.ChooseFolderForPack(this);
+    const std::string folder = dialogs_.ChooseFolderForPack(&window_);
     if (!folder.empty()) {
         MakePackFrom({folder});
     }
 }
 
-void TTWMF::DropOnPackList(const std::vector<std::string>& paths) {
-    if (commandRunning_) {
+void TPacksPage::DropOnPackList(const std::vector<std::string>& paths) {
+    if (hooks_.commandRunning()) {
         return;
     }
     if (AllPackArchives(paths)) {
@@ -104,29 +102,27 @@ void TTWMF::DropOnPackList(const std::vector<std::string>& paths) {
     MakePackFrom(paths);
 }
 
-void TTWMF::MakePackFrom(const std::vector<std::string>& paths) {
-    const std::string name = dialogs_.AskPackName(this, SuggestedPackName(paths.front()));
-    if (name.empty() || commandRunning_) {
+void TPacksPage::MakePackFrom(const std::vector<std::string>& paths) {
+    const std::string name = dialogs_.AskPackName(&window_, SuggestedPackName(paths.front()));
+    if (name.empty() || hooks_.commandRunning()) {
         return;
     }
     std::string made;
-    RunCommand([&] { made = MakePack(paths, name); }, true);
+    hooks_.runCommand([&] { made = MakePack(paths, name); }, true);
     if (!made.empty()) {
         LoadPacks();
         SelectPackFile(made);
     }
 }
 
-std::string TTWMF::MakePack(const std::vector<std::string>& paths, const std::string& name) {
-    BeginBusy();
-    ui_->PB->setValue(0);
-    ui_->PB->show();
+std::string TPacksPage::MakePack(const std::vector<std::string>& paths, const std::string& name) {
+    hooks_.beginBusy();
     packmaker::PackRequest request;
     request.paths = paths;
     request.name = name;
     const BackgroundPackResult result = MakePackWhileEventsRun(
-        request, ProgramFolder(), [this](int value) { ui_->PB->setValue(value); });
-    EndBusy();
+        request, ProgramFolder(), [this](int value) { ui_.PB->setValue(value); });
+    hooks_.endBusy();
     const QString source =
         paths.size() == 1 ? QString::fromStdString(paths.front()) : tr("the files dropped");
     if (result.file.empty()) {

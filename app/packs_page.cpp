@@ -1,6 +1,7 @@
-// The Packs page: the selected pack, its current picture in the preview, the status labels,
-// and the picture buttons. The exposition cycle takes its picture from here.
-#include "main_window.h"
+// The Packs page's preview and status: the selected pack, its current picture in the preview,
+// the status labels, the picture buttons, and removing a pack.
+#include "packs_page.h"
+
 #include "pack_count_text.h"
 #include "pack_picture_loading.h"
 #include "packs/pack_list.h"
@@ -48,8 +49,8 @@ QListWidgetItem* SelectedItem(const QListWidget* list) {
 
 }  // namespace
 
-int TTWMF::SelectedPackRow() const {
-    const QListWidget* list = ui_->PV;
+int TPacksPage::SelectedPackRow() const {
+    const QListWidget* list = ui_.PV;
     const QListWidgetItem* item = SelectedItem(list);
     if (item == nullptr || TPackList::PackOfItem(item) == nullptr) {
         return -1;
@@ -57,63 +58,62 @@ int TTWMF::SelectedPackRow() const {
     return list->row(item);
 }
 
-std::vector<int> TTWMF::PictureCounts() const {
+std::vector<int> TPacksPage::PictureCounts() const {
     std::vector<int> counts;
     // Every item but the last, the closing item, is a pack.
-    for (int row = 0; row + 1 < ui_->PV->count(); ++row) {
-        const TPack* pack = TPackList::PackOfItem(ui_->PV->item(row));
+    for (int row = 0; row + 1 < ui_.PV->count(); ++row) {
+        const TPack* pack = TPackList::PackOfItem(ui_.PV->item(row));
         counts.push_back(pack == nullptr ? 0 : static_cast<int>(pack->Pictures.size()));
     }
     return counts;
 }
 
-void TTWMF::PVChange() {
+void TPacksPage::PVChange() {
     ++previewChanges_;
     preview_ = platform::Picture();
     previewRecord_ = nullptr;
     previewProblem_.clear();
-    ui_->PSB->clear();
-    ui_->PSB->setToolTip({});
-    ui_->PSB2->clear();
-    ui_->PictureBack->hide();
-    ui_->PictureNext->hide();
-    ui_->MorePacks->hide();
-    ui_->PackRemove->setVisible(false);
+    ui_.PSB->clear();
+    ui_.PSB->setToolTip({});
+    ui_.PSB2->clear();
+    ui_.PictureBack->hide();
+    ui_.PictureNext->hide();
+    ui_.MorePacks->hide();
+    ui_.PackRemove->setVisible(false);
     ShowPackState();
 }
 
-void TTWMF::ShowPackState() {
-    const QListWidgetItem* item = SelectedItem(ui_->PV);
-    ui_->PSB->setTextFormat(Qt::PlainText);
+void TPacksPage::ShowPackState() {
+    const QListWidgetItem* item = SelectedItem(ui_.PV);
+    ui_.PSB->setTextFormat(Qt::PlainText);
     if (item == nullptr) {
-        OfferRestoreInStatus(PackCountText(ui_->PV->count() - 1));
-        ui_->Preview->clear();
+        OfferRestoreInStatus(PackCountText(ui_.PV->count() - 1));
+        ui_.Preview->clear();
         return;
     }
     const bool pack = TPackList::PackOfItem(item) != nullptr;
-    ui_->PictureBack->setVisible(pack);
-    ui_->PictureNext->setVisible(pack);
-    ui_->PackRemove->setVisible(pack);
-    ui_->MorePacks->setVisible(!pack);
+    ui_.PictureBack->setVisible(pack);
+    ui_.PictureNext->setVisible(pack);
+    ui_.PackRemove->setVisible(pack);
+    ui_.MorePacks->setVisible(!pack);
     ShowPreview();
 }
 
-void TTWMF::ShowPreview() {
+void TPacksPage::ShowPreview() {
     ++previewChanges_;
     previewProblem_.clear();
     const int row = SelectedPackRow();
     if (row >= 0) {
-        TPack* pack = TPackList::PackOfItem(ui_->PV->item(row));
+        TPack* pack = TPackList::PackOfItem(ui_.PV->item(row));
         const int count = static_cast<int>(pack->Pictures.size());
         pack->No = count == 0 ? -1 : std::clamp(pack->No, 0, count - 1);
-        ui_->PictureBack->setEnabled(pack->No > 0);
-        ui_->PictureNext->setEnabled(pack->No < count - 1);
+        ui_.PictureBack->setEnabled(pack->No > 0);
+        ui_.PictureNext->setEnabled(pack->No < count - 1);
         if (pack->No != -1) {
             previewRecord_ = &pack->Pictures[pack->No];
-            ui_->PSB->setText(
-                QString::fromStdString("  " + previewRecord_->Caption(kCaptionWidth)));
-            ui_->Preview->setAccessibleName(ui_->PSB->text().trimmed());
-            ui_->PSB2->setText(
+            ui_.PSB->setText(QString::fromStdString("  " + previewRecord_->Caption(kCaptionWidth)));
+            ui_.Preview->setAccessibleName(ui_.PSB->text().trimmed());
+            ui_.PSB2->setText(
                 tr("%1 of %2").arg(QLocale().toString(pack->No + 1), QLocale().toString(count)) +
                 QStringLiteral("  "));
             if (!LoadPreview(*pack)) {
@@ -121,8 +121,8 @@ void TTWMF::ShowPreview() {
             }
         }
     } else {
-        ui_->PSB->setText(QStringLiteral("  ") + tr("Get more art packs from our web-site!"));
-        ui_->Preview->setAccessibleName(tr("Get more packs!"));
+        ui_.PSB->setText(QStringLiteral("  ") + tr("Get more art packs from our web-site!"));
+        ui_.Preview->setAccessibleName(tr("Get more packs!"));
         previewRecord_ = nullptr;
         preview_ = BuiltInPicture();
     }
@@ -131,12 +131,12 @@ void TTWMF::ShowPreview() {
 
 // A load the page starts, and its box, run as a command: nothing remote or automatic starts
 // meanwhile. Inside a command the command reports the problem itself.
-bool TTWMF::LoadPreview(const TPack& pack) {
-    if (commandRunning_) {
+bool TPacksPage::LoadPreview(const TPack& pack) {
+    if (hooks_.commandRunning()) {
         return LoadPreviewPicture(pack);
     }
     bool current = false;
-    RunCommand(
+    hooks_.runCommand(
         [&] {
             current = LoadPreviewPicture(pack);
             if (current && !previewProblem_.empty()) {
@@ -149,7 +149,7 @@ bool TTWMF::LoadPreview(const TPack& pack) {
 
 // The picture decodes while events run: a selection made meanwhile overtakes this load, and
 // the pack may even be removed, so nothing of it is read afterwards.
-bool TTWMF::LoadPreviewPicture(const TPack& pack) {
+bool TPacksPage::LoadPreviewPicture(const TPack& pack) {
     const unsigned request = previewChanges_;
     const QString picture =
         tr("'%1' in '%2'")
@@ -159,7 +159,7 @@ bool TTWMF::LoadPreviewPicture(const TPack& pack) {
     int code = 0;
     std::string undecodable;
     try {
-        code = LoadPackPictureWhileEventsRun(pack, pack.No, loaded, PreviewCover(height()));
+        code = LoadPackPictureWhileEventsRun(pack, pack.No, loaded, PreviewCover(window_.height()));
     } catch (const platform::PictureError& error) {
         // Data that do not decode: the decoder's own text; the preview stays empty.
         undecodable = error.what();
@@ -179,9 +179,9 @@ bool TTWMF::LoadPreviewPicture(const TPack& pack) {
     return true;
 }
 
-void TTWMF::ShowPreviewPicture() {
-    QLabel* label = ui_->Preview;
-    label->resize(PreviewSize(QSize(preview_.width(), preview_.height()), height()));
+void TPacksPage::ShowPreviewPicture() {
+    QLabel* label = ui_.Preview;
+    label->resize(PreviewSize(QSize(preview_.width(), preview_.height()), window_.height()));
     if (preview_.isEmpty()) {
         label->clear();
         return;
@@ -194,9 +194,9 @@ void TTWMF::ShowPreviewPicture() {
     label->setPixmap(pixmap);
     // A metafile over its drawing budget shows what was drawn, and the status says so.
     if (!note.empty()) {
-        ui_->PSB->setText(ui_->PSB->text() + QStringLiteral(" (") + QString::fromStdString(note) +
-                          QStringLiteral(")"));
-        ui_->PSB->setToolTip(QString::fromStdString(note));
+        ui_.PSB->setText(ui_.PSB->text() + QStringLiteral(" (") + QString::fromStdString(note) +
+                         QStringLiteral(")"));
+        ui_.PSB->setToolTip(QString::fromStdString(note));
     }
     // Only the drawn preview is kept of a bitmap, at the picture's own size.
     if (preview_.isRaster()) {
@@ -205,45 +205,39 @@ void TTWMF::ShowPreviewPicture() {
     }
 }
 
-void TTWMF::StepPicture(int step) {
+void TPacksPage::StepPicture(int step) {
     const int row = SelectedPackRow();
-    if (row < 0 || commandRunning_) {
+    if (row < 0 || hooks_.commandRunning()) {
         return;
     }
-    TPackList::PackOfItem(ui_->PV->item(row))->No += step;
+    TPackList::PackOfItem(ui_.PV->item(row))->No += step;
     ShowPreview();
 }
 
-void TTWMF::ShowProblem(int code) {
-    if (code != 0) {
-        dialogs_.ShowProblem(zipmore::system_message(static_cast<std::uint32_t>(code)) + ".");
-    }
-}
-
-void TTWMF::ShowProblem(int code, const std::string& doing) {
+void TPacksPage::ShowProblem(int code, const std::string& doing) {
     if (code != 0) {
         dialogs_.ShowProblem(doing + " " +
                              zipmore::system_message(static_cast<std::uint32_t>(code)) + ".");
     }
 }
 
-void TTWMF::SelectPackFile(const std::string& file) {
-    for (int row = 0; row + 1 < ui_->PV->count(); ++row) {
-        const TPack* pack = TPackList::PackOfItem(ui_->PV->item(row));
+void TPacksPage::SelectPackFile(const std::string& file) {
+    for (int row = 0; row + 1 < ui_.PV->count(); ++row) {
+        const TPack* pack = TPackList::PackOfItem(ui_.PV->item(row));
         if (pack != nullptr && !file.empty() &&
             std::filesystem::path(pack->FileName) == std::filesystem::path(file)) {
-            ui_->PV->setCurrentRow(row);
+            ui_.PV->setCurrentRow(row);
             return;
         }
     }
 }
 
-void TTWMF::PackRemoveExecute() {
+void TPacksPage::PackRemoveExecute() {
     const int row = SelectedPackRow();
     if (row < 0) {
         return;
     }
-    const TPack* pack = TPackList::PackOfItem(ui_->PV->item(row));
+    const TPack* pack = TPackList::PackOfItem(ui_.PV->item(row));
     const std::string file = pack->FileName;
     if (!dialogs_.ConfirmRemovePack(pack->Name, file)) {
         return;

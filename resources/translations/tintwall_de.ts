@@ -230,6 +230,69 @@ Seine Datei %2 wird gelöscht.</translation>
     </message>
 </context>
 <context>
+    <name>TPacksPage</name>
+    <message>
+        <source>&amp;More packs!..</source>
+        <translation>&amp;Mehr Pakete …</translation>
+    </message>
+    <message>
+        <source>Get more packs!</source>
+        <translation>Mehr Pakete holen!</translation>
+    </message>
+    <message>
+        <source>Make a pack from a &amp;folder…</source>
+        <translation>Paket aus einem &amp;Ordner erstellen …</translation>
+    </message>
+    <message>
+        <source>The pack could not be installed into the folder %1.</source>
+        <translation>Das Paket konnte nicht in den Ordner %1 installiert werden.</translation>
+    </message>
+    <message>
+        <source>the files dropped</source>
+        <translation>den abgelegten Dateien</translation>
+    </message>
+    <message>
+        <source>No pack was made from %1: %2.</source>
+        <translation>Aus %1 wurde kein Paket erstellt: %2.</translation>
+    </message>
+    <message>
+        <source>The pack &quot;%1&quot; was made from %2 without these files:</source>
+        <translation>Das Paket „%1“ wurde ohne diese Dateien aus %2 erstellt:</translation>
+    </message>
+    <message>
+        <source>Get more art packs from our web-site!</source>
+        <translation>Weitere Kunstpakete gibt es auf unserer Website!</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in &apos;%2&apos;</source>
+        <translation>„%1“ in „%2“</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The pack file %1 could not be removed.</source>
+        <translation>Die Paketdatei %1 konnte nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>Re&amp;store the sampler pack</source>
+        <translation>&amp;Beispielpaket wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Restore the sampler pack</source>
+        <translation>Beispielpaket wiederherstellen</translation>
+    </message>
+    <message>
+        <source>The sampler pack could not be written to %1.</source>
+        <translation>Das Beispielpaket konnte nicht nach %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+</context>
+<context>
     <name>TTWMF</name>
     <message>
         <source>Packs</source>
@@ -304,30 +367,6 @@ Seine Datei %2 wird gelöscht.</translation>
         <translation>ein unbekannter Fehler hat das Erstellen abgebrochen</translation>
     </message>
     <message>
-        <source>Get more packs!</source>
-        <translation>Mehr Pakete holen!</translation>
-    </message>
-    <message>
-        <source>Make a pack from a &amp;folder…</source>
-        <translation>Paket aus einem &amp;Ordner erstellen …</translation>
-    </message>
-    <message>
-        <source>The pack could not be installed into the folder %1.</source>
-        <translation>Das Paket konnte nicht in den Ordner %1 installiert werden.</translation>
-    </message>
-    <message>
-        <source>the files dropped</source>
-        <translation>den abgelegten Dateien</translation>
-    </message>
-    <message>
-        <source>No pack was made from %1: %2.</source>
-        <translation>Aus %1 wurde kein Paket erstellt: %2.</translation>
-    </message>
-    <message>
-        <source>The pack &quot;%1&quot; was made from %2 without these files:</source>
-        <translation>Das Paket „%1“ wurde ohne diese Dateien aus %2 erstellt:</translation>
-    </message>
-    <message>
         <source>%1 is larger than 1 GiB, the largest art pack Tintwall installs.</source>
         <translation>%1 ist größer als 1 GiB, das größte Kunstpaket, das Tintwall installiert.</translation>
     </message>
@@ -364,44 +403,12 @@ Seine Datei %2 wird gelöscht.</translation>
         </translation>
     </message>
     <message>
-        <source>Get more art packs from our web-site!</source>
-        <translation>Weitere Kunstpakete gibt es auf unserer Website!</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; in &apos;%2&apos;</source>
-        <translation>„%1“ in „%2“</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>%1 kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <source>The pack file %1 could not be removed.</source>
-        <translation>Die Paketdatei %1 konnte nicht entfernt werden.</translation>
-    </message>
-    <message>
-        <source>Re&amp;store the sampler pack</source>
-        <translation>&amp;Beispielpaket wiederherstellen</translation>
-    </message>
-    <message>
-        <source>Restore the sampler pack</source>
-        <translation>Beispielpaket wiederherstellen</translation>
-    </message>
-    <message>
-        <source>The sampler pack could not be written to %1.</source>
-        <translation>Das Beispielpaket konnte nicht nach %1 geschrieben werden.</translation>
-    </message>
-    <message>
         <source>The link could not be opened: no program to open it was found (a web browser or a mail program). Its address, to copy into one:
 
 %1</source>
         <translation>Der Link konnte nicht geöffnet werden: Es wurde kein Programm gefunden, das ihn öffnet (ein Webbrowser oder ein E-Mail-Programm). Seine Adresse zum Kopieren:
 
 %1</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1 von %2</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>

@@ -230,6 +230,69 @@ Se borrará su archivo %2.</translation>
     </message>
 </context>
 <context>
+    <name>TPacksPage</name>
+    <message>
+        <source>&amp;More packs!..</source>
+        <translation>&amp;Más paquetes…</translation>
+    </message>
+    <message>
+        <source>Get more packs!</source>
+        <translation>¡Consigue más paquetes!</translation>
+    </message>
+    <message>
+        <source>Make a pack from a &amp;folder…</source>
+        <translation>Crear un paquete a partir de una &amp;carpeta…</translation>
+    </message>
+    <message>
+        <source>The pack could not be installed into the folder %1.</source>
+        <translation>No se pudo instalar el paquete en la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>the files dropped</source>
+        <translation>los archivos soltados</translation>
+    </message>
+    <message>
+        <source>No pack was made from %1: %2.</source>
+        <translation>No se creó ningún paquete a partir de %1: %2.</translation>
+    </message>
+    <message>
+        <source>The pack &quot;%1&quot; was made from %2 without these files:</source>
+        <translation>El paquete «%1» se creó a partir de %2 sin estos archivos:</translation>
+    </message>
+    <message>
+        <source>Get more art packs from our web-site!</source>
+        <translation>¡Consigue más paquetes de arte en nuestra web!</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in &apos;%2&apos;</source>
+        <translation>«%1» en «%2»</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>The pack file %1 could not be removed.</source>
+        <translation>No se pudo quitar el archivo del paquete %1.</translation>
+    </message>
+    <message>
+        <source>Re&amp;store the sampler pack</source>
+        <translation>R&amp;estaurar el paquete de muestra</translation>
+    </message>
+    <message>
+        <source>Restore the sampler pack</source>
+        <translation>Restaurar el paquete de muestra</translation>
+    </message>
+    <message>
+        <source>The sampler pack could not be written to %1.</source>
+        <translation>No se pudo escribir el paquete de muestra en %1.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+</context>
+<context>
     <name>TTWMF</name>
     <message>
         <source>Packs</source>
@@ -304,30 +367,6 @@ Se borrará su archivo %2.</translation>
         <translation>un error desconocido interrumpió la creación</translation>
     </message>
     <message>
-        <source>Get more packs!</source>
-        <translation>¡Consigue más paquetes!</translation>
-    </message>
-    <message>
-        <source>Make a pack from a &amp;folder…</source>
-        <translation>Crear un paquete a partir de una &amp;carpeta…</translation>
-    </message>
-    <message>
-        <source>The pack could not be installed into the folder %1.</source>
-        <translation>No se pudo instalar el paquete en la carpeta %1.</translation>
-    </message>
-    <message>
-        <source>the files dropped</source>
-        <translation>los archivos soltados</translation>
-    </message>
-    <message>
-        <source>No pack was made from %1: %2.</source>
-        <translation>No se creó ningún paquete a partir de %1: %2.</translation>
-    </message>
-    <message>
-        <source>The pack &quot;%1&quot; was made from %2 without these files:</source>
-        <translation>El paquete «%1» se creó a partir de %2 sin estos archivos:</translation>
-    </message>
-    <message>
         <source>%1 is larger than 1 GiB, the largest art pack Tintwall installs.</source>
         <translation>%1 ocupa más de 1 GiB, el tamaño máximo de paquete de arte que instala Tintwall.</translation>
     </message>
@@ -364,44 +403,12 @@ Se borrará su archivo %2.</translation>
         </translation>
     </message>
     <message>
-        <source>Get more art packs from our web-site!</source>
-        <translation>¡Consigue más paquetes de arte en nuestra web!</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; in &apos;%2&apos;</source>
-        <translation>«%1» en «%2»</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>%1 no se puede leer: %2</translation>
-    </message>
-    <message>
-        <source>The pack file %1 could not be removed.</source>
-        <translation>No se pudo quitar el archivo del paquete %1.</translation>
-    </message>
-    <message>
-        <source>Re&amp;store the sampler pack</source>
-        <translation>R&amp;estaurar el paquete de muestra</translation>
-    </message>
-    <message>
-        <source>Restore the sampler pack</source>
-        <translation>Restaurar el paquete de muestra</translation>
-    </message>
-    <message>
-        <source>The sampler pack could not be written to %1.</source>
-        <translation>No se pudo escribir el paquete de muestra en %1.</translation>
-    </message>
-    <message>
         <source>The link could not be opened: no program to open it was found (a web browser or a mail program). Its address, to copy into one:
 
 %1</source>
         <translation>No se pudo abrir el enlace: no se encontró ningún programa para abrirlo (un navegador web o un programa de correo). Su dirección, para copiarla en uno:
 
 %1</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1 de %2</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>

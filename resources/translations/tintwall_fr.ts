@@ -230,6 +230,69 @@ Son fichier %2 sera effacé.</translation>
     </message>
 </context>
 <context>
+    <name>TPacksPage</name>
+    <message>
+        <source>&amp;More packs!..</source>
+        <translation>&amp;Plus de packs…</translation>
+    </message>
+    <message>
+        <source>Get more packs!</source>
+        <translation>D’autres packs !</translation>
+    </message>
+    <message>
+        <source>Make a pack from a &amp;folder…</source>
+        <translation>Créer un pack à partir d’un &amp;dossier…</translation>
+    </message>
+    <message>
+        <source>The pack could not be installed into the folder %1.</source>
+        <translation>Le pack n’a pas pu être installé dans le dossier %1.</translation>
+    </message>
+    <message>
+        <source>the files dropped</source>
+        <translation>les fichiers déposés</translation>
+    </message>
+    <message>
+        <source>No pack was made from %1: %2.</source>
+        <translation>Aucun pack n’a été créé à partir de %1 : %2.</translation>
+    </message>
+    <message>
+        <source>The pack &quot;%1&quot; was made from %2 without these files:</source>
+        <translation>Le pack « %1 » a été créé à partir de %2 sans ces fichiers :</translation>
+    </message>
+    <message>
+        <source>Get more art packs from our web-site!</source>
+        <translation>D’autres packs d’art vous attendent sur notre site !</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in &apos;%2&apos;</source>
+        <translation>« %1 » dans « %2 »</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 est illisible : %2</translation>
+    </message>
+    <message>
+        <source>The pack file %1 could not be removed.</source>
+        <translation>Le fichier du pack %1 n’a pas pu être supprimé.</translation>
+    </message>
+    <message>
+        <source>Re&amp;store the sampler pack</source>
+        <translation>&amp;Restaurer le pack d’exemples</translation>
+    </message>
+    <message>
+        <source>Restore the sampler pack</source>
+        <translation>Restaurer le pack d’exemples</translation>
+    </message>
+    <message>
+        <source>The sampler pack could not be written to %1.</source>
+        <translation>Le pack d’exemples n’a pas pu être écrit dans %1.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+</context>
+<context>
     <name>TTWMF</name>
     <message>
         <source>Packs</source>
@@ -304,30 +367,6 @@ Son fichier %2 sera effacé.</translation>
         <translation>une erreur inconnue a interrompu la création</translation>
     </message>
     <message>
-        <source>Get more packs!</source>
-        <translation>D’autres packs !</translation>
-    </message>
-    <message>
-        <source>Make a pack from a &amp;folder…</source>
-        <translation>Créer un pack à partir d’un &amp;dossier…</translation>
-    </message>
-    <message>
-        <source>The pack could not be installed into the folder %1.</source>
-        <translation>Le pack n’a pas pu être installé dans le dossier %1.</translation>
-    </message>
-    <message>
-        <source>the files dropped</source>
-        <translation>les fichiers déposés</translation>
-    </message>
-    <message>
-        <source>No pack was made from %1: %2.</source>
-        <translation>Aucun pack n’a été créé à partir de %1 : %2.</translation>
-    </message>
-    <message>
-        <source>The pack &quot;%1&quot; was made from %2 without these files:</source>
-        <translation>Le pack « %1 » a été créé à partir de %2 sans ces fichiers :</translation>
-    </message>
-    <message>
         <source>%1 is larger than 1 GiB, the largest art pack Tintwall installs.</source>
         <translation>%1 dépasse 1 Gio, la taille maximale d’un pack d’art que Tintwall installe.</translation>
     </message>
@@ -364,44 +403,12 @@ Son fichier %2 sera effacé.</translation>
         </translation>
     </message>
     <message>
-        <source>Get more art packs from our web-site!</source>
-        <translation>D’autres packs d’art vous attendent sur notre site !</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; in &apos;%2&apos;</source>
-        <translation>« %1 » dans « %2 »</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>%1 est illisible : %2</translation>
-    </message>
-    <message>
-        <source>The pack file %1 could not be removed.</source>
-        <translation>Le fichier du pack %1 n’a pas pu être supprimé.</translation>
-    </message>
-    <message>
-        <source>Re&amp;store the sampler pack</source>
-        <translation>&amp;Restaurer le pack d’exemples</translation>
-    </message>
-    <message>
-        <source>Restore the sampler pack</source>
-        <translation>Restaurer le pack d’exemples</translation>
-    </message>
-    <message>
-        <source>The sampler pack could not be written to %1.</source>
-        <translation>Le pack d’exemples n’a pas pu être écrit dans %1.</translation>
-    </message>
-    <message>
         <source>The link could not be opened: no program to open it was found (a web browser or a mail program). Its address, to copy into one:
 
 %1</source>
         <translation>Le lien n’a pas pu être ouvert : aucun programme pour l’ouvrir n’a été trouvé (navigateur web ou logiciel de messagerie). Son adresse, à copier dans l’un d’eux :
 
 %1</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1 sur %2</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>

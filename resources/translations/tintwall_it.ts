@@ -230,6 +230,69 @@ Il suo file %2 verrà eliminato.</translation>
     </message>
 </context>
 <context>
+    <name>TPacksPage</name>
+    <message>
+        <source>&amp;More packs!..</source>
+        <translation>A&amp;ltri pacchetti…</translation>
+    </message>
+    <message>
+        <source>Get more packs!</source>
+        <translation>Altri pacchetti!</translation>
+    </message>
+    <message>
+        <source>Make a pack from a &amp;folder…</source>
+        <translation>Crea un pacchetto da una &amp;cartella…</translation>
+    </message>
+    <message>
+        <source>The pack could not be installed into the folder %1.</source>
+        <translation>Impossibile installare il pacchetto nella cartella %1.</translation>
+    </message>
+    <message>
+        <source>the files dropped</source>
+        <translation>i file trascinati</translation>
+    </message>
+    <message>
+        <source>No pack was made from %1: %2.</source>
+        <translation>Nessun pacchetto creato da %1: %2.</translation>
+    </message>
+    <message>
+        <source>The pack &quot;%1&quot; was made from %2 without these files:</source>
+        <translation>Il pacchetto «%1» è stato creato da %2 senza questi file:</translation>
+    </message>
+    <message>
+        <source>Get more art packs from our web-site!</source>
+        <translation>Trova altri pacchetti d’arte sul nostro sito!</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in &apos;%2&apos;</source>
+        <translation>«%1» in «%2»</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 non può essere letto: %2</translation>
+    </message>
+    <message>
+        <source>The pack file %1 could not be removed.</source>
+        <translation>Impossibile rimuovere il file del pacchetto %1.</translation>
+    </message>
+    <message>
+        <source>Re&amp;store the sampler pack</source>
+        <translation>Ri&amp;pristina il pacchetto di esempio</translation>
+    </message>
+    <message>
+        <source>Restore the sampler pack</source>
+        <translation>Ripristina il pacchetto di esempio</translation>
+    </message>
+    <message>
+        <source>The sampler pack could not be written to %1.</source>
+        <translation>Impossibile scrivere il pacchetto di esempio in %1.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 di %2</translation>
+    </message>
+</context>
+<context>
     <name>TTWMF</name>
     <message>
         <source>Packs</source>
@@ -304,30 +367,6 @@ Il suo file %2 verrà eliminato.</translation>
         <translation>un errore sconosciuto ha interrotto la creazione</translation>
     </message>
     <message>
-        <source>Get more packs!</source>
-        <translation>Altri pacchetti!</translation>
-    </message>
-    <message>
-        <source>Make a pack from a &amp;folder…</source>
-        <translation>Crea un pacchetto da una &amp;cartella…</translation>
-    </message>
-    <message>
-        <source>The pack could not be installed into the folder %1.</source>
-        <translation>Impossibile installare il pacchetto nella cartella %1.</translation>
-    </message>
-    <message>
-        <source>the files dropped</source>
-        <translation>i file trascinati</translation>
-    </message>
-    <message>
-        <source>No pack was made from %1: %2.</source>
-        <translation>Nessun pacchetto creato da %1: %2.</translation>
-    </message>
-    <message>
-        <source>The pack &quot;%1&quot; was made from %2 without these files:</source>
-        <translation>Il pacchetto «%1» è stato creato da %2 senza questi file:</translation>
-    </message>
-    <message>
         <source>%1 is larger than 1 GiB, the largest art pack Tintwall installs.</source>
         <translation>%1 supera 1 GiB, la dimensione massima di un pacchetto d’arte che Tintwall installa.</translation>
     </message>
@@ -364,44 +403,12 @@ Il suo file %2 verrà eliminato.</translation>
         </translation>
     </message>
     <message>
-        <source>Get more art packs from our web-site!</source>
-        <translation>Trova altri pacchetti d’arte sul nostro sito!</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; in &apos;%2&apos;</source>
-        <translation>«%1» in «%2»</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>%1 non può essere letto: %2</translation>
-    </message>
-    <message>
-        <source>The pack file %1 could not be removed.</source>
-        <translation>Impossibile rimuovere il file del pacchetto %1.</translation>
-    </message>
-    <message>
-        <source>Re&amp;store the sampler pack</source>
-        <translation>Ri&amp;pristina il pacchetto di esempio</translation>
-    </message>
-    <message>
-        <source>Restore the sampler pack</source>
-        <translation>Ripristina il pacchetto di esempio</translation>
-    </message>
-    <message>
-        <source>The sampler pack could not be written to %1.</source>
-        <translation>Impossibile scrivere il pacchetto di esempio in %1.</translation>
-    </message>
-    <message>
         <source>The link could not be opened: no program to open it was found (a web browser or a mail program). Its address, to copy into one:
 
 %1</source>
         <translation>Impossibile aprire il collegamento: non è stato trovato alcun programma per aprirlo (un browser web o un programma di posta). Il suo indirizzo, da copiare in uno di essi:
 
 %1</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1 di %2</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>

@@ -230,6 +230,69 @@ Its file %2 is deleted.</source>
     </message>
 </context>
 <context>
+    <name>TPacksPage</name>
+    <message>
+        <source>&amp;More packs!..</source>
+        <translation>ほかのパック(&amp;M)…</translation>
+    </message>
+    <message>
+        <source>Get more packs!</source>
+        <translation>ほかのパックを入手！</translation>
+    </message>
+    <message>
+        <source>Make a pack from a &amp;folder…</source>
+        <translation>フォルダーからパックを作成(&amp;F)…</translation>
+    </message>
+    <message>
+        <source>The pack could not be installed into the folder %1.</source>
+        <translation>パックをフォルダー %1 にインストールできませんでした。</translation>
+    </message>
+    <message>
+        <source>the files dropped</source>
+        <translation>ドロップされたファイル</translation>
+    </message>
+    <message>
+        <source>No pack was made from %1: %2.</source>
+        <translation>%1 からパックを作成できませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>The pack &quot;%1&quot; was made from %2 without these files:</source>
+        <translation>パック「%1」は次のファイルを除いて %2 から作成されました:</translation>
+    </message>
+    <message>
+        <source>Get more art packs from our web-site!</source>
+        <translation>ほかのアートパックはウェブサイトで入手できます！</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in &apos;%2&apos;</source>
+        <translation>「%2」の「%1」</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>The pack file %1 could not be removed.</source>
+        <translation>パックのファイル %1 を削除できませんでした。</translation>
+    </message>
+    <message>
+        <source>Re&amp;store the sampler pack</source>
+        <translation>サンプルパックを復元(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Restore the sampler pack</source>
+        <translation>サンプルパックを復元</translation>
+    </message>
+    <message>
+        <source>The sampler pack could not be written to %1.</source>
+        <translation>サンプルパックを %1 に書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+</context>
+<context>
     <name>TTWMF</name>
     <message>
         <source>Packs</source>
@@ -304,30 +367,6 @@ Its file %2 is deleted.</source>
         <translation>不明なエラーにより作成が中断されました</translation>
     </message>
     <message>
-        <source>Get more packs!</source>
-        <translation>ほかのパックを入手！</translation>
-    </message>
-    <message>
-        <source>Make a pack from a &amp;folder…</source>
-        <translation>フォルダーからパックを作成(&amp;F)…</translation>
-    </message>
-    <message>
-        <source>The pack could not be installed into the folder %1.</source>
-        <translation>パックをフォルダー %1 にインストールできませんでした。</translation>
-    </message>
-    <message>
-        <source>the files dropped</source>
-        <translation>ドロップされたファイル</translation>
-    </message>
-    <message>
-        <source>No pack was made from %1: %2.</source>
-        <translation>%1 からパックを作成できませんでした: %2。</translation>
-    </message>
-    <message>
-        <source>The pack &quot;%1&quot; was made from %2 without these files:</source>
-        <translation>パック「%1」は次のファイルを除いて %2 から作成されました:</translation>
-    </message>
-    <message>
         <source>%1 is larger than 1 GiB, the largest art pack Tintwall installs.</source>
         <translation>%1 は 1 GiB を超えています。Tintwall がインストールできるアートパックは 1 GiB までです。</translation>
     </message>
@@ -363,44 +402,12 @@ Its file %2 is deleted.</source>
         </translation>
     </message>
     <message>
-        <source>Get more art packs from our web-site!</source>
-        <translation>ほかのアートパックはウェブサイトで入手できます！</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; in &apos;%2&apos;</source>
-        <translation>「%2」の「%1」</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>%1 を読み込めません: %2</translation>
-    </message>
-    <message>
-        <source>The pack file %1 could not be removed.</source>
-        <translation>パックのファイル %1 を削除できませんでした。</translation>
-    </message>
-    <message>
-        <source>Re&amp;store the sampler pack</source>
-        <translation>サンプルパックを復元(&amp;S)</translation>
-    </message>
-    <message>
-        <source>Restore the sampler pack</source>
-        <translation>サンプルパックを復元</translation>
-    </message>
-    <message>
-        <source>The sampler pack could not be written to %1.</source>
-        <translation>サンプルパックを %1 に書き込めませんでした。</translation>
-    </message>
-    <message>
         <source>The link could not be opened: no program to open it was found (a web browser or a mail program). Its address, to copy into one:
 
 %1</source>
         <translation>リンクを開けませんでした: 開くためのプログラム (ウェブブラウザーまたはメールソフト) が見つかりません。コピー用のアドレス:
 
 %1</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1 / %2</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>

@@ -230,6 +230,69 @@ Het bestand %2 wordt gewist.</translation>
     </message>
 </context>
 <context>
+    <name>TPacksPage</name>
+    <message>
+        <source>&amp;More packs!..</source>
+        <translation>&amp;Meer pakketten…</translation>
+    </message>
+    <message>
+        <source>Get more packs!</source>
+        <translation>Meer pakketten!</translation>
+    </message>
+    <message>
+        <source>Make a pack from a &amp;folder…</source>
+        <translation>Een pakket maken van een ma&amp;p…</translation>
+    </message>
+    <message>
+        <source>The pack could not be installed into the folder %1.</source>
+        <translation>Het pakket kon niet in de map %1 worden geïnstalleerd.</translation>
+    </message>
+    <message>
+        <source>the files dropped</source>
+        <translation>de neergezette bestanden</translation>
+    </message>
+    <message>
+        <source>No pack was made from %1: %2.</source>
+        <translation>Van %1 is geen pakket gemaakt: %2.</translation>
+    </message>
+    <message>
+        <source>The pack &quot;%1&quot; was made from %2 without these files:</source>
+        <translation>Het pakket ‘%1’ is van %2 gemaakt zonder deze bestanden:</translation>
+    </message>
+    <message>
+        <source>Get more art packs from our web-site!</source>
+        <translation>Meer kunstpakketten vind je op onze website!</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in &apos;%2&apos;</source>
+        <translation>‘%1’ in ‘%2’</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>The pack file %1 could not be removed.</source>
+        <translation>Het pakketbestand %1 kon niet worden verwijderd.</translation>
+    </message>
+    <message>
+        <source>Re&amp;store the sampler pack</source>
+        <translation>Voorbeeldpakket &amp;terugzetten</translation>
+    </message>
+    <message>
+        <source>Restore the sampler pack</source>
+        <translation>Voorbeeldpakket terugzetten</translation>
+    </message>
+    <message>
+        <source>The sampler pack could not be written to %1.</source>
+        <translation>Het voorbeeldpakket kon niet naar %1 worden geschreven.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 van %2</translation>
+    </message>
+</context>
+<context>
     <name>TTWMF</name>
     <message>
         <source>Packs</source>
@@ -304,30 +367,6 @@ Het bestand %2 wordt gewist.</translation>
         <translation>een onbekende fout heeft het maken afgebroken</translation>
     </message>
     <message>
-        <source>Get more packs!</source>
-        <translation>Meer pakketten!</translation>
-    </message>
-    <message>
-        <source>Make a pack from a &amp;folder…</source>
-        <translation>Een pakket maken van een ma&amp;p…</translation>
-    </message>
-    <message>
-        <source>The pack could not be installed into the folder %1.</source>
-        <translation>Het pakket kon niet in de map %1 worden geïnstalleerd.</translation>
-    </message>
-    <message>
-        <source>the files dropped</source>
-        <translation>de neergezette bestanden</translation>
-    </message>
-    <message>
-        <source>No pack was made from %1: %2.</source>
-        <translation>Van %1 is geen pakket gemaakt: %2.</translation>
-    </message>
-    <message>
-        <source>The pack &quot;%1&quot; was made from %2 without these files:</source>
-        <translation>Het pakket ‘%1’ is van %2 gemaakt zonder deze bestanden:</translation>
-    </message>
-    <message>
         <source>%1 is larger than 1 GiB, the largest art pack Tintwall installs.</source>
         <translation>%1 is groter dan 1 GiB, het grootste kunstpakket dat Tintwall installeert.</translation>
     </message>
@@ -364,44 +403,12 @@ Het bestand %2 wordt gewist.</translation>
         </translation>
     </message>
     <message>
-        <source>Get more art packs from our web-site!</source>
-        <translation>Meer kunstpakketten vind je op onze website!</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; in &apos;%2&apos;</source>
-        <translation>‘%1’ in ‘%2’</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>%1 kan niet worden gelezen: %2</translation>
-    </message>
-    <message>
-        <source>The pack file %1 could not be removed.</source>
-        <translation>Het pakketbestand %1 kon niet worden verwijderd.</translation>
-    </message>
-    <message>
-        <source>Re&amp;store the sampler pack</source>
-        <translation>Voorbeeldpakket &amp;terugzetten</translation>
-    </message>
-    <message>
-        <source>Restore the sampler pack</source>
-        <translation>Voorbeeldpakket terugzetten</translation>
-    </message>
-    <message>
-        <source>The sampler pack could not be written to %1.</source>
-        <translation>Het voorbeeldpakket kon niet naar %1 worden geschreven.</translation>
-    </message>
-    <message>
         <source>The link could not be opened: no program to open it was found (a web browser or a mail program). Its address, to copy into one:
 
 %1</source>
         <translation>De link kon niet worden geopend: er is geen programma gevonden om hem te openen (een webbrowser of een e-mailprogramma). Het adres, om daarin te kopiëren:
 
 %1</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1 van %2</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>

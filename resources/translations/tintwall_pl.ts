@@ -230,6 +230,69 @@ Jego plik %2 zostanie skasowany.</translation>
     </message>
 </context>
 <context>
+    <name>TPacksPage</name>
+    <message>
+        <source>&amp;More packs!..</source>
+        <translation>&amp;Więcej pakietów…</translation>
+    </message>
+    <message>
+        <source>Get more packs!</source>
+        <translation>Więcej pakietów!</translation>
+    </message>
+    <message>
+        <source>Make a pack from a &amp;folder…</source>
+        <translation>Utwórz pakiet z &amp;folderu…</translation>
+    </message>
+    <message>
+        <source>The pack could not be installed into the folder %1.</source>
+        <translation>Nie udało się zainstalować pakietu w folderze %1.</translation>
+    </message>
+    <message>
+        <source>the files dropped</source>
+        <translation>upuszczonych plików</translation>
+    </message>
+    <message>
+        <source>No pack was made from %1: %2.</source>
+        <translation>Nie utworzono pakietu z %1: %2.</translation>
+    </message>
+    <message>
+        <source>The pack &quot;%1&quot; was made from %2 without these files:</source>
+        <translation>Pakiet „%1” utworzono z %2 bez tych plików:</translation>
+    </message>
+    <message>
+        <source>Get more art packs from our web-site!</source>
+        <translation>Więcej pakietów sztuki znajdziesz na naszej stronie!</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in &apos;%2&apos;</source>
+        <translation>„%1” w „%2”</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Nie można odczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>The pack file %1 could not be removed.</source>
+        <translation>Nie udało się usunąć pliku pakietu %1.</translation>
+    </message>
+    <message>
+        <source>Re&amp;store the sampler pack</source>
+        <translation>P&amp;rzywróć pakiet przykładowy</translation>
+    </message>
+    <message>
+        <source>Restore the sampler pack</source>
+        <translation>Przywróć pakiet przykładowy</translation>
+    </message>
+    <message>
+        <source>The sampler pack could not be written to %1.</source>
+        <translation>Nie udało się zapisać pakietu przykładowego w %1.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 z %2</translation>
+    </message>
+</context>
+<context>
     <name>TTWMF</name>
     <message>
         <source>Packs</source>
@@ -304,30 +367,6 @@ Jego plik %2 zostanie skasowany.</translation>
         <translation>nieznany błąd przerwał tworzenie</translation>
     </message>
     <message>
-        <source>Get more packs!</source>
-        <translation>Więcej pakietów!</translation>
-    </message>
-    <message>
-        <source>Make a pack from a &amp;folder…</source>
-        <translation>Utwórz pakiet z &amp;folderu…</translation>
-    </message>
-    <message>
-        <source>The pack could not be installed into the folder %1.</source>
-        <translation>Nie udało się zainstalować pakietu w folderze %1.</translation>
-    </message>
-    <message>
-        <source>the files dropped</source>
-        <translation>upuszczonych plików</translation>
-    </message>
-    <message>
-        <source>No pack was made from %1: %2.</source>
-        <translation>Nie utworzono pakietu z %1: %2.</translation>
-    </message>
-    <message>
-        <source>The pack &quot;%1&quot; was made from %2 without these files:</source>
-        <translation>Pakiet „%1” utworzono z %2 bez tych plików:</translation>
-    </message>
-    <message>
         <source>%1 is larger than 1 GiB, the largest art pack Tintwall installs.</source>
         <translation>%1 ma ponad 1 GiB, a tyle wynosi największy pakiet, jaki instaluje Tintwall.</translation>
     </message>
@@ -365,44 +404,12 @@ Jego plik %2 zostanie skasowany.</translation>
         </translation>
     </message>
     <message>
-        <source>Get more art packs from our web-site!</source>
-        <translation>Więcej pakietów sztuki znajdziesz na naszej stronie!</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; in &apos;%2&apos;</source>
-        <translation>„%1” w „%2”</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>Nie można odczytać %1: %2</translation>
-    </message>
-    <message>
-        <source>The pack file %1 could not be removed.</source>
-        <translation>Nie udało się usunąć pliku pakietu %1.</translation>
-    </message>
-    <message>
-        <source>Re&amp;store the sampler pack</source>
-        <translation>P&amp;rzywróć pakiet przykładowy</translation>
-    </message>
-    <message>
-        <source>Restore the sampler pack</source>
-        <translation>Przywróć pakiet przykładowy</translation>
-    </message>
-    <message>
-        <source>The sampler pack could not be written to %1.</source>
-        <translation>Nie udało się zapisać pakietu przykładowego w %1.</translation>
-    </message>
-    <message>
         <source>The link could not be opened: no program to open it was found (a web browser or a mail program). Its address, to copy into one:
 
 %1</source>
         <translation>Nie udało się otworzyć odnośnika: nie znaleziono programu, który by go otworzył (przeglądarki ani programu pocztowego). Jego adres do skopiowania:
 
 %1</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1 z %2</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>

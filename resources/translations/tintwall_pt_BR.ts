@@ -230,6 +230,69 @@ O arquivo %2 será excluído.</translation>
     </message>
 </context>
 <context>
+    <name>TPacksPage</name>
+    <message>
+        <source>&amp;More packs!..</source>
+        <translation>&amp;Mais pacotes…</translation>
+    </message>
+    <message>
+        <source>Get more packs!</source>
+        <translation>Mais pacotes!</translation>
+    </message>
+    <message>
+        <source>Make a pack from a &amp;folder…</source>
+        <translation>Criar um pacote a partir de uma &amp;pasta…</translation>
+    </message>
+    <message>
+        <source>The pack could not be installed into the folder %1.</source>
+        <translation>Não foi possível instalar o pacote na pasta %1.</translation>
+    </message>
+    <message>
+        <source>the files dropped</source>
+        <translation>os arquivos soltos</translation>
+    </message>
+    <message>
+        <source>No pack was made from %1: %2.</source>
+        <translation>Nenhum pacote foi criado a partir de %1: %2.</translation>
+    </message>
+    <message>
+        <source>The pack &quot;%1&quot; was made from %2 without these files:</source>
+        <translation>O pacote “%1” foi criado a partir de %2 sem estes arquivos:</translation>
+    </message>
+    <message>
+        <source>Get more art packs from our web-site!</source>
+        <translation>Consiga mais pacotes de arte em nosso site!</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in &apos;%2&apos;</source>
+        <translation>“%1” em “%2”</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 não pode ser lido: %2</translation>
+    </message>
+    <message>
+        <source>The pack file %1 could not be removed.</source>
+        <translation>Não foi possível remover o arquivo do pacote %1.</translation>
+    </message>
+    <message>
+        <source>Re&amp;store the sampler pack</source>
+        <translation>R&amp;estaurar o pacote de amostra</translation>
+    </message>
+    <message>
+        <source>Restore the sampler pack</source>
+        <translation>Restaurar o pacote de amostra</translation>
+    </message>
+    <message>
+        <source>The sampler pack could not be written to %1.</source>
+        <translation>Não foi possível gravar o pacote de amostra em %1.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+</context>
+<context>
     <name>TTWMF</name>
     <message>
         <source>Packs</source>
@@ -304,30 +367,6 @@ O arquivo %2 será excluído.</translation>
         <translation>um erro desconhecido interrompeu a criação</translation>
     </message>
     <message>
-        <source>Get more packs!</source>
-        <translation>Mais pacotes!</translation>
-    </message>
-    <message>
-        <source>Make a pack from a &amp;folder…</source>
-        <translation>Criar um pacote a partir de uma &amp;pasta…</translation>
-    </message>
-    <message>
-        <source>The pack could not be installed into the folder %1.</source>
-        <translation>Não foi possível instalar o pacote na pasta %1.</translation>
-    </message>
-    <message>
-        <source>the files dropped</source>
-        <translation>os arquivos soltos</translation>
-    </message>
-    <message>
-        <source>No pack was made from %1: %2.</source>
-        <translation>Nenhum pacote foi criado a partir de %1: %2.</translation>
-    </message>
-    <message>
-        <source>The pack &quot;%1&quot; was made from %2 without these files:</source>
-        <translation>O pacote “%1” foi criado a partir de %2 sem estes arquivos:</translation>
-    </message>
-    <message>
         <source>%1 is larger than 1 GiB, the largest art pack Tintwall installs.</source>
         <translation>%1 tem mais de 1 GiB, o maior pacote de arte que o Tintwall instala.</translation>
     </message>
@@ -364,44 +403,12 @@ O arquivo %2 será excluído.</translation>
         </translation>
     </message>
     <message>
-        <source>Get more art packs from our web-site!</source>
-        <translation>Consiga mais pacotes de arte em nosso site!</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; in &apos;%2&apos;</source>
-        <translation>“%1” em “%2”</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>%1 não pode ser lido: %2</translation>
-    </message>
-    <message>
-        <source>The pack file %1 could not be removed.</source>
-        <translation>Não foi possível remover o arquivo do pacote %1.</translation>
-    </message>
-    <message>
-        <source>Re&amp;store the sampler pack</source>
-        <translation>R&amp;estaurar o pacote de amostra</translation>
-    </message>
-    <message>
-        <source>Restore the sampler pack</source>
-        <translation>Restaurar o pacote de amostra</translation>
-    </message>
-    <message>
-        <source>The sampler pack could not be written to %1.</source>
-        <translation>Não foi possível gravar o pacote de amostra em %1.</translation>
-    </message>
-    <message>
         <source>The link could not be opened: no program to open it was found (a web browser or a mail program). Its address, to copy into one:
 
 %1</source>
         <translation>Não foi possível abrir o link: nenhum programa para abri-lo foi encontrado (um navegador ou um programa de e-mail). O endereço, para copiar em um deles:
 
 %1</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1 de %2</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>

@@ -11,6 +11,7 @@
 #include "packmaker/pack_maker.h"
 #include "packs/pack_list.h"
 #include "packs/pack_registry.h"
+#include "packs_page.h"
 #include "picture_cycle.h"
 #include "platform/desktop/wallpaper.h"
 #include "platform/instance/quit_signals.h"
@@ -164,8 +165,8 @@ TEST_F(MainWindowTest, SetUpBuildsTheDesignedMenusAndLoadsThePacks) {
               (QStringList{"&Install...", "Make a pack from a &folder\u2026", "&Remove",
                            "Re&store the sampler pack", "-", "&More packs!.."}));
 
-    EXPECT_EQ(w.PictureCount(), kPictures);
-    EXPECT_EQ(w.CurrentPicture(), kPictures) << "nothing selected after loading";
+    EXPECT_EQ(w.packsPage().PictureCount(), kPictures);
+    EXPECT_EQ(w.packsPage().CurrentPicture(), kPictures) << "nothing selected after loading";
     ASSERT_NE(w.agent(), nullptr);
     EXPECT_TRUE(w.agent()->IsIconShown()) << "a normal start always adds the icon";
 }
@@ -200,13 +201,14 @@ TEST_F(MainWindowTest, RemoteCommandsMoveOverAllPacksAndCountEachChange) {
     int changes = Options->DesktopsChanged;
     for (const Step& step : steps) {
         EXPECT_EQ(Remote(w, step.request), "ok") << step.request;
-        EXPECT_EQ(w.CurrentPicture(), step.picture) << step.request;
+        EXPECT_EQ(w.packsPage().CurrentPicture(), step.picture) << step.request;
         EXPECT_EQ(Options->DesktopsChanged, ++changes) << step.request;
     }
     for (int draw = 0; draw < 12; ++draw) {
-        const int before = w.CurrentPicture();
+        const int before = w.packsPage().CurrentPicture();
         EXPECT_EQ(Remote(w, "random"), "ok");
-        EXPECT_NE(w.CurrentPicture(), before) << "random never repeats the shown picture";
+        EXPECT_NE(w.packsPage().CurrentPicture(), before)
+            << "random never repeats the shown picture";
     }
     EXPECT_EQ(Options->LastDesktopChangeTime, kNoonDays);
     EXPECT_FALSE(platform::ParseRequest("sideways")) << "never reaches the window";
@@ -223,7 +225,7 @@ TEST_F(MainWindowTest, AfterARestartRefreshRecomposesTheShownPictureAndNextBackG
         return &w;
     };
     TTWMF* w = &open();
-    w->SelectPicture(kShown);
+    w->packsPage().SelectPicture(kShown);
     ASSERT_EQ(Remote(*w, "refresh"), "ok");
     EXPECT_EQ(Options->LastPicture, (ShownPicture{"Second.zip", 2}));
     EXPECT_EQ(TOptions().LastPicture, Options->LastPicture) << "stored with the options";
@@ -240,9 +242,9 @@ TEST_F(MainWindowTest, AfterARestartRefreshRecomposesTheShownPictureAndNextBackG
     for (const Step step : {Step{"refresh", kShown}, Step{"next", kShown + 1}, Step{"back", kShown},
                             Step{"back", kShown - 1}}) {
         w = restart();
-        EXPECT_EQ(w->CurrentPicture(), onDesktop) << step.request;
+        EXPECT_EQ(w->packsPage().CurrentPicture(), onDesktop) << step.request;
         ASSERT_EQ(Remote(*w, step.request), "ok") << step.request;
-        EXPECT_EQ(w->CurrentPicture(), step.picture) << step.request;
+        EXPECT_EQ(w->packsPage().CurrentPicture(), step.picture) << step.request;
         EXPECT_FALSE(child<QLabel>("PSB2")->text().isEmpty()) << "the page shows the picture";
         onDesktop = step.picture;
     }
@@ -254,21 +256,22 @@ TEST_F(MainWindowTest, AfterARestartRefreshRecomposesTheShownPictureAndNextBackG
     ASSERT_EQ(Remote(*w, "refresh"), "ok");
     EXPECT_EQ(Options->LastPicture, ShownPicture{});
     w = restart();
-    EXPECT_EQ(w->CurrentPicture(), kPictures) << "no picture stored: the designed start";
+    EXPECT_EQ(w->packsPage().CurrentPicture(), kPictures)
+        << "no picture stored: the designed start";
 
     // A stored picture whose pack is gone counts as none.
     Options->LastPicture = {"Gone.zip", 1};
-    EXPECT_EQ(w->CurrentPicture(), kPictures);
+    EXPECT_EQ(w->packsPage().CurrentPicture(), kPictures);
     Options->LastPicture = {"Second.zip", 19};
-    EXPECT_EQ(w->CurrentPicture(), kPictures) << "beyond the pack's pictures";
+    EXPECT_EQ(w->packsPage().CurrentPicture(), kPictures) << "beyond the pack's pictures";
 }
 
 TEST_F(MainWindowTest, SelectPictureBeyondThePicturesSelectsNothing) {
     TTWMF& w = open();
-    w.SelectPicture(7);
-    EXPECT_EQ(w.CurrentPicture(), 7);
-    w.SelectPicture(50);
-    EXPECT_EQ(w.CurrentPicture(), w.PictureCount());
+    w.packsPage().SelectPicture(7);
+    EXPECT_EQ(w.packsPage().CurrentPicture(), 7);
+    w.packsPage().SelectPicture(50);
+    EXPECT_EQ(w.packsPage().CurrentPicture(), w.packsPage().PictureCount());
 }
 
 TEST_F(MainWindowTest, AnErrorUndoesTheBusyStateBeforeItShowsAndIsNotCounted) {
@@ -302,7 +305,7 @@ TEST_F(MainWindowTest, AnErrorUndoesTheBusyStateBeforeItShowsAndIsNotCounted) {
 // disabled, the bar shown) and its bar only moves forward; afterwards all of it is undone.
 TEST_F(MainWindowTest, ARefreshIsBusyWhileItsBarMovesForward) {
     TTWMF& w = open();
-    w.SelectPicture(2);
+    w.packsPage().SelectPicture(2);
     std::vector<int> values;
     bool busy = true;
     QObject::connect(
@@ -397,7 +400,7 @@ TEST_F(MainWindowTest, InstallPutsTheInfluenceBackAndOwnDialogsDoNotComposeAgain
     EXPECT_EQ(dialogs.errors.size(), 1u);
     EXPECT_EQ(Options->DesktopsChanged, changes + 1);
     EXPECT_EQ(Options->ColorInfluence, influence);
-    EXPECT_EQ(w.CurrentPicture(), kPictures) << "picture 50 of 38: nothing selected";
+    EXPECT_EQ(w.packsPage().CurrentPicture(), kPictures) << "picture 50 of 38: nothing selected";
     TOptions stored;
     EXPECT_EQ(stored.ColorInfluence, influence);
 }
@@ -467,7 +470,7 @@ TEST_F(MainWindowTest, AnUnreadablePictureIsReportedByNameAndNotComposed) {
     const std::string answer = Remote(w, "next");
     EXPECT_EQ(answer.rfind("error '", 0), 0u) << answer;
     EXPECT_NE(answer.find(kUnreadable), std::string::npos) << answer;
-    EXPECT_EQ(w.CurrentPicture(), 0) << "the damaged pack sorts first";
+    EXPECT_EQ(w.packsPage().CurrentPicture(), 0) << "the damaged pack sorts first";
     EXPECT_TRUE(dialogs.problems.empty() && dialogs.errors.empty())
         << "a remote request shows no box";
     EXPECT_TRUE(child<QLabel>("Preview")->pixmap().isNull());
@@ -492,7 +495,7 @@ TEST_F(MainWindowTest, RandomAndTheAutomaticChangeSkipAnUnreadablePicture) {
         std::uint64_t seed = 1;
         for (;; ++seed) {
             platform::SeedRandom(seed);
-            if (cycle.RandomPicture(w.CurrentPicture(), &RandomInt) == 0) {
+            if (cycle.RandomPicture(w.packsPage().CurrentPicture(), &RandomInt) == 0) {
                 break;
             }
         }
@@ -503,14 +506,14 @@ TEST_F(MainWindowTest, RandomAndTheAutomaticChangeSkipAnUnreadablePicture) {
     clock.pass(30);
     w.agent()->TimerTick();
     EXPECT_EQ(Options->DesktopsChanged, changes + 1);
-    EXPECT_GT(w.CurrentPicture(), 0) << "a readable picture";
+    EXPECT_GT(w.packsPage().CurrentPicture(), 0) << "a readable picture";
     ASSERT_EQ(dialogs.errors.size(), 1u);
     EXPECT_NE(dialogs.errors[0].find(kUnreadable), std::string::npos) << dialogs.errors[0];
 
     seedDrawingTheUnreadable();
     w.ExpoRandomExecute();
     EXPECT_EQ(Options->DesktopsChanged, changes + 2);
-    EXPECT_GT(w.CurrentPicture(), 0);
+    EXPECT_GT(w.packsPage().CurrentPicture(), 0);
     EXPECT_EQ(dialogs.errors.size(), 1u) << "reported once";
     EXPECT_TRUE(dialogs.problems.empty());
 }

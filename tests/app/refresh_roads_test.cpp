@@ -7,6 +7,7 @@
 #include "exposition_job.h"
 #include "fake_agent_clock.h"
 #include "packs/pack_list.h"
+#include "packs_page.h"
 #include "platform/desktop/desktop_monitors.h"
 #include "platform/system/folders.h"
 #include "platform/system/monitor_layout.h"
@@ -81,7 +82,7 @@ class RefreshRoadsTest : public WindowFixture<SilentDialogs, FakeAgentClock> {
     RoadEnd windowRefresh() {
         RecordingDesktop desktop;
         window = std::make_unique<TTWMF>(StartupSwitches{}, clock, dialogs, desktop);
-        window->SelectPicture(3);
+        window->packsPage().SelectPicture(3);
         window->ExpoRefreshExecute();
         const RoadEnd end = collect(desktop);
         window.reset();
