@@ -14,8 +14,7 @@ constexpr std::uint32_t kKeepDestination = 0xAA;
 
 }  // namespace
 
-bool EmfPlayer::playBitmaps(std::uint32_t type, ByteCursor& in, bool& handled) {
-    handled = true;
+bool EmfPlayer::playBitmaps(std::uint32_t type, ByteCursor& in) {
     switch (type) {
         case emr::kBitBlt:
             return bitBlt(in, false);
@@ -34,8 +33,7 @@ bool EmfPlayer::playBitmaps(std::uint32_t type, ByteCursor& in, bool& handled) {
         case emr::kPlgBlt:
             return plgBlt(in);
         default:
-            handled = false;
-            return true;
+            return fail("unknown kind");
     }
 }
 

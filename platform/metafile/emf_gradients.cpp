@@ -26,11 +26,7 @@ GradientVertex readVertex(ByteCursor& in) {
 
 }  // namespace
 
-bool EmfPlayer::playGradients(std::uint32_t type, ByteCursor& in, bool& handled) {
-    if (type != emr::kGradientFill) {
-        return true;
-    }
-    handled = true;
+bool EmfPlayer::playGradients(std::uint32_t /*type*/, ByteCursor& in) {
     in.skip(kBoundsSize);
     const std::uint32_t vertexCount = in.u32();
     const std::uint32_t shapeCount = in.u32();

@@ -91,21 +91,10 @@ bool EmfPlayer::store(std::uint32_t index, GdiObject object) {
 }
 
 bool EmfPlayer::playRecord(std::uint32_t type, std::span<const std::uint8_t> record) {
-    using Handler = bool (EmfPlayer::*)(std::uint32_t, ByteCursor&, bool&);
-    static constexpr Handler kHandlers[] = {
-        &EmfPlayer::playState,    &EmfPlayer::playMapping,   &EmfPlayer::playObjects,
-        &EmfPlayer::playClipping, &EmfPlayer::playShapes,    &EmfPlayer::playPolys,
-        &EmfPlayer::playPaths,    &EmfPlayer::playRegions,   &EmfPlayer::playText,
-        &EmfPlayer::playBitmaps,  &EmfPlayer::playGradients,
-    };
-    for (Handler handler : kHandlers) {
+    if (const Handler handler = handlerFor(type); handler != nullptr) {
         ByteCursor in(record);
         in.skip(8);
-        bool handled = false;
-        const bool ok = (this->*handler)(type, in, handled);
-        if (handled) {
-            return ok;
-        }
+        return (this->*handler)(type, in);
     }
     if (type == emr::kHeader) {
         return fail("a second header");
@@ -121,8 +110,7 @@ bool EmfPlayer::playRecord(std::uint32_t type, std::span<const std::uint8_t> rec
     return true;
 }
 
-bool EmfPlayer::playState(std::uint32_t type, ByteCursor& in, bool& handled) {
-    handled = true;
+bool EmfPlayer::playState(std::uint32_t type, ByteCursor& in) {
     DcState& state = canvas_.state();
     switch (type) {
         case emr::kSetBkMode:
@@ -163,13 +151,11 @@ bool EmfPlayer::playState(std::uint32_t type, ByteCursor& in, bool& handled) {
             return in.ok();
         }
         default:
-            handled = false;
-            return true;
+            return fail("unknown kind");
     }
 }
 
-bool EmfPlayer::playMapping(std::uint32_t type, ByteCursor& in, bool& handled) {
-    handled = true;
+bool EmfPlayer::playMapping(std::uint32_t type, ByteCursor& in) {
     DcState& state = canvas_.state();
     const DcState before = state;
     switch (type) {
@@ -232,8 +218,7 @@ bool EmfPlayer::playMapping(std::uint32_t type, ByteCursor& in, bool& handled) {
             break;
         }
         default:
-            handled = false;
-            return true;
+            return fail("unknown kind");
     }
     // A transform with NaN, infinity or no area cannot be drawn through: the record is passed
     // over and the mapping stays as it was.
@@ -256,8 +241,7 @@ bool EmfPlayer::selectObject(std::uint32_t index) {
     return true;
 }
 
-bool EmfPlayer::playObjects(std::uint32_t type, ByteCursor& in, bool& handled) {
-    handled = true;
+bool EmfPlayer::playObjects(std::uint32_t type, ByteCursor& in) {
     switch (type) {
         case emr::kCreatePen:
             return createPen(in);
@@ -288,13 +272,11 @@ bool EmfPlayer::playObjects(std::uint32_t type, ByteCursor& in, bool& handled) {
             return in.ok();
         }
         default:
-            handled = false;
-            return true;
+            return fail("unknown kind");
     }
 }
 
-bool EmfPlayer::playClipping(std::uint32_t type, ByteCursor& in, bool& handled) {
-    handled = true;
+bool EmfPlayer::playClipping(std::uint32_t type, ByteCursor& in) {
     switch (type) {
         case emr::kIntersectClipRect:
         case emr::kExcludeClipRect: {
@@ -341,8 +323,7 @@ bool EmfPlayer::playClipping(std::uint32_t type, ByteCursor& in, bool& handled) 
             return in.ok();
         }
         default:
-            handled = false;
-            return true;
+            return fail("unknown kind");
     }
 }
 

@@ -28,17 +28,21 @@ class EmfPlayer {
         return false;
     }
     bool store(std::uint32_t index, GdiObject object);
-    bool playState(std::uint32_t type, ByteCursor& in, bool& handled);
-    bool playMapping(std::uint32_t type, ByteCursor& in, bool& handled);
-    bool playObjects(std::uint32_t type, ByteCursor& in, bool& handled);
-    bool playClipping(std::uint32_t type, ByteCursor& in, bool& handled);
-    bool playShapes(std::uint32_t type, ByteCursor& in, bool& handled);
-    bool playPolys(std::uint32_t type, ByteCursor& in, bool& handled);
-    bool playPaths(std::uint32_t type, ByteCursor& in, bool& handled);
-    bool playRegions(std::uint32_t type, ByteCursor& in, bool& handled);
-    bool playText(std::uint32_t type, ByteCursor& in, bool& handled);
-    bool playBitmaps(std::uint32_t type, ByteCursor& in, bool& handled);
-    bool playGradients(std::uint32_t type, ByteCursor& in, bool& handled);
+    // The handlers of groups of record kinds; each returns what play() returns for the record.
+    using Handler = bool (EmfPlayer::*)(std::uint32_t, ByteCursor&);
+    // The handler of `type`'s kind; null for a kind no handler plays.
+    static Handler handlerFor(std::uint32_t type);
+    bool playState(std::uint32_t type, ByteCursor& in);
+    bool playMapping(std::uint32_t type, ByteCursor& in);
+    bool playObjects(std::uint32_t type, ByteCursor& in);
+    bool playClipping(std::uint32_t type, ByteCursor& in);
+    bool playShapes(std::uint32_t type, ByteCursor& in);
+    bool playPolys(std::uint32_t type, ByteCursor& in);
+    bool playPaths(std::uint32_t type, ByteCursor& in);
+    bool playRegions(std::uint32_t type, ByteCursor& in);
+    bool playText(std::uint32_t type, ByteCursor& in);
+    bool playBitmaps(std::uint32_t type, ByteCursor& in);
+    bool playGradients(std::uint32_t type, ByteCursor& in);
 
     bool createPen(ByteCursor& in);
     bool createExtPen(ByteCursor& in);

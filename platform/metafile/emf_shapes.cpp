@@ -62,8 +62,7 @@ bool EmfPlayer::readPolyPolygon(ByteCursor& in, bool small, std::vector<QPolygon
     return in.ok();
 }
 
-bool EmfPlayer::playPolys(std::uint32_t type, ByteCursor& in, bool& handled) {
-    handled = true;
+bool EmfPlayer::playPolys(std::uint32_t type, ByteCursor& in) {
     const bool small = isSmallPoly(type);
     const std::uint32_t base = small ? type - emr::kPolyBezier16 + emr::kPolyBezier : type;
     switch (small && base > emr::kPolyPolygon ? 0 : base) {
@@ -123,12 +122,10 @@ bool EmfPlayer::playPolys(std::uint32_t type, ByteCursor& in, bool& handled) {
         canvas_.polyDraw(points, types);
         return true;
     }
-    handled = false;
-    return true;
+    return fail("unknown kind");
 }
 
-bool EmfPlayer::playShapes(std::uint32_t type, ByteCursor& in, bool& handled) {
-    handled = true;
+bool EmfPlayer::playShapes(std::uint32_t type, ByteCursor& in) {
     switch (type) {
         case emr::kRectangle:
         case emr::kEllipse: {
@@ -195,13 +192,11 @@ bool EmfPlayer::playShapes(std::uint32_t type, ByteCursor& in, bool& handled) {
             return true;
         }
         default:
-            handled = false;
-            return true;
+            return fail("unknown kind");
     }
 }
 
-bool EmfPlayer::playPaths(std::uint32_t type, ByteCursor&, bool& handled) {
-    handled = true;
+bool EmfPlayer::playPaths(std::uint32_t type, ByteCursor&) {
     switch (type) {
         case emr::kBeginPath:
             canvas_.beginPath();
@@ -230,17 +225,11 @@ bool EmfPlayer::playPaths(std::uint32_t type, ByteCursor&, bool& handled) {
         case emr::kFlattenPath:
             return true;
         default:
-            handled = false;
-            return true;
+            return fail("unknown kind");
     }
 }
 
-bool EmfPlayer::playRegions(std::uint32_t type, ByteCursor& in, bool& handled) {
-    if (type != emr::kFillRgn && type != emr::kFrameRgn && type != emr::kInvertRgn &&
-        type != emr::kPaintRgn) {
-        return true;
-    }
-    handled = true;
+bool EmfPlayer::playRegions(std::uint32_t type, ByteCursor& in) {
     in.skip(kBoundsSize);
     const std::uint32_t size = in.u32();
     std::uint32_t brushIndex = 0;

@@ -17,15 +17,10 @@ constexpr std::size_t kTextFieldsOffset = 8 + 16 + 12;
 
 }  // namespace
 
-bool EmfPlayer::playText(std::uint32_t type, ByteCursor& in, bool& handled) {
+bool EmfPlayer::playText(std::uint32_t type, ByteCursor& in) {
     if (type == emr::kSmallTextOut) {
-        handled = true;
         return smallTextOut(in);
     }
-    if (type != emr::kExtTextOutW && type != emr::kExtTextOutA) {
-        return true;
-    }
-    handled = true;
     return textOut(in, type == emr::kExtTextOutW);
 }
 

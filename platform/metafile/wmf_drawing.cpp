@@ -29,8 +29,7 @@ bool WmfPlayer::readPoints(ByteCursor& in, std::size_t count, QPolygonF& points)
     return in.ok();
 }
 
-bool WmfPlayer::playShapes(std::uint16_t function, ByteCursor& in, std::uint32_t, bool& handled) {
-    handled = true;
+bool WmfPlayer::playShapes(std::uint16_t function, ByteCursor& in, std::uint32_t) {
     switch (function) {
         case wmr::kLineTo: {
             const QPointF point = readReversedPoint(in);
@@ -111,21 +110,18 @@ bool WmfPlayer::playShapes(std::uint16_t function, ByteCursor& in, std::uint32_t
             return true;
         }
         default:
-            handled = false;
-            return true;
+            return fail("unknown kind");
     }
 }
 
-bool WmfPlayer::playText(std::uint16_t function, ByteCursor& in, std::uint32_t, bool& handled) {
-    handled = true;
+bool WmfPlayer::playText(std::uint16_t function, ByteCursor& in, std::uint32_t) {
     switch (function) {
         case wmr::kTextOut:
             return textOut(in);
         case wmr::kExtTextOut:
             return extTextOut(in);
         default:
-            handled = false;
-            return true;
+            return fail("unknown kind");
     }
 }
 
@@ -189,9 +185,7 @@ bool WmfPlayer::drawPackedDib(std::span<const std::uint8_t> packed, QRectF sourc
     return true;
 }
 
-bool WmfPlayer::playBitmaps(std::uint16_t function, ByteCursor& in, std::uint32_t words,
-                            bool& handled) {
-    handled = true;
+bool WmfPlayer::playBitmaps(std::uint16_t function, ByteCursor& in, std::uint32_t words) {
     switch (function) {
         case wmr::kPatBlt: {
             const std::uint32_t rop = in.u32();
@@ -245,8 +239,7 @@ bool WmfPlayer::playBitmaps(std::uint16_t function, ByteCursor& in, std::uint32_
                                  true);
         }
         default:
-            handled = false;
-            return true;
+            return fail("unknown kind");
     }
 }
 

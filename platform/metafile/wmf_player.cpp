@@ -128,24 +128,14 @@ bool WmfPlayer::play(std::uint16_t function, ByteCursor& in, std::uint32_t words
 }
 
 bool WmfPlayer::playRecord(std::uint16_t function, ByteCursor& in, std::uint32_t words) {
-    using Handler = bool (WmfPlayer::*)(std::uint16_t, ByteCursor&, std::uint32_t, bool&);
-    static constexpr Handler kHandlers[] = {
-        &WmfPlayer::playState,  &WmfPlayer::playObjects, &WmfPlayer::playClipping,
-        &WmfPlayer::playShapes, &WmfPlayer::playText,    &WmfPlayer::playBitmaps,
-    };
-    for (Handler handler : kHandlers) {
-        bool handled = false;
-        const bool ok = (this->*handler)(function, in, words, handled);
-        if (handled) {
-            return ok;
-        }
+    if (const Handler handler = handlerFor(function); handler != nullptr) {
+        return (this->*handler)(function, in, words);
     }
     const char* reason = unhandledReason(function);
     return reason == nullptr || fail(reason);
 }
 
-bool WmfPlayer::playState(std::uint16_t function, ByteCursor& in, std::uint32_t, bool& handled) {
-    handled = true;
+bool WmfPlayer::playState(std::uint16_t function, ByteCursor& in, std::uint32_t) {
     DcState& state = canvas_.state();
     switch (function) {
         case wmr::kSetBkMode:
@@ -215,8 +205,7 @@ bool WmfPlayer::playState(std::uint16_t function, ByteCursor& in, std::uint32_t,
             return keepMapping(in.ok(), before);
         }
         default:
-            handled = false;
-            return true;
+            return fail("unknown kind");
     }
 }
 
@@ -262,8 +251,7 @@ bool WmfPlayer::createFont(ByteCursor& in) {
     return create(std::move(font));
 }
 
-bool WmfPlayer::playObjects(std::uint16_t function, ByteCursor& in, std::uint32_t, bool& handled) {
-    handled = true;
+bool WmfPlayer::playObjects(std::uint16_t function, ByteCursor& in, std::uint32_t) {
     switch (function) {
         case wmr::kCreatePenIndirect: {
             GdiPen pen;
@@ -315,8 +303,7 @@ bool WmfPlayer::playObjects(std::uint16_t function, ByteCursor& in, std::uint32_
             return in.ok();
         }
         default:
-            handled = false;
-            return true;
+            return fail("unknown kind");
     }
 }
 
@@ -325,8 +312,7 @@ const GdiRegion* WmfPlayer::region(std::uint16_t index) const {
     return object ? std::get_if<GdiRegion>(object) : nullptr;
 }
 
-bool WmfPlayer::playClipping(std::uint16_t function, ByteCursor& in, std::uint32_t, bool& handled) {
-    handled = true;
+bool WmfPlayer::playClipping(std::uint16_t function, ByteCursor& in, std::uint32_t) {
     switch (function) {
         case wmr::kIntersectClipRect:
         case wmr::kExcludeClipRect: {
@@ -387,8 +373,7 @@ bool WmfPlayer::playClipping(std::uint16_t function, ByteCursor& in, std::uint32
             return true;
         }
         default:
-            handled = false;
-            return true;
+            return fail("unknown kind");
     }
 }
 

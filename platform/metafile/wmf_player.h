@@ -25,14 +25,16 @@ class WmfPlayer {
         failure_ = why;
         return false;
     }
-    // The handlers of a group of record kinds, which playRecord() tries in turn: each sets
-    // `handled` when `function` is one of its kinds and returns what play() returns for it.
-    bool playState(std::uint16_t function, ByteCursor& in, std::uint32_t words, bool& handled);
-    bool playObjects(std::uint16_t function, ByteCursor& in, std::uint32_t words, bool& handled);
-    bool playClipping(std::uint16_t function, ByteCursor& in, std::uint32_t words, bool& handled);
-    bool playShapes(std::uint16_t function, ByteCursor& in, std::uint32_t words, bool& handled);
-    bool playText(std::uint16_t function, ByteCursor& in, std::uint32_t words, bool& handled);
-    bool playBitmaps(std::uint16_t function, ByteCursor& in, std::uint32_t words, bool& handled);
+    // The handlers of groups of record kinds; each returns what play() returns for the record.
+    using Handler = bool (WmfPlayer::*)(std::uint16_t, ByteCursor&, std::uint32_t);
+    // The handler of `function`'s kind; null for a kind no handler plays.
+    static Handler handlerFor(std::uint16_t function);
+    bool playState(std::uint16_t function, ByteCursor& in, std::uint32_t words);
+    bool playObjects(std::uint16_t function, ByteCursor& in, std::uint32_t words);
+    bool playClipping(std::uint16_t function, ByteCursor& in, std::uint32_t words);
+    bool playShapes(std::uint16_t function, ByteCursor& in, std::uint32_t words);
+    bool playText(std::uint16_t function, ByteCursor& in, std::uint32_t words);
+    bool playBitmaps(std::uint16_t function, ByteCursor& in, std::uint32_t words);
 
     bool keepMapping(bool read, const DcState& before);
     bool create(GdiObject object);
