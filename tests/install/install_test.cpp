@@ -71,24 +71,25 @@ TEST(Install, PutsEveryFileInItsPlace) {
 
 TEST(Install, InstalledToolsRun) {
     struct Case {
-        std::string command;
+        std::vector<std::string> arguments;
         int status;
         std::string outContains;
     };
     const std::vector<Case> cases = {
-        {"zipmore --version", 0, "zipmore 2.00\n"},
-        {"zipmore list " + ShellQuoted(SamplerPack()), 0, ".jpg\n"},
-        {"zipmore", 2, ""},
-        {"tintwallctl --help", 0, "usage: tintwallctl COMMAND"},
-        {"tintwallctl pack info " + ShellQuoted(SamplerPack()), 0, ": an art pack\n"},
-        {"tintwallctl no-such-command", 2, ""},
+        {{"zipmore", "--version"}, 0, "zipmore 2.00\n"},
+        {{"zipmore", "list", SamplerPack()}, 0, ".jpg\n"},
+        {{"zipmore"}, 2, ""},
+        {{"tintwallctl", "--help"}, 0, "usage: tintwallctl COMMAND"},
+        {{"tintwallctl", "pack", "info", SamplerPack()}, 0, ": an art pack\n"},
+        {{"tintwallctl", "no-such-command"}, 2, ""},
     };
     TempHome home;
-    for (const Case& row : cases) {
-        const CommandRun run = RunCommand(Installed("bin/") + row.command);
-        EXPECT_EQ(run.status, row.status) << row.command << "\n" << run.err;
-        EXPECT_NE(run.out.find(row.outContains), std::string::npos) << row.command << "\n"
-                                                                    << run.out;
+    for (Case row : cases) {
+        const std::string command = testing::PrintToString(row.arguments);
+        row.arguments.front() = Installed("bin/") + row.arguments.front();
+        const ToolRun run = RunProgram(row.arguments);
+        EXPECT_EQ(run.status, row.status) << command << "\n" << run.err;
+        EXPECT_NE(run.out.find(row.outContains), std::string::npos) << command << "\n" << run.out;
     }
 }
 
@@ -96,7 +97,7 @@ TEST(Install, InstalledToolsRun) {
 TEST(Install, InstalledProgramSpeaksTheUsersLanguage) {
     TempHome home;
     home.setEnv("LANGUAGE", "de");
-    const CommandRun run = RunCommand(Installed("bin/tintwall") + " --help");
+    const ToolRun run = RunProgram({Installed("bin/tintwall"), "--help"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out.rfind("Aufruf: tintwall", 0), 0U) << run.out;
 }
@@ -110,7 +111,7 @@ TEST(Install, InstalledProgramComposesAndAutostartsItself) {
     home.setEnv("XDG_RUNTIME_DIR", std::nullopt);
     home.setEnv("TINTWALL_PACK_FOLDER", home.path() + "packs/");
     const std::string program = fs::canonical(Installed("bin/tintwall")).string();
-    const CommandRun run = RunCommand(ShellQuoted(program));
+    const ToolRun run = RunProgram({program});
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     // A picture of the seeded pack was used: the bundled pack is inside the installed program.
     EXPECT_NE(run.out.find("\" from the pack \""), std::string::npos) << run.out;
@@ -142,7 +143,7 @@ TEST(Install, LauncherPassesDesktopFileValidate) {
     if (!HasProgram("desktop-file-validate")) {
         GTEST_SKIP() << "desktop-file-validate is not installed (desktop-file-utils)";
     }
-    const CommandRun run = RunCommand("desktop-file-validate " + ShellQuoted(Installed(kLauncher)));
+    const ToolRun run = RunProgram({"desktop-file-validate", Installed(kLauncher)});
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_EQ(run.out + run.err, "");
 }
@@ -153,8 +154,8 @@ TEST(Install, MetainfoPassesAppstreamValidate) {
     }
     // The whole tree, so that the launcher the metainfo names is looked for too. The addresses it
     // names are not fetched: the tests run without a network.
-    const CommandRun run = RunCommand("appstreamcli validate-tree --no-net " +
-                                      ShellQuoted(InstalledTree::Get().destdir()));
+    const ToolRun run =
+        RunProgram({"appstreamcli", "validate-tree", "--no-net", InstalledTree::Get().destdir()});
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("net.quillmar.Tintwall.metainfo.xml"), std::string::npos) << run.out;
 }
@@ -165,8 +166,9 @@ TEST(Install, ManPagesFormatWithoutWarnings) {
     }
     for (const char* page : {"tintwall", "tintwallctl", "zipmore"}) {
         const std::string file = Installed("share/man/man1/") + page + ".1.gz";
-        const CommandRun run =
-            RunCommand("MANWIDTH=80 man --warnings -l " + ShellQuoted(file) + " >/dev/null");
+        ToolOptions options = WithOutputFile("/dev/null");
+        options.environment["MANWIDTH"] = "80";
+        const ToolRun run = RunProgram({"man", "--warnings", "-l", file}, options);
         EXPECT_EQ(run.status, 0) << page;
         EXPECT_EQ(run.err, "") << page;
     }
@@ -210,7 +212,7 @@ TEST_P(ManPageCoverage, NamesEveryCommandAndOptionOfTheHelp) {
     TempHome home;
     home.setEnv("DISPLAY", std::nullopt);
     home.setEnv("WAYLAND_DISPLAY", std::nullopt);
-    const CommandRun help = RunCommand(Installed("bin/") + program + " --help");
+    const ToolRun help = RunProgram({Installed("bin/") + program, "--help"});
     if (help.status != 0 || !std::regex_search(help.out, std::regex("^[Uu]sage: "))) {
         GTEST_SKIP() << program << " --help is not available in this build";
     }

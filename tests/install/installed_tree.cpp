@@ -2,11 +2,8 @@
 #include "installed_tree.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 
 #include <unistd.h>
@@ -15,39 +12,15 @@
 
 namespace fs = std::filesystem;
 
-CommandRun RunCommand(const std::string& commandLine) {
-    char errPattern[] = "/tmp/tintwall-install-err-XXXXXX";
-    const int errFile = mkstemp(errPattern);
-    CommandRun run;
-    if (errFile < 0) {
-        ADD_FAILURE() << "cannot create a temporary file";
-        return run;
+ToolRun RunProgram(std::vector<std::string> arguments, const ToolOptions& options) {
+    if (!arguments.empty() && arguments.front().find('/') == std::string::npos) {
+        arguments.front() = FindProgram(arguments.front());
     }
-    ::close(errFile);
-    const std::string full = "(" + commandLine + ") 2>" + errPattern + " </dev/null";
-    FILE* pipe = ::popen(full.c_str(), "r");
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-        run.out.append(buffer, n);
-    }
-    const int raw = ::pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.err = ReadWholeFile(errPattern);
-    fs::remove(errPattern);
-    return run;
-}
-
-std::string ShellQuoted(const std::string& text) {
-    std::string quoted = "'";
-    for (const char c : text) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
+    return RunTool(arguments, options);
 }
 
 bool HasProgram(const std::string& name) {
-    return RunCommand("command -v " + ShellQuoted(name)).status == 0;
+    return !FindProgram(name).empty();
 }
 
 const InstalledTree& InstalledTree::Get() {
@@ -63,8 +36,9 @@ InstalledTree::InstalledTree() {
     }
     destdir_ = fs::canonical(pattern).string();
     prefix_ = destdir_ + "/usr/";
-    const CommandRun install = RunCommand("DESTDIR=" + ShellQuoted(destdir_) + " cmake --install " +
-                                          ShellQuoted(TINTWALL_BUILD_DIR) + " --prefix /usr");
+    const ToolRun install =
+        RunProgram({"cmake", "--install", TINTWALL_BUILD_DIR, "--prefix", "/usr"},
+                   WithEnvironment({{"DESTDIR", destdir_}}));
     EXPECT_EQ(install.status, 0) << install.out << install.err;
 }
 

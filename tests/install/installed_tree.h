@@ -5,16 +5,10 @@
 #include <string>
 #include <vector>
 
-struct CommandRun {
-    std::string out;
-    std::string err;
-    int status = -1;
-};
+#include "tool_run.h"
 
-// Runs a shell command line; standard output and error are captured separately.
-CommandRun RunCommand(const std::string& commandLine);
-// The text in single quotes for the shell.
-std::string ShellQuoted(const std::string& text);
+// Runs the program arguments[0], a path or a name looked up on the PATH, with no shell between.
+ToolRun RunProgram(std::vector<std::string> arguments, const ToolOptions& options = {});
 // Whether a program of that name is on the PATH.
 bool HasProgram(const std::string& name);
 

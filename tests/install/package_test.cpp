@@ -39,10 +39,9 @@ class Package : public testing::Test {
             }
         }
         folder_ = new TempHome;
-        const CommandRun pack =
-            RunCommand("cpack -G DEB --config " +
-                       ShellQuoted(std::string(TINTWALL_BUILD_DIR) + "/CPackConfig.cmake") +
-                       " -B " + ShellQuoted(folder_->path() + "out"));
+        const ToolRun pack = RunProgram({"cpack", "-G", "DEB", "--config",
+                                         std::string(TINTWALL_BUILD_DIR) + "/CPackConfig.cmake",
+                                         "-B", folder_->path() + "out"});
         ASSERT_EQ(pack.status, 0) << pack.out << pack.err;
         for (const auto& entry : fs::directory_iterator(folder_->path() + "out")) {
             if (entry.path().extension() == ".deb") {
@@ -68,16 +67,16 @@ class Package : public testing::Test {
 
 // Each test makes the package anew (a few seconds), so the checks are grouped in two.
 TEST_F(Package, HoldsExactlyTheInstalledFilesUnderItsName) {
-    const std::string arch = RunCommand("dpkg --print-architecture").out;
+    const std::string arch = RunProgram({"dpkg", "--print-architecture"}).out;
     EXPECT_EQ(fs::path(deb_).filename().string(),
               "tintwall_2.00_" + arch.substr(0, arch.find('\n')) + ".deb");
-    const CommandRun listing = RunCommand("dpkg-deb -c " + ShellQuoted(deb_));
+    const ToolRun listing = RunProgram({"dpkg-deb", "-c", deb_});
     ASSERT_EQ(listing.status, 0) << listing.err;
     EXPECT_EQ(PackagedFiles(listing.out), InstalledTree::Get().files());
 }
 
 TEST_F(Package, DependsOnLibrariesFontsAndWaylandAndCarriesStrippedPrograms) {
-    const CommandRun depends = RunCommand("dpkg-deb -f " + ShellQuoted(deb_) + " Depends");
+    const ToolRun depends = RunProgram({"dpkg-deb", "-f", deb_, "Depends"});
     ASSERT_EQ(depends.status, 0) << depends.err;
     // The first five are named by hand; the libraries come from dpkg-shlibdeps.
     for (const char* package :
@@ -85,12 +84,12 @@ TEST_F(Package, DependsOnLibrariesFontsAndWaylandAndCarriesStrippedPrograms) {
           "libjpeg62-turbo", "zlib1g", "libssl3"}) {
         EXPECT_NE(depends.out.find(package), std::string::npos) << package << ": " << depends.out;
     }
-    const CommandRun extract = RunCommand("dpkg-deb -x " + ShellQuoted(deb_) + " " +
-                                          ShellQuoted(folder_->path() + "root"));
+    const ToolRun extract = RunProgram({"dpkg-deb", "-x", deb_, folder_->path() + "root"});
     ASSERT_EQ(extract.status, 0) << extract.err;
     for (const char* program : {"tintwall", "tintwallctl", "zipmore"}) {
         const std::string path = folder_->path() + "root/usr/bin/" + program;
-        const CommandRun sections = RunCommand("LC_ALL=C readelf -S " + ShellQuoted(path));
+        const ToolRun sections =
+            RunProgram({"readelf", "-S", path}, WithEnvironment({{"LC_ALL", "C"}}));
         EXPECT_EQ(sections.status, 0) << program;
         EXPECT_EQ(sections.out.find(".debug_info"), std::string::npos) << program;
     }
