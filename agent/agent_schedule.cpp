@@ -26,6 +26,10 @@ double IntervalSeconds(const TickState& state) {
     return EffectiveIntervalHours(state.intervalHours) * 3600.0;
 }
 
+double Days(double seconds) {
+    return seconds / kSecondsPerDay;
+}
+
 }  // namespace
 
 bool IntervalPassed(double stored, double interval, double now) {
@@ -62,7 +66,9 @@ bool TAgentSchedule::ChangeIsDue(const TickState& state, double now) {
     if (!anchored_ || state.lastDesktopChange != anchoredStored_) {
         Anchor(state.lastDesktopChange);
     }
-    return changeOverdue_ || now - lastChange_ >= IntervalSeconds(state);
+    // The design's rule, on the stored time as placed on the monotonic clock: a stored time more
+    // than a minute ahead (the clock went back) makes the change due at once.
+    return IntervalPassed(Days(lastChange_), Days(IntervalSeconds(state)), Days(now));
 }
 
 // Places the stored local time of the last change on the monotonic clock once, so that later
@@ -71,6 +77,5 @@ void TAgentSchedule::Anchor(double storedChange) {
     const double passedDays = clock_.LocalNowDays() - KnownTime(storedChange);
     anchored_ = true;
     anchoredStored_ = storedChange;
-    changeOverdue_ = passedDays < -kOneMinuteDays;
     lastChange_ = clock_.MonotonicSeconds() - passedDays * kSecondsPerDay;
 }

@@ -48,7 +48,6 @@ class TAgentSchedule {
     double lastTick_;
     // The last change on the monotonic clock, recomputed whenever the stored time changes.
     double lastChange_ = 0.0;
-    bool changeOverdue_ = false;
     double anchoredStored_ = -1.0;
     bool anchored_ = false;
     double retryNotBefore_ = 0.0;
