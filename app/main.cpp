@@ -4,6 +4,7 @@
 #include "app/foundation/product.h"
 #include "application.h"
 #include "exposition_job.h"
+#include "first_paint_timing.h"
 #include "main_window.h"
 #include "packs/pack_list.h"
 #include "platform/desktop/activation_token.h"
@@ -190,6 +191,7 @@ int RunWindowed(int argc, char** argv) {
                                              window.winId(), request.token);
                 return window.PerformRemote(request);
             });
+            ReportFirstPaintWhenAsked(window);
             if (!switches.startup) {
                 window.ShowMainWindow();
             }

@@ -37,7 +37,9 @@ constexpr int kListenBacklog = 64;
 // queued) instead of spinning on the listener.
 constexpr int kAcceptPauseMs = 100;
 // How often the socket file is looked at; one removed or replaced is made anew.
-constexpr int kSocketCheckMs = 1000;
+// While the socket cannot be made anew, or the folder cannot be watched, it is looked at this
+// often.
+constexpr int kSocketRetryMs = 1000;
 
 // The start-up lock; opened without following a link, and not handed to programs we start (a
 // wallpaper program left running would otherwise hold it after we end).
@@ -105,6 +107,8 @@ SingleInstance::SingleInstance(std::string folder) : folder_(std::move(folder)) 
         }
     });
     connect(&socketCheck_, &QTimer::timeout, this, &SingleInstance::checkSocketFile);
+    connect(&folderWatch_, &QFileSystemWatcher::directoryChanged, this,
+            &SingleInstance::checkSocketFile);
 }
 
 SingleInstance::~SingleInstance() {
@@ -136,7 +140,7 @@ SingleInstance::Claim SingleInstance::claim() {
         std::this_thread::sleep_for(kRetryPause);
     }
     listen();
-    socketCheck_.start(kSocketCheckMs);
+    watchFolder();
     return Claim::Running;
 }
 
@@ -175,13 +179,26 @@ void SingleInstance::checkSocketFile() {
     try {
         listen();
         listenProblem_.clear();
+        watchFolder();
     } catch (const std::exception& error) {
-        // Tried again at the next check; said once.
+        // Tried again shortly; said once.
+        socketCheck_.start(kSocketRetryMs);
         if (listenProblem_ != error.what()) {
             listenProblem_ = error.what();
             std::fprintf(stderr, "%s\n", error.what());
         }
     }
+}
+
+// The kernel tells of every change in the folder, so that an idle program does not wake to look;
+// where it cannot (the folder went, no watches left), the socket is looked at every second.
+void SingleInstance::watchFolder() {
+    if (folderWatch_.directories().isEmpty() &&
+        !folderWatch_.addPath(QString::fromStdString(folder_))) {
+        socketCheck_.start(kSocketRetryMs);
+        return;
+    }
+    socketCheck_.stop();
 }
 
 // True when the running program was reached and sent "show"; its answer is awaited until the

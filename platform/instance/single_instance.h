@@ -6,6 +6,7 @@
 #include "platform/instance/remote_protocol.h"
 #include "platform/system/private_folder.h"
 
+#include <QtCore/QFileSystemWatcher>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -69,6 +70,7 @@ class SingleInstance : public QObject {
     void admit(int fd);
     // Listens anew when the socket file was removed or replaced.
     void checkSocketFile();
+    void watchFolder();
     void watch(QLocalSocket* peer);
     void takeRequest(QLocalSocket* peer, QTimer* patience);
     void run(const QPointer<QLocalSocket>& peer, const std::string& line);
@@ -84,6 +86,7 @@ class SingleInstance : public QObject {
     QSocketNotifier* acceptNotifier_ = nullptr;
     QTimer acceptPause_;
     QTimer socketCheck_;
+    QFileSystemWatcher folderWatch_;
     std::size_t openPeers_ = 0;
     Handler handler_;
 };
