@@ -108,23 +108,58 @@ store_options() {
 }
 
 # Each monitor's work area as the shell publishes it: "L,T,R,B" per line, in the monitors' order.
+# The per-monitor list where there is one; else the room the docks' struts and windows take from
+# the monitors they reach; else the one _NET_WORKAREA rectangle cut to each monitor.
 x11_work_areas() {
-    local desktop values
-    desktop=$(xprop -root _NET_CURRENT_DESKTOP 2>/dev/null | sed -n 's/.* = //p')
-    values=$(xprop -root "_GTK_WORKAREAS_D${desktop:-0}" 2>/dev/null | sed -n 's/.* = //p')
-    [ -n "$values" ] || values=$(xprop -root _NET_WORKAREA | sed -n 's/.* = //p' | cut -d, -f1-4)
-    python3 - "$values" "${monitors[@]}" <<'PY'
-import sys
-values = [int(v) for v in sys.argv[1].split(",")] if sys.argv[1].strip() else []
-rects = [values[i:i + 4] for i in range(0, len(values) - 3, 4)]
-for monitor in sys.argv[2:]:
-    l, t, r, b = (int(v) for v in monitor.split(","))
-    area = [l, t, r, b]
-    for x, y, w, h in rects:
-        cut = [max(l, x), max(t, y), min(r, x + w), min(b, y + h)]
-        if cut[0] < cut[2] and cut[1] < cut[3] and (len(rects) == 1 or l <= x + w // 2 < r):
-            area = cut
-            break
+    python3 - "${monitors[@]}" <<'PY'
+import re, subprocess, sys
+
+def values(name, window=None):
+    where = ["-id", window] if window else ["-root"]
+    text = subprocess.run(["xprop"] + where + [name], capture_output=True, text=True).stdout
+    found = re.search(r"[=#] (.*)", text)
+    return [int(v, 0) for v in re.findall(r"0x[0-9a-f]+|\d+", found.group(1))] if found else []
+
+def window_rect(window):
+    text = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True).stdout
+    get = lambda label: int(re.search(label + r":\s+(-?\d+)", text).group(1))
+    x, y = get("Absolute upper-left X"), get("Absolute upper-left Y")
+    return [x, y, x + get("Width"), y + get("Height")]
+
+monitors = [[int(v) for v in m.split(",")] for m in sys.argv[1:]]
+desktop = (values("_NET_CURRENT_DESKTOP") or [0])[0]
+gtk = values("_GTK_WORKAREAS_D%d" % desktop)
+width, height = max(m[2] for m in monitors), max(m[3] for m in monitors)
+rooms = []  # (edge, rectangle): 0 left, 1 right, 2 top, 3 bottom
+for window in ["0x%x" % w for w in values("_NET_CLIENT_LIST")]:
+    strut = values("_NET_WM_STRUT_PARTIAL", window) or values("_NET_WM_STRUT", window)
+    if len(strut) < 12:
+        strut = strut[:4] + [0, height - 1] * 2 + [0, width - 1] * 2 if len(strut) >= 4 else []
+    for edge in range(4 if strut else 0):
+        if strut[edge]:
+            a, b = strut[4 + 2 * edge], strut[5 + 2 * edge] + 1
+            rooms.append((edge, [[0, a, strut[0], b], [width - strut[1], a, width, b],
+                                 [a, 0, b, strut[2]], [a, height - strut[3], b, height]][edge]))
+            rooms.append((edge, window_rect(window)))
+net = values("_NET_WORKAREA")[4 * desktop:4 * desktop + 4]
+
+def cut(a, b):
+    c = [max(a[0], b[0]), max(a[1], b[1]), min(a[2], b[2]), min(a[3], b[3])]
+    return c if c[0] < c[2] and c[1] < c[3] else None
+
+for m in monitors:
+    area = list(m)
+    gtk_rects = [[x, y, x + w, y + h] for x, y, w, h in zip(*[iter(gtk)] * 4)]
+    own = [r for r in gtk_rects if m[0] <= (r[0] + r[2]) // 2 < m[2] and m[1] <= (r[1] + r[3]) // 2 < m[3]]
+    if own:
+        area = cut(m, own[0]) or area
+    elif rooms:
+        for edge, room in rooms:
+            if cut(room, m):
+                side = [0, 2, 1, 3][edge]
+                area[side] = (max if edge in (0, 2) else min)(area[side], room[[2, 0, 3, 1][edge]])
+    elif len(net) == 4:
+        area = cut(m, [net[0], net[1], net[0] + net[2], net[1] + net[3]]) or area
     print(",".join(str(v) for v in area))
 PY
 }
