@@ -244,11 +244,14 @@ CONFIG
     wait_for 20 test -s "$session/display" || { echo "Xorg did not start"; return 1; }
     export DISPLAY=":$(cat "$session/display")" XDG_SESSION_TYPE=x11
     export XDG_CURRENT_DESKTOP=${desktop_names[$shell]}
+    # The second output counts as connected only after a full probe (the query): without it a
+    # shell that asks for the current state alone sees one monitor.
     xrandr --newmode left 74.25 1280 1390 1430 1650 720 725 730 750 &&
         xrandr --newmode right 65.00 1024 1048 1184 1344 768 771 777 806 &&
         xrandr --addmode DUMMY0 left && xrandr --addmode DUMMY1 right &&
         xrandr --output DUMMY0 --mode left --pos 0x0 --primary \
-            --output DUMMY1 --mode right --pos 1280x0 ||
+            --output DUMMY1 --mode right --pos 1280x0 &&
+        xrandr --query >/dev/null ||
         { echo "the dummy driver gave no two monitors"; return 1; }
     dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$session/bus" 4>"$session/bus.pid"
     export DBUS_SESSION_BUS_ADDRESS
