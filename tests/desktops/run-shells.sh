@@ -192,6 +192,7 @@ check_mode() {
     $grab_command "$session/screen-$mode" || { echo "no screen grab in mode $mode"; return 1; }
     local areas index=0 problems=0 file offset
     mapfile -t areas < <($areas_command)
+    echo "mode $mode: work areas ${areas[*]}"
     for monitor in "${monitors[@]}"; do
         [ "$mode" = 0 ] && [ $index -gt 0 ] && break
         if [ -f "$data/tintwall-2.bmp" ]; then
@@ -219,6 +220,28 @@ lock_screen_check() {
     esac
 }
 
+# Places the two dummy monitors side by side. The second output counts as connected only after a
+# full probe (the query): without it a shell that asks for the current state alone sees one
+# monitor.
+place_monitors() {
+    xrandr --output DUMMY0 --mode left --pos 0x0 --primary \
+        --output DUMMY1 --mode right --pos 1280x0 && xrandr --query >/dev/null
+}
+
+# A shell that applies a monitor layout of its own while it starts (Cinnamon's gives each output
+# its preferred mode) gets the test's layout back, until it stays.
+keep_monitors() {
+    local attempt layout
+    for attempt in 1 2 3 4 5; do
+        sleep 3
+        layout=$(xrandr --listmonitors | grep -Eo '[0-9]+/[0-9]+x[0-9]+/[0-9]+\+[0-9]+\+[0-9]+' |
+            sed -E 's|/[0-9]+||g' | tr '\n' ' ')
+        [ "$layout" = "1280x720+0+0 1024x768+1280+0 " ] && return 0
+        echo "monitors placed again (attempt $attempt), the shell had $layout"
+        place_monitors
+    done
+}
+
 run_x11_shell() {
     local shell=$1
     make_home root
@@ -244,14 +267,9 @@ CONFIG
     wait_for 20 test -s "$session/display" || { echo "Xorg did not start"; return 1; }
     export DISPLAY=":$(cat "$session/display")" XDG_SESSION_TYPE=x11
     export XDG_CURRENT_DESKTOP=${desktop_names[$shell]}
-    # The second output counts as connected only after a full probe (the query): without it a
-    # shell that asks for the current state alone sees one monitor.
     xrandr --newmode left 74.25 1280 1390 1430 1650 720 725 730 750 &&
         xrandr --newmode right 65.00 1024 1048 1184 1344 768 771 777 806 &&
-        xrandr --addmode DUMMY0 left && xrandr --addmode DUMMY1 right &&
-        xrandr --output DUMMY0 --mode left --pos 0x0 --primary \
-            --output DUMMY1 --mode right --pos 1280x0 &&
-        xrandr --query >/dev/null ||
+        xrandr --addmode DUMMY0 left && xrandr --addmode DUMMY1 right && place_monitors ||
         { echo "the dummy driver gave no two monitors"; return 1; }
     dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$session/bus" 4>"$session/bus.pid"
     export DBUS_SESSION_BUS_ADDRESS
@@ -262,6 +280,10 @@ CONFIG
         for icon in computer-icon-visible home-icon-visible trash-icon-visible volumes-visible; do
             gsettings set org.mate.caja.desktop "$icon" false
         done
+    fi
+    if [ "$shell" = cinnamon ]; then
+        # No pop-up notices (such as the one on software rendering) over the desktop.
+        gsettings set org.cinnamon.desktop.notifications display-notifications false
     fi
     if [ "$shell" = lxqt ]; then
         # A fresh profile shows no wallpaper at all (mode "none"): the user's choice of a mode
@@ -284,7 +306,7 @@ CONFIG
         xfconf-query -c xfce4-desktop -p /desktop-icons/style -n -t int -s 0
         xfconf-query -c xfce4-panel -p /panels -t int -s 1 --force-array && xfce4-panel -r
     fi
-    sleep 3
+    keep_monitors
     local result=0 mode
     for mode in 0 1 2; do
         check_mode "$mode" x11_grab x11_work_areas || result=1
