@@ -32,7 +32,7 @@ std::string ProfileOf(const std::vector<std::string>& arguments) {
     std::string profile = kDefaultProfile;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (argument == "--desktop" || argument == "-d") {
+        if (argument == "--desktop") {
             desktop = true;
         } else if (argument.rfind("--profile=", 0) == 0) {
             profile = argument.substr(10);

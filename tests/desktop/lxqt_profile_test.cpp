@@ -23,7 +23,9 @@ TEST(LxqtProfile, TheDesktopsProcessNamesTheProfile) {
         std::string profile;
     } cases[] = {
         {"profile in one argument", program, "pcmanfm-qt\0--desktop\0--profile=lxqt\0"s, "lxqt"},
-        {"profile in two", program, "pcmanfm-qt\0-p\0mine\0-d\0"s, "mine"},
+        {"profile in two", program, "pcmanfm-qt\0-p\0mine\0--desktop\0"s, "mine"},
+        // "-d" is the daemon mode, not the desktop.
+        {"daemon", program, "pcmanfm-qt\0-d\0--profile=lxqt\0"s, ""},
         {"no profile", program, "pcmanfm-qt\0--desktop\0"s, "default"},
         // A window of the file manager does not run the desktop.
         {"not the desktop", program, "pcmanfm-qt\0--profile=lxqt\0"s, ""},
