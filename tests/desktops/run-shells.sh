@@ -47,7 +47,7 @@ declare -A packages=(
     [mate]="marco mate-panel caja mate-settings-daemon $x11"
     [lxqt]="openbox lxqt-panel pcmanfm-qt lxqt-config $x11"
     [cinnamon]="cinnamon cinnamon-session $x11"
-    [plasma]="plasma-workspace kwin-x11 $x11"
+    [plasma]="plasma-desktop plasma-workspace kwin-x11 $x11"
     [gnome]="gnome-shell gnome-session $x11"
 )
 # What the session manager would export for each shell.
@@ -242,6 +242,10 @@ keep_monitors() {
     done
 }
 
+primary_has_panel() {
+    [ "$(x11_work_areas | head -1)" != "${monitors[0]}" ]
+}
+
 run_x11_shell() {
     local shell=$1
     make_home root
@@ -285,6 +289,11 @@ CONFIG
         # No pop-up notices (such as the one on software rendering) over the desktop.
         gsettings set org.cinnamon.desktop.notifications display-notifications false
     fi
+    if [ "$shell" = plasma ]; then
+        # No compositing: the panel's shadow would lie over the desktop above the panel's room.
+        mkdir -p "$XDG_CONFIG_HOME"
+        printf '[Compositing]\nEnabled=false\n' >"$XDG_CONFIG_HOME/kwinrc"
+    fi
     if [ "$shell" = lxqt ]; then
         # A fresh profile shows no wallpaper at all (mode "none"): the user's choice of a mode
         # that shows one, and no desktop shortcuts.
@@ -307,6 +316,9 @@ CONFIG
         xfconf-query -c xfce4-panel -p /panels -t int -s 1 --force-array && xfce4-panel -r
     fi
     keep_monitors
+    # Every shell here has a panel on the primary: its room is published once the shell is up
+    # (Plasma's panel comes seconds after its window manager).
+    wait_for 30 primary_has_panel || echo "no panel room published on the primary"
     local result=0 mode
     for mode in 0 1 2; do
         check_mode "$mode" x11_grab x11_work_areas || result=1
