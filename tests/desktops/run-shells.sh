@@ -97,7 +97,7 @@ make_home() {
     export HOME="$session/home" XDG_RUNTIME_DIR="$session/run"
     export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
     export XDG_CACHE_HOME="$HOME/.cache"
-    unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY DISPLAY SWAYSOCK XDG_SESSION_TYPE
+    unset DBUS_SESSION_BUS_ADDRESS DBUS_SYSTEM_BUS_ADDRESS WAYLAND_DISPLAY DISPLAY SWAYSOCK XDG_SESSION_TYPE
 }
 
 # The stored MonitorMode and AlsoLockScreen, in the settings file the programs read.
@@ -242,6 +242,21 @@ keep_monitors() {
     done
 }
 
+# GNOME's monitors.xml for the two dummy monitors (outputs without EDID are "unknown" makes).
+gnome_monitors() {
+    local spec='<vendor>unknown</vendor><product>unknown</product><serial>unknown</serial>'
+    cat <<XML
+<monitors version="2"><configuration>
+<logicalmonitor><x>0</x><y>0</y><scale>1</scale><primary>yes</primary><monitor>
+<monitorspec><connector>DUMMY0</connector>$spec</monitorspec>
+<mode><width>1280</width><height>720</height><rate>60.000</rate></mode></monitor></logicalmonitor>
+<logicalmonitor><x>1280</x><y>0</y><scale>1</scale><monitor>
+<monitorspec><connector>DUMMY1</connector>$spec</monitorspec>
+<mode><width>1024</width><height>768</height><rate>60.004</rate></mode></monitor></logicalmonitor>
+</configuration></monitors>
+XML
+}
+
 primary_has_panel() {
     [ "$(x11_work_areas | head -1)" != "${monitors[0]}" ]
 }
@@ -278,6 +293,19 @@ CONFIG
     dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$session/bus" 4>"$session/bus.pid"
     export DBUS_SESSION_BUS_ADDRESS
     DBUS_SESSION_BUS_ADDRESS=$(head -1 "$session/bus")
+    if [ "$shell" = gnome ]; then
+        # The test's monitor layout as the shell's own setting (it would give both outputs
+        # 1024 x 768, and placing them again confuses it), and no notification banners.
+        mkdir -p "$XDG_CONFIG_HOME"
+        gnome_monitors >"$XDG_CONFIG_HOME/monitors.xml"
+        gsettings set org.gnome.desktop.notifications show-banners false
+        # GNOME Shell talks to the login manager on the system bus: a private one, on which no
+        # login manager answers.
+        dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$session/system-bus" \
+            4>"$session/system-bus.pid"
+        export DBUS_SYSTEM_BUS_ADDRESS
+        DBUS_SYSTEM_BUS_ADDRESS=$(head -1 "$session/system-bus")
+    fi
     if [ "$shell" = mate ]; then
         # No desktop icons: they would stand between the screen and the file.
         local icon
@@ -319,12 +347,19 @@ CONFIG
     # Every shell here has a panel on the primary: its room is published once the shell is up
     # (Plasma's panel comes seconds after its window manager).
     wait_for 30 primary_has_panel || echo "no panel room published on the primary"
+    if [ "$shell" = gnome ]; then
+        # GNOME Shell starts in its overview, which covers the desktop: Escape leaves it.
+        sleep 2
+        xdotool key Escape
+        sleep 1
+    fi
     local result=0 mode
     for mode in 0 1 2; do
         check_mode "$mode" x11_grab x11_work_areas || result=1
     done
     lock_screen_check "$shell" || { echo "the lock screen setting names no exposition"; result=1; }
     kill "${pids[@]}" "$(cat "$session/bus.pid")" 2>/dev/null
+    [ -f "$session/system-bus.pid" ] && kill "$(cat "$session/system-bus.pid")"
     kill "$xvfb"
     wait "$xvfb" 2>/dev/null
     return $result
