@@ -48,7 +48,7 @@ declare -A packages=(
     [lxqt]="openbox lxqt-panel pcmanfm-qt lxqt-config $x11"
     [cinnamon]="cinnamon cinnamon-session $x11"
     [plasma]="plasma-desktop plasma-workspace kwin-x11 $x11"
-    [gnome]="gnome-shell gnome-session $x11"
+    [gnome]="gnome-shell gnome-session xdotool $x11"
 )
 # What the session manager would export for each shell.
 declare -A desktop_names=(
