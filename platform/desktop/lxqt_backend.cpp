@@ -1,6 +1,7 @@
 // LXQt: its desktop manager takes a new wallpaper on its command line and hands it to the
 // running instance.
 #include "platform/desktop/backends.h"
+#include "platform/desktop/lxqt_profile.h"
 #include "platform/desktop/path_spelling.h"
 #include "platform/desktop/run_program.h"
 #include "platform/desktop/wallpaper_command.h"
@@ -9,11 +10,14 @@
 #include "platform/system/xdg_folders.h"
 
 #include <QSettings>
+#include <QStandardPaths>
 #include <QString>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <sstream>
 
 namespace platform::desktop {
@@ -26,8 +30,10 @@ constexpr const char* kLastPathValue = "LastWallpaperPath";
 // The desktop manager keeps a scaled copy of the picture per profile, and beside it a file naming
 // the path it was made from; given that path again it shows the copy, not the rewritten file.
 constexpr const char* kCacheInfoName = "wallpaper.cache.info";
-// The profiles LXQt's session starts the desktop manager with, and the one it uses otherwise.
-constexpr const char* kProfiles[] = {"lxqt", "default"};
+// The profile LXQt's session starts the desktop manager with.
+constexpr const char* kSessionProfile = "lxqt";
+// What a profile without any settings shows: no picture.
+constexpr const char* kNoWallpaper = "none";
 
 std::string LastGivenPath() {
     RegistryKey key;
@@ -61,52 +67,94 @@ std::string CacheFolder() {
     return home.empty() ? "" : home + ".cache/";
 }
 
-// What the desktop manager's cache files name, one text per profile that has one.
-std::vector<std::string> CachedPictureNames() {
-    std::vector<std::string> names;
-    const std::string folder = CacheFolder();
-    std::error_code error;
-    if (folder.empty() || !std::filesystem::is_directory(folder + kDesktopManager, error)) {
-        return names;
-    }
-    for (const auto& profile :
-         std::filesystem::directory_iterator(folder + kDesktopManager, error)) {
-        std::ifstream info(profile.path() / kCacheInfoName, std::ios::binary);
-        std::ostringstream text;
-        text << info.rdbuf();
-        if (!text.str().empty()) {
-            names.push_back(text.str());
-        }
-    }
-    return names;
+std::string WholeFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-// The wallpaper mode of the first profile the user configured; empty when none is.
-std::string WallpaperMode() {
-    const std::string config = ConfigHome();
-    for (const char* profile : kProfiles) {
-        const std::string file = config + kDesktopManager + "/" + profile + "/settings.conf";
-        std::error_code error;
-        if (!config.empty() && std::filesystem::is_regular_file(file, error)) {
-            const QSettings settings(QString::fromStdString(file), QSettings::IniFormat);
-            return settings.value(QStringLiteral("Desktop/WallpaperMode")).toString().toStdString();
+// The folders of a list such as XDG_CONFIG_DIRS, each ending with "/"; `fallback` when unset.
+std::vector<std::string> FolderList(const char* variable, const char* fallback) {
+    const char* value = std::getenv(variable);
+    std::istringstream list(value != nullptr && value[0] != '\0' ? value : fallback);
+    std::vector<std::string> folders;
+    for (std::string folder; std::getline(list, folder, ':');) {
+        if (!folder.empty() && folder[0] == '/') {
+            folders.push_back(WithTrailingSlash(folder));
         }
     }
-    return "";
+    return folders;
+}
+
+// The profile's settings file the desktop manager reads: the user's own, else the system's, else
+// the one it ships with; none when the profile has none.
+std::optional<std::string> SettingsFile(const std::string& profile) {
+    std::vector<std::string> folders;
+    if (const std::string config = ConfigHome(); !config.empty()) {
+        folders.push_back(config);
+    }
+    for (const std::string& folder : FolderList("XDG_CONFIG_DIRS", "/etc/xdg")) {
+        folders.push_back(folder);
+    }
+    for (const std::string& folder : FolderList("XDG_DATA_DIRS", "/usr/local/share:/usr/share")) {
+        folders.push_back(folder);
+    }
+    for (const std::string& folder : folders) {
+        const std::string file = folder + kDesktopManager + "/" + profile + "/settings.conf";
+        std::error_code error;
+        if (std::filesystem::is_regular_file(file, error)) {
+            return file;
+        }
+    }
+    return std::nullopt;
+}
+
+// The profile's wallpaper mode and the path it shows, as its settings name them.
+struct DesktopSettings {
+    std::string mode = kNoWallpaper;
+    std::string wallpaper;
+};
+
+DesktopSettings ReadDesktopSettings(const std::string& profile) {
+    const std::optional<std::string> file = SettingsFile(profile);
+    if (!file) {
+        return DesktopSettings{};
+    }
+    const QSettings settings(QString::fromStdString(*file), QSettings::IniFormat);
+    return DesktopSettings{
+        settings.value(QStringLiteral("Desktop/WallpaperMode"), QString(kNoWallpaper))
+            .toString()
+            .toStdString(),
+        settings.value(QStringLiteral("Desktop/Wallpaper")).toString().toStdString()};
+}
+
+// The profile of the desktop manager that runs the desktop; LXQt's own when none runs.
+std::string DesktopProfile(const std::string& program) {
+    const std::string running = RunningDesktopProfile(program);
+    return running.empty() ? kSessionProfile : running;
 }
 
 }  // namespace
 
 BackendOutcome SetLxqtWallpaper(const std::string& path) {
-    if (WallpaperMode() == "none") {
-        return Failed(std::string(kDesktopManager) +
-                      "'s wallpaper mode is \"none\", so no picture is shown: choose another mode "
-                      "in LXQt's Desktop Preferences (Background)");
+    const std::string program =
+        QStandardPaths::findExecutable(QString::fromLatin1(kDesktopManager)).toStdString();
+    if (program.empty()) {
+        return Failed(std::string("the program ") + kDesktopManager + " cannot be started");
     }
-    std::vector<std::string> taken = CachedPictureNames();
-    taken.push_back(LastGivenPath());
-    const std::string given = SpellingNotIn(path, taken);
-    if (const std::string error = RunProgram(kDesktopManager, {"--set-wallpaper", given}, kTimeout);
+    const std::string profile = DesktopProfile(program);
+    const DesktopSettings settings = ReadDesktopSettings(profile);
+    if (settings.mode == kNoWallpaper) {
+        return Failed(std::string(kDesktopManager) + "'s wallpaper mode is \"none\" (profile \"" +
+                      profile +
+                      "\"), so no picture is shown: choose another mode in LXQt's Desktop "
+                      "Preferences (Background)");
+    }
+    const std::string cacheInfo =
+        CacheFolder() + kDesktopManager + "/" + profile + "/" + kCacheInfoName;
+    const std::string given =
+        SpellingNotIn(path, {WholeFile(cacheInfo), settings.wallpaper, LastGivenPath()});
+    if (const std::string error =
+            RunProgram(program, {"--profile=" + profile, "--set-wallpaper", given}, kTimeout);
         !error.empty()) {
         return Failed(error);
     }

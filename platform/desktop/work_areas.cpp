@@ -82,6 +82,57 @@ std::optional<ScreenRect> FromLogical(const Monitor& monitor, const QJsonObject&
     return CutTo(monitor, device);
 }
 
+// The values of one strut: a width from each edge of the root window, in this order, then the
+// first and last pixel along each edge in the same order.
+enum StrutEdge { kLeftEdge, kRightEdge, kTopEdge, kBottomEdge, kEdges };
+constexpr std::size_t kPartialStrutValues = 12;
+
+// The room one edge of a strut reserves on the root window; none when it reserves none.
+std::optional<ScreenRect> ReservedRoom(const std::vector<std::uint32_t>& strut, int edge,
+                                       std::int64_t rootWidth, std::int64_t rootHeight) {
+    const bool across = edge == kTopEdge || edge == kBottomEdge;
+    const std::int64_t along = across ? rootWidth : rootHeight;
+    const std::int64_t width = std::min<std::int64_t>(strut[edge], across ? rootHeight : rootWidth);
+    if (width == 0) {
+        return std::nullopt;
+    }
+    const bool partial = strut.size() >= kPartialStrutValues;
+    const std::int64_t first = partial ? strut[kEdges + 2 * edge] : 0;
+    const std::int64_t last = partial ? strut[kEdges + 2 * edge + 1] : along - 1;
+    const std::int64_t from = std::min(first, along);
+    const std::int64_t to = std::min(last + 1, along);
+    switch (edge) {
+        case kLeftEdge:
+            return RectOf(0, from, width, to - from);
+        case kRightEdge:
+            return RectOf(rootWidth - width, from, width, to - from);
+        case kTopEdge:
+            return RectOf(from, 0, to - from, width);
+        default:
+            return RectOf(from, rootHeight - width, to - from, width);
+    }
+}
+
+// `area` less the room reserved at `edge` that reaches into `monitor`.
+void CutReservedRoom(const Monitor& monitor, const ScreenRect& room, int edge, ScreenRect& area) {
+    if (!HasArea(Intersection(room, monitor.rect))) {
+        return;
+    }
+    switch (edge) {
+        case kLeftEdge:
+            area.left = std::max(area.left, room.right);
+            break;
+        case kRightEdge:
+            area.right = std::min(area.right, room.left);
+            break;
+        case kTopEdge:
+            area.top = std::max(area.top, room.bottom);
+            break;
+        default:
+            area.bottom = std::min(area.bottom, room.top);
+    }
+}
+
 }  // namespace
 
 WorkAreas GtkWorkAreas(const std::vector<Monitor>& monitors,
@@ -135,6 +186,38 @@ WorkAreas SwayWorkAreas(const std::vector<Monitor>& monitors, const std::string&
     return areas;
 }
 
+WorkAreas StrutWorkAreas(const std::vector<Monitor>& monitors, const std::vector<X11Strut>& struts,
+                         std::uint32_t rootWidth, std::uint32_t rootHeight) {
+    std::vector<std::pair<int, ScreenRect>> rooms;
+    for (const X11Strut& strut : struts) {
+        if (strut.values.size() < kEdges) {
+            continue;
+        }
+        for (int edge = kLeftEdge; edge < kEdges; ++edge) {
+            if (const auto room = ReservedRoom(strut.values, edge, rootWidth, rootHeight)) {
+                rooms.emplace_back(edge, *room);
+                if (strut.window) {
+                    rooms.emplace_back(edge, *strut.window);
+                }
+            }
+        }
+    }
+    WorkAreas areas(monitors.size());
+    if (rooms.empty()) {
+        return areas;
+    }
+    for (std::size_t m = 0; m < monitors.size(); ++m) {
+        ScreenRect area = monitors[m].rect;
+        for (const auto& [edge, room] : rooms) {
+            CutReservedRoom(monitors[m], room, edge, area);
+        }
+        if (HasArea(area)) {
+            areas[m] = area;
+        }
+    }
+    return areas;
+}
+
 void TakeWorkAreas(std::vector<Monitor>& monitors, const std::vector<WorkAreas>& sources) {
     for (std::size_t m = 0; m < monitors.size(); ++m) {
         for (const WorkAreas& source : sources) {
@@ -148,8 +231,10 @@ void TakeWorkAreas(std::vector<Monitor>& monitors, const std::vector<WorkAreas>&
 
 std::vector<WorkAreas> X11WorkAreas(const std::vector<Monitor>& monitors,
                                     const X11WorkAreaProperties& properties) {
-    return {GtkWorkAreas(monitors, properties.gtk),
-            NetWorkAreas(monitors, properties.net, properties.currentDesktop)};
+    return {
+        GtkWorkAreas(monitors, properties.gtk),
+        StrutWorkAreas(monitors, properties.struts, properties.rootWidth, properties.rootHeight),
+        NetWorkAreas(monitors, properties.net, properties.currentDesktop)};
 }
 
 }  // namespace platform::desktop

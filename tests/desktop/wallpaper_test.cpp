@@ -84,9 +84,10 @@ TEST_F(SetDesktopWallpaperTest, MissingPictureIsReportedAndNothingRuns) {
     EXPECT_FALSE(FileExists(record_));
 }
 
-// LXQt's desktop manager, replaced by the recorder on a PATH of its own, is given a spelling of the
-// same file that differs from the one it was given last and from the one its picture cache names,
-// so that it neither ignores the path nor shows its cached copy of the old picture.
+// LXQt's desktop manager, replaced by the recorder on a PATH of its own, is told the profile of
+// the running desktop (LXQt's own when none runs) and given a spelling of the same file that
+// differs from the one it shows, from the one it was given last and from the one its picture cache
+// names, so that it neither ignores the path nor shows its cached copy of the old picture.
 TEST_F(SetDesktopWallpaperTest, LxqtDesktopManagerIsGivenASpellingNeitherLastNorCached) {
     const std::string bin = home_.path() + "bin/";
     WriteWholeFile(bin + "pcmanfm-qt", "#!/bin/sh\nexec '" + std::string(DESKTOP_TEST_HELPER) +
@@ -94,33 +95,71 @@ TEST_F(SetDesktopWallpaperTest, LxqtDesktopManagerIsGivenASpellingNeitherLastNor
     chmod((bin + "pcmanfm-qt").c_str(), 0755);
     home_.setEnv("PATH", bin);
     home_.setEnv("XDG_CACHE_HOME", std::nullopt);
+    home_.setEnv("XDG_CONFIG_DIRS", home_.path() + "etc");
+    home_.setEnv("XDG_DATA_DIRS", home_.path() + "share");
     home_.setEnv("XDG_CURRENT_DESKTOP", "LXQt");
-    const std::string once = home_.path() + "Tintwall/./tintwall.bmp";
-    const std::string twice = home_.path() + "Tintwall/././tintwall.bmp";
+    const std::string folder = home_.path() + "Tintwall/";
+    const std::string settings = home_.configHome() + "pcmanfm-qt/lxqt/settings.conf";
     const std::string cacheInfo = home_.path() + ".cache/pcmanfm-qt/lxqt/wallpaper.cache.info";
     const struct {
-        const char* cached;  // the path the cache names before the refresh; null: no cache
-        std::string given;
-    } refreshes[] = {{nullptr, picture_}, {nullptr, once}, {"", twice}, {"", once}};
+        const char* cached;  // the spelling the cache names before the refresh; null: no cache
+        const char* shown;   // the spelling the settings name; null: another picture
+        const char* given;
+    } refreshes[] = {
+        {nullptr, nullptr, ""},
+        {nullptr, "", "./"},
+        {"", "./", "././"},
+        {"", "././", "./"},
+        // The path the desktop shows counts even when Tintwall gave another spelling last.
+        {"./", "", "././"},
+    };
     std::string expected;
     for (const auto& refresh : refreshes) {
         if (refresh.cached != nullptr) {
-            WriteWholeFile(cacheInfo, home_.path() + "Tintwall/" + refresh.cached + "tintwall.bmp");
+            WriteWholeFile(cacheInfo, folder + refresh.cached + "tintwall.bmp");
         }
+        const std::string shown =
+            refresh.shown ? folder + refresh.shown + "tintwall.bmp" : "/a.png";
+        WriteWholeFile(settings, "[Desktop]\nWallpaperMode=stretch\nWallpaper=" + shown + "\n");
         const platform::WallpaperResult result = platform::SetDesktopWallpaper(picture_);
         EXPECT_TRUE(result.applied) << result.reason;
         EXPECT_EQ("lxqt", result.backend);
-        expected += "--set-wallpaper\x1f" + refresh.given + "\n";
+        expected += std::string("--profile=lxqt\x1f--set-wallpaper\x1f") + folder + refresh.given +
+                    "tintwall.bmp\n";
     }
     EXPECT_EQ(expected, ReadWholeFile(record_));
 
-    // With its wallpaper mode "none" the desktop shows no picture at all: not a success.
-    WriteWholeFile(home_.configHome() + "pcmanfm-qt/lxqt/settings.conf",
-                   "[Desktop]\nWallpaperMode=none\n");
-    const platform::WallpaperResult hidden = platform::SetDesktopWallpaper(picture_);
-    EXPECT_FALSE(hidden.applied);
-    EXPECT_NE(std::string::npos, hidden.reason.find("\"none\"")) << hidden.reason;
-    EXPECT_EQ(expected, ReadWholeFile(record_)) << "the desktop manager is not run";
+    // The profile's mode comes from the user's settings, else the system's, else the ones the
+    // desktop manager ships with; with none at all it shows nothing. With the mode "none" no
+    // picture is shown: not a success, and the desktop manager is not run.
+    const std::string shipped = home_.path() + "share/pcmanfm-qt/lxqt/settings.conf";
+    const std::string system = home_.path() + "etc/pcmanfm-qt/lxqt/settings.conf";
+    const struct {
+        const char* file;
+        const char* text;
+        bool applied;
+    } modes[] = {
+        {settings.c_str(), "[Desktop]\nWallpaperMode=none\n", false},
+        {settings.c_str(), "[Desktop]\nWallpaper=/a.png\n", false},
+        {shipped.c_str(), "[Desktop]\nWallpaperMode=zoom\n", true},
+        {system.c_str(), "[Desktop]\nWallpaperMode=none\n", false},
+        {nullptr, nullptr, false},
+    };
+    for (const auto& mode : modes) {
+        for (const std::string& file : {settings, shipped, system}) {
+            std::filesystem::remove(file);
+        }
+        if (mode.file != nullptr) {
+            WriteWholeFile(mode.file, mode.text);
+        }
+        std::filesystem::remove(record_);
+        const platform::WallpaperResult result = platform::SetDesktopWallpaper(picture_);
+        EXPECT_EQ(mode.applied, result.applied) << (mode.text ? mode.text : "no settings");
+        EXPECT_EQ(mode.applied, FileExists(record_));
+        if (!mode.applied) {
+            EXPECT_NE(std::string::npos, result.reason.find("\"none\"")) << result.reason;
+        }
+    }
 }
 
 TEST_F(SetDesktopWallpaperTest, OnlyDesktopsWithASettingPerMonitorTakeOnePerMonitor) {

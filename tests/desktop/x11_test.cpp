@@ -79,14 +79,28 @@ class X11BackendTest : public ::testing::Test {
 
     // Sets a CARDINAL property of the root window, as a desktop's window manager does.
     void SetCardinals(const std::string& name, const std::vector<std::uint32_t>& values) {
+        SetValues(root_, name, XCB_ATOM_CARDINAL, values);
+    }
+
+    void SetValues(xcb_window_t window, const std::string& name, xcb_atom_t type,
+                   const std::vector<std::uint32_t>& values) {
         const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
             xcb_intern_atom_reply(
                 connection_, xcb_intern_atom(connection_, 0, name.size(), name.c_str()), nullptr),
             &std::free);
         ASSERT_TRUE(atom);
-        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, root_, atom->atom,
-                            XCB_ATOM_CARDINAL, 32, values.size(), values.data());
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, atom->atom, type, 32,
+                            values.size(), values.data());
         xcb_flush(connection_);
+    }
+
+    // A window at x, y of width by height on the root window.
+    xcb_window_t MakeWindow(std::int16_t x, std::int16_t y, std::uint16_t width,
+                            std::uint16_t height) {
+        const xcb_window_t window = xcb_generate_id(connection_);
+        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window, root_, x, y, width, height, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+        return window;
     }
 
     TempHome home_;
@@ -178,6 +192,38 @@ TEST_F(X11BackendTest, WorkAreaPropertiesAreReadForTheCurrentDesktop) {
     EXPECT_EQ(properties.gtk, (std::vector<std::uint32_t>{0, 20, 160, 180, 160, 0, 160, 200}));
     EXPECT_EQ(properties.net, (std::vector<std::uint32_t>{0, 0, 320, 200, 0, 20, 320, 180}));
     EXPECT_TRUE(ReadX11WorkAreaProperties(":99999").net.empty()) << "no such display";
+}
+
+// The struts of the managed windows on the current virtual desktop or on all are read with each
+// window's place; a window on another virtual desktop, and one that is not managed, reserve none.
+TEST_F(X11BackendTest, WindowStrutsAreReadWithTheWindowsPlace) {
+    using platform::desktop::ReadX11WorkAreaProperties;
+    EXPECT_TRUE(ReadX11WorkAreaProperties(display_).struts.empty());
+
+    const std::vector<std::uint32_t> panelStrut = {0, 0, 0, 20, 0, 0, 0, 0, 0, 0, 0, 159};
+    const xcb_window_t panel = MakeWindow(0, 180, 160, 20);
+    SetValues(panel, "_NET_WM_DESKTOP", XCB_ATOM_CARDINAL, {0xffffffff});
+    SetValues(panel, "_NET_WM_STRUT_PARTIAL", XCB_ATOM_CARDINAL, panelStrut);
+    SetValues(panel, "_NET_WM_STRUT", XCB_ATOM_CARDINAL, {0, 0, 0, 99});
+    const xcb_window_t dock = MakeWindow(0, 0, 10, 200);
+    SetValues(dock, "_NET_WM_DESKTOP", XCB_ATOM_CARDINAL, {1});
+    SetValues(dock, "_NET_WM_STRUT", XCB_ATOM_CARDINAL, {10, 0, 0, 0});
+    const xcb_window_t elsewhere = MakeWindow(0, 0, 320, 30);
+    SetValues(elsewhere, "_NET_WM_DESKTOP", XCB_ATOM_CARDINAL, {0});
+    SetValues(elsewhere, "_NET_WM_STRUT", XCB_ATOM_CARDINAL, {0, 0, 30, 0});
+    const xcb_window_t unmanaged = MakeWindow(300, 0, 20, 200);
+    SetValues(unmanaged, "_NET_WM_STRUT", XCB_ATOM_CARDINAL, {0, 20, 0, 0});
+    SetCardinals("_NET_CURRENT_DESKTOP", {1});
+    SetValues(root_, "_NET_CLIENT_LIST", XCB_ATOM_WINDOW, {panel, dock, elsewhere});
+
+    const auto properties = ReadX11WorkAreaProperties(display_);
+    EXPECT_EQ(properties.rootWidth, std::uint32_t{kRootWidth});
+    EXPECT_EQ(properties.rootHeight, std::uint32_t{kRootHeight});
+    ASSERT_EQ(properties.struts.size(), 2u);
+    EXPECT_EQ(properties.struts[0].values, panelStrut) << "the partial strut comes first";
+    EXPECT_EQ(properties.struts[0].window, (platform::ScreenRect{0, 180, 160, 200}));
+    EXPECT_EQ(properties.struts[1].values, (std::vector<std::uint32_t>{10, 0, 0, 0}));
+    EXPECT_EQ(properties.struts[1].window, (platform::ScreenRect{0, 0, 10, 200}));
 }
 
 TEST_F(X11BackendTest, TheActivationTokenBecomesTheWindowsStartupId) {

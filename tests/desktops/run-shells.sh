@@ -47,8 +47,8 @@ declare -A packages=(
     [mate]="marco mate-panel caja mate-settings-daemon $x11"
     [lxqt]="openbox lxqt-panel pcmanfm-qt lxqt-config $x11"
     [cinnamon]="cinnamon cinnamon-session $x11"
-    [plasma]="plasma-workspace kwin-x11 $x11"
-    [gnome]="gnome-shell gnome-session $x11"
+    [plasma]="plasma-desktop plasma-workspace kwin-x11 $x11"
+    [gnome]="gnome-shell gnome-session xdotool $x11"
 )
 # What the session manager would export for each shell.
 declare -A desktop_names=(
@@ -97,7 +97,7 @@ make_home() {
     export HOME="$session/home" XDG_RUNTIME_DIR="$session/run"
     export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
     export XDG_CACHE_HOME="$HOME/.cache"
-    unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY DISPLAY SWAYSOCK XDG_SESSION_TYPE
+    unset DBUS_SESSION_BUS_ADDRESS DBUS_SYSTEM_BUS_ADDRESS WAYLAND_DISPLAY DISPLAY SWAYSOCK XDG_SESSION_TYPE
 }
 
 # The stored MonitorMode and AlsoLockScreen, in the settings file the programs read.
@@ -108,23 +108,58 @@ store_options() {
 }
 
 # Each monitor's work area as the shell publishes it: "L,T,R,B" per line, in the monitors' order.
+# The per-monitor list where there is one; else the room the docks' struts and windows take from
+# the monitors they reach; else the one _NET_WORKAREA rectangle cut to each monitor.
 x11_work_areas() {
-    local desktop values
-    desktop=$(xprop -root _NET_CURRENT_DESKTOP 2>/dev/null | sed -n 's/.* = //p')
-    values=$(xprop -root "_GTK_WORKAREAS_D${desktop:-0}" 2>/dev/null | sed -n 's/.* = //p')
-    [ -n "$values" ] || values=$(xprop -root _NET_WORKAREA | sed -n 's/.* = //p' | cut -d, -f1-4)
-    python3 - "$values" "${monitors[@]}" <<'PY'
-import sys
-values = [int(v) for v in sys.argv[1].split(",")] if sys.argv[1].strip() else []
-rects = [values[i:i + 4] for i in range(0, len(values) - 3, 4)]
-for monitor in sys.argv[2:]:
-    l, t, r, b = (int(v) for v in monitor.split(","))
-    area = [l, t, r, b]
-    for x, y, w, h in rects:
-        cut = [max(l, x), max(t, y), min(r, x + w), min(b, y + h)]
-        if cut[0] < cut[2] and cut[1] < cut[3] and (len(rects) == 1 or l <= x + w // 2 < r):
-            area = cut
-            break
+    python3 - "${monitors[@]}" <<'PY'
+import re, subprocess, sys
+
+def values(name, window=None):
+    where = ["-id", window] if window else ["-root"]
+    text = subprocess.run(["xprop"] + where + [name], capture_output=True, text=True).stdout
+    found = re.search(r"[=#] (.*)", text)
+    return [int(v, 0) for v in re.findall(r"0x[0-9a-f]+|\d+", found.group(1))] if found else []
+
+def window_rect(window):
+    text = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True).stdout
+    get = lambda label: int(re.search(label + r":\s+(-?\d+)", text).group(1))
+    x, y = get("Absolute upper-left X"), get("Absolute upper-left Y")
+    return [x, y, x + get("Width"), y + get("Height")]
+
+monitors = [[int(v) for v in m.split(",")] for m in sys.argv[1:]]
+desktop = (values("_NET_CURRENT_DESKTOP") or [0])[0]
+gtk = values("_GTK_WORKAREAS_D%d" % desktop)
+width, height = max(m[2] for m in monitors), max(m[3] for m in monitors)
+rooms = []  # (edge, rectangle): 0 left, 1 right, 2 top, 3 bottom
+for window in ["0x%x" % w for w in values("_NET_CLIENT_LIST")]:
+    strut = values("_NET_WM_STRUT_PARTIAL", window) or values("_NET_WM_STRUT", window)
+    if len(strut) < 12:
+        strut = strut[:4] + [0, height - 1] * 2 + [0, width - 1] * 2 if len(strut) >= 4 else []
+    for edge in range(4 if strut else 0):
+        if strut[edge]:
+            a, b = strut[4 + 2 * edge], strut[5 + 2 * edge] + 1
+            rooms.append((edge, [[0, a, strut[0], b], [width - strut[1], a, width, b],
+                                 [a, 0, b, strut[2]], [a, height - strut[3], b, height]][edge]))
+            rooms.append((edge, window_rect(window)))
+net = values("_NET_WORKAREA")[4 * desktop:4 * desktop + 4]
+
+def cut(a, b):
+    c = [max(a[0], b[0]), max(a[1], b[1]), min(a[2], b[2]), min(a[3], b[3])]
+    return c if c[0] < c[2] and c[1] < c[3] else None
+
+for m in monitors:
+    area = list(m)
+    gtk_rects = [[x, y, x + w, y + h] for x, y, w, h in zip(*[iter(gtk)] * 4)]
+    own = [r for r in gtk_rects if m[0] <= (r[0] + r[2]) // 2 < m[2] and m[1] <= (r[1] + r[3]) // 2 < m[3]]
+    if own:
+        area = cut(m, own[0]) or area
+    elif rooms:
+        for edge, room in rooms:
+            if cut(room, m):
+                side = [0, 2, 1, 3][edge]
+                area[side] = (max if edge in (0, 2) else min)(area[side], room[[2, 0, 3, 1][edge]])
+    elif len(net) == 4:
+        area = cut(m, [net[0], net[1], net[0] + net[2], net[1] + net[3]]) or area
     print(",".join(str(v) for v in area))
 PY
 }
@@ -157,6 +192,7 @@ check_mode() {
     $grab_command "$session/screen-$mode" || { echo "no screen grab in mode $mode"; return 1; }
     local areas index=0 problems=0 file offset
     mapfile -t areas < <($areas_command)
+    echo "mode $mode: work areas ${areas[*]}"
     for monitor in "${monitors[@]}"; do
         [ "$mode" = 0 ] && [ $index -gt 0 ] && break
         if [ -f "$data/tintwall-2.bmp" ]; then
@@ -182,6 +218,47 @@ lock_screen_check() {
         plasma) grep -q "tintwall" "$XDG_CONFIG_HOME/kscreenlockerrc" ;;
         *) return 0 ;;  # no lock screen picture of its own: nothing is written
     esac
+}
+
+# Places the two dummy monitors side by side. The second output counts as connected only after a
+# full probe (the query): without it a shell that asks for the current state alone sees one
+# monitor.
+place_monitors() {
+    xrandr --output DUMMY0 --mode left --pos 0x0 --primary \
+        --output DUMMY1 --mode right --pos 1280x0 && xrandr --query >/dev/null
+}
+
+# A shell that applies a monitor layout of its own while it starts (Cinnamon's gives each output
+# its preferred mode) gets the test's layout back, until it stays.
+keep_monitors() {
+    local attempt layout
+    for attempt in 1 2 3 4 5; do
+        sleep 3
+        layout=$(xrandr --listmonitors | grep -Eo '[0-9]+/[0-9]+x[0-9]+/[0-9]+\+[0-9]+\+[0-9]+' |
+            sed -E 's|/[0-9]+||g' | tr '\n' ' ')
+        [ "$layout" = "1280x720+0+0 1024x768+1280+0 " ] && return 0
+        echo "monitors placed again (attempt $attempt), the shell had $layout"
+        place_monitors
+    done
+}
+
+# GNOME's monitors.xml for the two dummy monitors (outputs without EDID are "unknown" makes).
+gnome_monitors() {
+    local spec='<vendor>unknown</vendor><product>unknown</product><serial>unknown</serial>'
+    cat <<XML
+<monitors version="2"><configuration>
+<logicalmonitor><x>0</x><y>0</y><scale>1</scale><primary>yes</primary><monitor>
+<monitorspec><connector>DUMMY0</connector>$spec</monitorspec>
+<mode><width>1280</width><height>720</height><rate>60.000</rate></mode></monitor></logicalmonitor>
+<logicalmonitor><x>1280</x><y>0</y><scale>1</scale><monitor>
+<monitorspec><connector>DUMMY1</connector>$spec</monitorspec>
+<mode><width>1024</width><height>768</height><rate>60.004</rate></mode></monitor></logicalmonitor>
+</configuration></monitors>
+XML
+}
+
+primary_has_panel() {
+    [ "$(x11_work_areas | head -1)" != "${monitors[0]}" ]
 }
 
 run_x11_shell() {
@@ -211,19 +288,39 @@ CONFIG
     export XDG_CURRENT_DESKTOP=${desktop_names[$shell]}
     xrandr --newmode left 74.25 1280 1390 1430 1650 720 725 730 750 &&
         xrandr --newmode right 65.00 1024 1048 1184 1344 768 771 777 806 &&
-        xrandr --addmode DUMMY0 left && xrandr --addmode DUMMY1 right &&
-        xrandr --output DUMMY0 --mode left --pos 0x0 --primary \
-            --output DUMMY1 --mode right --pos 1280x0 ||
+        xrandr --addmode DUMMY0 left && xrandr --addmode DUMMY1 right && place_monitors ||
         { echo "the dummy driver gave no two monitors"; return 1; }
     dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$session/bus" 4>"$session/bus.pid"
     export DBUS_SESSION_BUS_ADDRESS
     DBUS_SESSION_BUS_ADDRESS=$(head -1 "$session/bus")
+    if [ "$shell" = gnome ]; then
+        # The test's monitor layout as the shell's own setting (it would give both outputs
+        # 1024 x 768, and placing them again confuses it), and no notification banners.
+        mkdir -p "$XDG_CONFIG_HOME"
+        gnome_monitors >"$XDG_CONFIG_HOME/monitors.xml"
+        gsettings set org.gnome.desktop.notifications show-banners false
+        # GNOME Shell talks to the login manager on the system bus: a private one, on which no
+        # login manager answers.
+        dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$session/system-bus" \
+            4>"$session/system-bus.pid"
+        export DBUS_SYSTEM_BUS_ADDRESS
+        DBUS_SYSTEM_BUS_ADDRESS=$(head -1 "$session/system-bus")
+    fi
     if [ "$shell" = mate ]; then
         # No desktop icons: they would stand between the screen and the file.
         local icon
         for icon in computer-icon-visible home-icon-visible trash-icon-visible volumes-visible; do
             gsettings set org.mate.caja.desktop "$icon" false
         done
+    fi
+    if [ "$shell" = cinnamon ]; then
+        # No pop-up notices (such as the one on software rendering) over the desktop.
+        gsettings set org.cinnamon.desktop.notifications display-notifications false
+    fi
+    if [ "$shell" = plasma ]; then
+        # No compositing: the panel's shadow would lie over the desktop above the panel's room.
+        mkdir -p "$XDG_CONFIG_HOME"
+        printf '[Compositing]\nEnabled=false\n' >"$XDG_CONFIG_HOME/kwinrc"
     fi
     if [ "$shell" = lxqt ]; then
         # A fresh profile shows no wallpaper at all (mode "none"): the user's choice of a mode
@@ -246,13 +343,23 @@ CONFIG
         xfconf-query -c xfce4-desktop -p /desktop-icons/style -n -t int -s 0
         xfconf-query -c xfce4-panel -p /panels -t int -s 1 --force-array && xfce4-panel -r
     fi
-    sleep 3
+    keep_monitors
+    # Every shell here has a panel on the primary: its room is published once the shell is up
+    # (Plasma's panel comes seconds after its window manager).
+    wait_for 30 primary_has_panel || echo "no panel room published on the primary"
+    if [ "$shell" = gnome ]; then
+        # GNOME Shell starts in its overview, which covers the desktop: Escape leaves it.
+        sleep 2
+        xdotool key Escape
+        sleep 1
+    fi
     local result=0 mode
     for mode in 0 1 2; do
         check_mode "$mode" x11_grab x11_work_areas || result=1
     done
     lock_screen_check "$shell" || { echo "the lock screen setting names no exposition"; result=1; }
     kill "${pids[@]}" "$(cat "$session/bus.pid")" 2>/dev/null
+    [ -f "$session/system-bus.pid" ] && kill "$(cat "$session/system-bus.pid")"
     kill "$xvfb"
     wait "$xvfb" 2>/dev/null
     return $result
