@@ -1,5 +1,6 @@
 // The Packs page: the selected pack, its current picture in the preview, the status labels,
 // and the picture buttons. The exposition cycle takes its picture from here.
+#include "code_messages.h"
 #include "main_window.h"
 #include "pack_count_text.h"
 #include "pack_picture_loading.h"
@@ -170,9 +171,8 @@ bool TTWMF::LoadPreviewPicture(const TPack& pack) {
     preview_ = std::move(loaded);
     previewProblem_.clear();
     if (!undecodable.empty() || code != 0) {
-        const std::string reason = undecodable.empty()
-                                       ? zipmore::system_message(static_cast<std::uint32_t>(code))
-                                       : undecodable;
+        const std::string reason =
+            undecodable.empty() ? CodeMessage(static_cast<std::uint32_t>(code)) : undecodable;
         previewProblem_ =
             tr("%1 cannot be read: %2").arg(picture, QString::fromStdString(reason)).toStdString();
     }
@@ -216,14 +216,13 @@ void TTWMF::StepPicture(int step) {
 
 void TTWMF::ShowProblem(int code) {
     if (code != 0) {
-        dialogs_.ShowProblem(zipmore::system_message(static_cast<std::uint32_t>(code)) + ".");
+        dialogs_.ShowProblem(CodeMessage(static_cast<std::uint32_t>(code)) + ".");
     }
 }
 
 void TTWMF::ShowProblem(int code, const std::string& doing) {
     if (code != 0) {
-        dialogs_.ShowProblem(doing + " " +
-                             zipmore::system_message(static_cast<std::uint32_t>(code)) + ".");
+        dialogs_.ShowProblem(doing + " " + CodeMessage(static_cast<std::uint32_t>(code)) + ".");
     }
 }
 
