@@ -2,6 +2,202 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Codes</name>
+    <message>
+        <source>The file is not a regular file</source>
+        <translation>Die Datei ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>The file could not be found</source>
+        <translation>Die Datei wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The folder could not be found</source>
+        <translation>Der Ordner wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Too many files are open</source>
+        <translation>Es sind zu viele Dateien geöffnet</translation>
+    </message>
+    <message>
+        <source>Access was refused</source>
+        <translation>Der Zugriff wurde verweigert</translation>
+    </message>
+    <message>
+        <source>The file handle is not valid</source>
+        <translation>Das Dateihandle ist ungültig</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for this</source>
+        <translation>Dafür ist nicht genug Speicher vorhanden</translation>
+    </message>
+    <message>
+        <source>The file is not a zip archive</source>
+        <translation>Die Datei ist kein ZIP-Archiv</translation>
+    </message>
+    <message>
+        <source>The medium is write-protected</source>
+        <translation>Der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>The data are damaged (checksum mismatch)</source>
+        <translation>Die Daten sind beschädigt (Prüfsumme stimmt nicht)</translation>
+    </message>
+    <message>
+        <source>The device reported a failure</source>
+        <translation>Das Gerät hat einen Fehler gemeldet</translation>
+    </message>
+    <message>
+        <source>The file is in use by another program</source>
+        <translation>Die Datei wird von einem anderen Programm verwendet</translation>
+    </message>
+    <message>
+        <source>The file already exists</source>
+        <translation>Die Datei existiert bereits</translation>
+    </message>
+    <message>
+        <source>A parameter is not valid</source>
+        <translation>Ein Parameter ist ungültig</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>Der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>The file is not a valid art pack</source>
+        <translation>Die Datei ist kein gültiges Kunstpaket</translation>
+    </message>
+    <message>
+        <source>The path is not valid</source>
+        <translation>Der Pfad ist ungültig</translation>
+    </message>
+    <message>
+        <source>The file name is too long</source>
+        <translation>Der Dateiname ist zu lang</translation>
+    </message>
+    <message>
+        <source>The file is larger than allowed</source>
+        <translation>Die Datei ist größer als erlaubt</translation>
+    </message>
+    <message>
+        <source>The path is a folder</source>
+        <translation>Der Pfad ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>An input/output error occurred on the device</source>
+        <translation>Auf dem Gerät ist ein Ein-/Ausgabefehler aufgetreten</translation>
+    </message>
+    <message>
+        <source>The password is not correct</source>
+        <translation>Das Passwort ist falsch</translation>
+    </message>
+    <message>
+        <source>The operation was cancelled</source>
+        <translation>Der Vorgang wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>The archive is damaged</source>
+        <translation>Das Archiv ist beschädigt</translation>
+    </message>
+    <message>
+        <source>This kind of data is not supported</source>
+        <translation>Diese Art von Daten wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>The path leads through a symbolic link</source>
+        <translation>Der Pfad führt über eine symbolische Verknüpfung</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>tintwall: the autostart entry %1 starts this build, %2; install Tintwall and start the installed program to change that.</source>
+        <translation>tintwall: Der Autostart-Eintrag %1 startet diesen Build, %2; installieren Sie Tintwall und starten Sie das installierte Programm, um das zu ändern.</translation>
+    </message>
+    <message>
+        <source>an 8-byte date-time (hex:...)</source>
+        <translation>ein 8-Byte-Zeitstempel (hex:...)</translation>
+    </message>
+    <message>
+        <source>a whole number (dword:...)</source>
+        <translation>eine ganze Zahl (dword:...)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds &quot;%2&quot; as a value of another type; it must be %3. Correct the value, or delete its line to go back to the default.</source>
+        <translation>Die Einstellungsdatei %1 enthält „%2“ als Wert eines anderen Typs; erwartet wird %3. Korrigieren Sie den Wert oder löschen Sie seine Zeile, um zur Voreinstellung zurückzukehren.</translation>
+    </message>
+</context>
+<context>
+    <name>Refresh</name>
+    <message>
+        <source>An unknown error ended the command.</source>
+        <translation>Ein unbekannter Fehler hat den Befehl beendet.</translation>
+    </message>
+    <message>
+        <source>The exposition was written to %1, but the wallpaper could not be set: %2</source>
+        <translation>Das Hintergrundbild wurde in %1 gespeichert, konnte aber nicht gesetzt werden: %2</translation>
+    </message>
+    <message>
+        <source>The lock screen could not be set: %1</source>
+        <translation>Das Bild des Sperrbildschirms konnte nicht gesetzt werden: %1</translation>
+    </message>
+    <message>
+        <source>a command is running; try again when it has finished</source>
+        <translation>ein Befehl läuft gerade; versuchen Sie es erneut, wenn er beendet ist</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>No art pack with pictures was found in %1; the exposition has no picture.</source>
+        <translation>In %1 wurde kein Kunstpaket mit Bildern gefunden; das Hintergrundbild bleibt ohne Bild.</translation>
+    </message>
+    <message>
+        <source>Picture: &quot;%1&quot; from the pack &quot;%2&quot;.</source>
+        <translation>Bild: „%1“ aus dem Paket „%2“.</translation>
+    </message>
+    <message>
+        <source>Problem: %1.</source>
+        <translation>Problem: %1.</translation>
+    </message>
+    <message>
+        <source>Exposition written to %1</source>
+        <translation>Hintergrundbild gespeichert in %1</translation>
+    </message>
+    <message>
+        <source>Warning: the settings were not saved: %1</source>
+        <translation>Warnung: Die Einstellungen wurden nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Wallpaper set through %1.</source>
+        <translation>Hintergrundbild über %1 gesetzt.</translation>
+    </message>
+    <message>
+        <source>The wallpaper could not be set: %1</source>
+        <translation>Das Hintergrundbild konnte nicht gesetzt werden: %1</translation>
+    </message>
+    <message>
+        <source>The lock screen could not be set: %1</source>
+        <translation>Das Bild des Sperrbildschirms konnte nicht gesetzt werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 is running already; it was asked to compose a new exposition: %2</source>
+        <translation>%1 läuft bereits; es wurde gebeten, ein neues Hintergrundbild zu gestalten: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2: no display could be opened; composing one exposition.</source>
+        <translation>%1 %2: Es konnte keine Anzeige geöffnet werden; ein Hintergrundbild wird gestaltet.</translation>
+    </message>
+    <message>
+        <source>tintwall: Tintwall is already running but did not take the request to show itself within 2 seconds (its socket in %1 is missing or it is not responding).</source>
+        <translation>tintwall: Tintwall läuft bereits, hat die Bitte, sich zu zeigen, aber nicht innerhalb von 2 Sekunden angenommen (sein Socket in %1 fehlt oder es reagiert nicht).</translation>
+    </message>
+    <message>
+        <source>tintwall: no home folder: HOME is not an absolute path and the user has no home in the password database.</source>
+        <translation>tintwall: kein Persönlicher Ordner: HOME ist kein absoluter Pfad, und die Passwortdatenbank nennt keinen für den Benutzer.</translation>
+    </message>
+</context>
+<context>
     <name>TAboutPage</name>
     <message>
         <source>Tintwall dresses your desktop in art that changes with the day. Each picture comes from a pack and is set on a background whose colours are composed for it: energetic, neutral or relaxing, darker or brighter, softer or deeper. Let Tintwall change the desktop on its own every few hours, or step through the pictures yourself from the Packs page or from the icon in the notification area. The art page tells where more packs come from.</source>
@@ -14,6 +210,13 @@
     <message>
         <source>Featured Link!</source>
         <translation>Empfohlener Link!</translation>
+    </message>
+</context>
+<context>
+    <name>TAgent</name>
+    <message>
+        <source>%1: no notification area is available, so no icon is shown; the automatic change goes on, and starting the program again opens its window.</source>
+        <translation>%1: Es ist kein Benachrichtigungsbereich verfügbar, daher wird kein Symbol angezeigt; der automatische Wechsel läuft weiter, und ein erneuter Start des Programms öffnet sein Fenster.</translation>
     </message>
 </context>
 <context>
@@ -496,9 +699,8 @@ Seine Datei %2 wird gelöscht.</translation>
         <translation>Stellt die gespeicherten Optionen wieder her und kehrt zu den Paketen zurück.</translation>
     </message>
     <message>
-        <source>QListWidget { background: #808080; color: white; }</source>
-        <extracomment>A style sheet: to be left as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <source>Pages</source>
+        <translation>Seiten</translation>
     </message>
 </context>
 <context>
@@ -557,6 +759,103 @@ Bilder der installierten Kunstpakete – gesteuert über ein Fenster und ein Sym
 Nur das erste Argument zählt. Ohne Bildschirm wird eine Komposition erstellt, gespeichert
 und, wo möglich, als Hintergrundbild gesetzt. Ein laufendes Programm steuert tintwallctl.
 </translation>
+    </message>
+</context>
+<context>
+    <name>tintwallctl</name>
+    <message>
+        <source>usage: tintwallctl COMMAND [ARGUMENTS]</source>
+        <translation>Aufruf: tintwallctl BEFEHL [ARGUMENTE]</translation>
+    </message>
+    <message>
+        <source>usage: %1</source>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>tintwallctl: unknown command &apos;%1&apos;</source>
+        <translation>tintwallctl: unbekannter Befehl „%1“</translation>
+    </message>
+    <message>
+        <source>Tintwall is not running.</source>
+        <translation>Tintwall läuft nicht.</translation>
+    </message>
+    <message>
+        <source>  (the running program shows its window, or hides it)</source>
+        <translation>  (das laufende Programm zeigt sein Fenster oder blendet es aus)</translation>
+    </message>
+    <message>
+        <source>  (the running program composes the current picture again)</source>
+        <translation>  (das laufende Programm gestaltet das aktuelle Bild neu)</translation>
+    </message>
+    <message>
+        <source>  (the running program shows a random picture)</source>
+        <translation>  (das laufende Programm zeigt ein zufälliges Bild)</translation>
+    </message>
+    <message>
+        <source>  (the running program shows the next picture)</source>
+        <translation>  (das laufende Programm zeigt das nächste Bild)</translation>
+    </message>
+    <message>
+        <source>  (the running program shows the previous picture)</source>
+        <translation>  (das laufende Programm zeigt das vorige Bild)</translation>
+    </message>
+    <message>
+        <source>  (the running program saves and ends)</source>
+        <translation>  (das laufende Programm speichert und beendet sich)</translation>
+    </message>
+    <message>
+        <source>Draws a picture file stretched to a size, on white.
+  FILE          a JPEG, an enhanced or a placeable Windows metafile
+  --size WxH    the drawing&apos;s width and height in pixels, each 1 to 16384
+  --out FILE    where to write it; .bmp, .png, .jpg or .jpeg names the format
+  --verbose     says what the picture holds and what of it is drawn
+</source>
+        <translation>Zeichnet eine Bilddatei auf eine Größe gestreckt auf Weiß.
+  DATEI         ein JPEG, eine erweiterte oder eine platzierbare Windows-Metadatei
+  --size BxH    Breite und Höhe der Zeichnung in Pixeln, jeweils 1 bis 16384
+  --out DATEI   wohin sie geschrieben wird; .bmp, .png, .jpg oder .jpeg bestimmt das Format
+  --verbose     sagt, was das Bild enthält und was davon gezeichnet wird
+</translation>
+    </message>
+    <message>
+        <source>--size needs WxH, such as 800x600, not &apos;%1&apos;</source>
+        <translation>--size braucht BxH, etwa 800x600, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--size must lie between 1x1 and 16384x16384, not %1</source>
+        <translation>--size muss zwischen 1x1 und 16384x16384 liegen, nicht %1</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>one picture file only, not also &apos;%1&apos;</source>
+        <translation>nur eine Bilddatei, nicht auch „%1“</translation>
+    </message>
+    <message>
+        <source>give the picture FILE, --size WxH and --out FILE</source>
+        <translation>geben Sie die Bilddatei, --size BxH und --out DATEI an</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>tintwallctl: wallpaper not set (backend %1): %2</source>
+        <translation>tintwallctl: Hintergrundbild nicht gesetzt (Backend %1): %2</translation>
+    </message>
+    <message>
+        <source>wallpaper set through %1</source>
+        <translation>Hintergrundbild über %1 gesetzt</translation>
+    </message>
+    <message>
+        <source>(no wallpaper command: the desktop&apos;s own backend is used)</source>
+        <translation>(kein Hintergrundbild-Befehl: das Backend der Arbeitsumgebung wird verwendet)</translation>
     </message>
 </context>
 </TS>

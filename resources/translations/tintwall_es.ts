@@ -2,6 +2,202 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Codes</name>
+    <message>
+        <source>The file is not a regular file</source>
+        <translation>El archivo no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>The file could not be found</source>
+        <translation>No se encontró el archivo</translation>
+    </message>
+    <message>
+        <source>The folder could not be found</source>
+        <translation>No se encontró la carpeta</translation>
+    </message>
+    <message>
+        <source>Too many files are open</source>
+        <translation>Hay demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>Access was refused</source>
+        <translation>Se denegó el acceso</translation>
+    </message>
+    <message>
+        <source>The file handle is not valid</source>
+        <translation>El descriptor de archivo no es válido</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for this</source>
+        <translation>No hay memoria suficiente para esto</translation>
+    </message>
+    <message>
+        <source>The file is not a zip archive</source>
+        <translation>El archivo no es un archivo zip</translation>
+    </message>
+    <message>
+        <source>The medium is write-protected</source>
+        <translation>El medio está protegido contra escritura</translation>
+    </message>
+    <message>
+        <source>The data are damaged (checksum mismatch)</source>
+        <translation>Los datos están dañados (la suma de comprobación no coincide)</translation>
+    </message>
+    <message>
+        <source>The device reported a failure</source>
+        <translation>El dispositivo informó de un fallo</translation>
+    </message>
+    <message>
+        <source>The file is in use by another program</source>
+        <translation>Otro programa está usando el archivo</translation>
+    </message>
+    <message>
+        <source>The file already exists</source>
+        <translation>El archivo ya existe</translation>
+    </message>
+    <message>
+        <source>A parameter is not valid</source>
+        <translation>Un parámetro no es válido</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>El disco está lleno</translation>
+    </message>
+    <message>
+        <source>The file is not a valid art pack</source>
+        <translation>El archivo no es un paquete de arte válido</translation>
+    </message>
+    <message>
+        <source>The path is not valid</source>
+        <translation>La ruta no es válida</translation>
+    </message>
+    <message>
+        <source>The file name is too long</source>
+        <translation>El nombre del archivo es demasiado largo</translation>
+    </message>
+    <message>
+        <source>The file is larger than allowed</source>
+        <translation>El archivo supera el tamaño permitido</translation>
+    </message>
+    <message>
+        <source>The path is a folder</source>
+        <translation>La ruta es una carpeta</translation>
+    </message>
+    <message>
+        <source>An input/output error occurred on the device</source>
+        <translation>Se produjo un error de entrada/salida en el dispositivo</translation>
+    </message>
+    <message>
+        <source>The password is not correct</source>
+        <translation>La contraseña no es correcta</translation>
+    </message>
+    <message>
+        <source>The operation was cancelled</source>
+        <translation>Se canceló la operación</translation>
+    </message>
+    <message>
+        <source>The archive is damaged</source>
+        <translation>El archivo comprimido está dañado</translation>
+    </message>
+    <message>
+        <source>This kind of data is not supported</source>
+        <translation>Este tipo de datos no es compatible</translation>
+    </message>
+    <message>
+        <source>The path leads through a symbolic link</source>
+        <translation>La ruta pasa por un enlace simbólico</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>tintwall: the autostart entry %1 starts this build, %2; install Tintwall and start the installed program to change that.</source>
+        <translation>tintwall: la entrada de inicio automático %1 inicia esta compilación, %2; instala Tintwall e inicia el programa instalado para cambiarlo.</translation>
+    </message>
+    <message>
+        <source>an 8-byte date-time (hex:...)</source>
+        <translation>una fecha y hora de 8 bytes (hex:...)</translation>
+    </message>
+    <message>
+        <source>a whole number (dword:...)</source>
+        <translation>un número entero (dword:...)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds &quot;%2&quot; as a value of another type; it must be %3. Correct the value, or delete its line to go back to the default.</source>
+        <translation>El archivo de configuración %1 contiene «%2» como un valor de otro tipo; debe ser %3. Corrige el valor o borra su línea para volver al valor predeterminado.</translation>
+    </message>
+</context>
+<context>
+    <name>Refresh</name>
+    <message>
+        <source>An unknown error ended the command.</source>
+        <translation>Un error desconocido interrumpió el comando.</translation>
+    </message>
+    <message>
+        <source>The exposition was written to %1, but the wallpaper could not be set: %2</source>
+        <translation>La composición se guardó en %1, pero no se pudo establecer el fondo de escritorio: %2</translation>
+    </message>
+    <message>
+        <source>The lock screen could not be set: %1</source>
+        <translation>No se pudo establecer la pantalla de bloqueo: %1</translation>
+    </message>
+    <message>
+        <source>a command is running; try again when it has finished</source>
+        <translation>hay un comando en curso; inténtalo de nuevo cuando haya terminado</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>No art pack with pictures was found in %1; the exposition has no picture.</source>
+        <translation>No se encontró ningún paquete de arte con imágenes en %1; la composición no tiene imagen.</translation>
+    </message>
+    <message>
+        <source>Picture: &quot;%1&quot; from the pack &quot;%2&quot;.</source>
+        <translation>Imagen: «%1» del paquete «%2».</translation>
+    </message>
+    <message>
+        <source>Problem: %1.</source>
+        <translation>Problema: %1.</translation>
+    </message>
+    <message>
+        <source>Exposition written to %1</source>
+        <translation>Composición guardada en %1</translation>
+    </message>
+    <message>
+        <source>Warning: the settings were not saved: %1</source>
+        <translation>Aviso: no se guardó la configuración: %1</translation>
+    </message>
+    <message>
+        <source>Wallpaper set through %1.</source>
+        <translation>Fondo de escritorio establecido mediante %1.</translation>
+    </message>
+    <message>
+        <source>The wallpaper could not be set: %1</source>
+        <translation>No se pudo establecer el fondo de escritorio: %1</translation>
+    </message>
+    <message>
+        <source>The lock screen could not be set: %1</source>
+        <translation>No se pudo establecer la pantalla de bloqueo: %1</translation>
+    </message>
+    <message>
+        <source>%1 is running already; it was asked to compose a new exposition: %2</source>
+        <translation>%1 ya está en ejecución; se le pidió que cree una nueva composición: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2: no display could be opened; composing one exposition.</source>
+        <translation>%1 %2: no se pudo abrir ninguna pantalla; se crea una composición.</translation>
+    </message>
+    <message>
+        <source>tintwall: Tintwall is already running but did not take the request to show itself within 2 seconds (its socket in %1 is missing or it is not responding).</source>
+        <translation>tintwall: Tintwall ya está en ejecución, pero no aceptó la petición de mostrarse en 2 segundos (falta su socket en %1 o no responde).</translation>
+    </message>
+    <message>
+        <source>tintwall: no home folder: HOME is not an absolute path and the user has no home in the password database.</source>
+        <translation>tintwall: no hay carpeta personal: HOME no es una ruta absoluta y la base de datos de contraseñas no indica ninguna para el usuario.</translation>
+    </message>
+</context>
+<context>
     <name>TAboutPage</name>
     <message>
         <source>Tintwall dresses your desktop in art that changes with the day. Each picture comes from a pack and is set on a background whose colours are composed for it: energetic, neutral or relaxing, darker or brighter, softer or deeper. Let Tintwall change the desktop on its own every few hours, or step through the pictures yourself from the Packs page or from the icon in the notification area. The art page tells where more packs come from.</source>
@@ -14,6 +210,13 @@
     <message>
         <source>Featured Link!</source>
         <translation>¡Enlace destacado!</translation>
+    </message>
+</context>
+<context>
+    <name>TAgent</name>
+    <message>
+        <source>%1: no notification area is available, so no icon is shown; the automatic change goes on, and starting the program again opens its window.</source>
+        <translation>%1: no hay ningún área de notificación disponible, así que no se muestra ningún icono; el cambio automático continúa y al volver a iniciar el programa se abre su ventana.</translation>
     </message>
 </context>
 <context>
@@ -496,9 +699,8 @@ Se borrará su archivo %2.</translation>
         <translation>Restablece las opciones guardadas y vuelve a los paquetes.</translation>
     </message>
     <message>
-        <source>QListWidget { background: #808080; color: white; }</source>
-        <extracomment>A style sheet: to be left as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <source>Pages</source>
+        <translation>Páginas</translation>
     </message>
 </context>
 <context>
@@ -557,6 +759,103 @@ imágenes de los paquetes de arte instalados, desde una ventana y un icono del �
 Solo cuenta el primer argumento. Sin pantalla, se compone una imagen, se guarda y, si es
 posible, se establece como fondo. Controla un programa en marcha con tintwallctl.
 </translation>
+    </message>
+</context>
+<context>
+    <name>tintwallctl</name>
+    <message>
+        <source>usage: tintwallctl COMMAND [ARGUMENTS]</source>
+        <translation>uso: tintwallctl ORDEN [ARGUMENTOS]</translation>
+    </message>
+    <message>
+        <source>usage: %1</source>
+        <translation>uso: %1</translation>
+    </message>
+    <message>
+        <source>tintwallctl: unknown command &apos;%1&apos;</source>
+        <translation>tintwallctl: orden desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>Tintwall is not running.</source>
+        <translation>Tintwall no está en ejecución.</translation>
+    </message>
+    <message>
+        <source>  (the running program shows its window, or hides it)</source>
+        <translation>  (el programa en ejecución muestra su ventana o la oculta)</translation>
+    </message>
+    <message>
+        <source>  (the running program composes the current picture again)</source>
+        <translation>  (el programa en ejecución vuelve a componer la imagen actual)</translation>
+    </message>
+    <message>
+        <source>  (the running program shows a random picture)</source>
+        <translation>  (el programa en ejecución muestra una imagen al azar)</translation>
+    </message>
+    <message>
+        <source>  (the running program shows the next picture)</source>
+        <translation>  (el programa en ejecución muestra la imagen siguiente)</translation>
+    </message>
+    <message>
+        <source>  (the running program shows the previous picture)</source>
+        <translation>  (el programa en ejecución muestra la imagen anterior)</translation>
+    </message>
+    <message>
+        <source>  (the running program saves and ends)</source>
+        <translation>  (el programa en ejecución guarda y se cierra)</translation>
+    </message>
+    <message>
+        <source>Draws a picture file stretched to a size, on white.
+  FILE          a JPEG, an enhanced or a placeable Windows metafile
+  --size WxH    the drawing&apos;s width and height in pixels, each 1 to 16384
+  --out FILE    where to write it; .bmp, .png, .jpg or .jpeg names the format
+  --verbose     says what the picture holds and what of it is drawn
+</source>
+        <translation>Dibuja un archivo de imagen estirado a un tamaño, sobre blanco.
+  ARCHIVO       un JPEG, un metarchivo de Windows mejorado o colocable
+  --size AxA    ancho y alto del dibujo en píxeles, cada uno de 1 a 16384
+  --out ARCHIVO dónde escribirlo; .bmp, .png, .jpg o .jpeg indica el formato
+  --verbose     indica qué contiene la imagen y qué se dibuja de ella
+</translation>
+    </message>
+    <message>
+        <source>--size needs WxH, such as 800x600, not &apos;%1&apos;</source>
+        <translation>--size necesita AxA, como 800x600, no «%1»</translation>
+    </message>
+    <message>
+        <source>--size must lie between 1x1 and 16384x16384, not %1</source>
+        <translation>--size debe estar entre 1x1 y 16384x16384, no %1</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>one picture file only, not also &apos;%1&apos;</source>
+        <translation>solo un archivo de imagen, no también «%1»</translation>
+    </message>
+    <message>
+        <source>give the picture FILE, --size WxH and --out FILE</source>
+        <translation>indica el ARCHIVO de imagen, --size AxA y --out ARCHIVO</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>tintwallctl: wallpaper not set (backend %1): %2</source>
+        <translation>tintwallctl: no se estableció el fondo de escritorio (motor %1): %2</translation>
+    </message>
+    <message>
+        <source>wallpaper set through %1</source>
+        <translation>fondo de escritorio establecido mediante %1</translation>
+    </message>
+    <message>
+        <source>(no wallpaper command: the desktop&apos;s own backend is used)</source>
+        <translation>(sin orden de fondo de escritorio: se usa el motor propio del escritorio)</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,202 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Codes</name>
+    <message>
+        <source>The file is not a regular file</source>
+        <translation>Le fichier n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>The file could not be found</source>
+        <translation>Le fichier est introuvable</translation>
+    </message>
+    <message>
+        <source>The folder could not be found</source>
+        <translation>Le dossier est introuvable</translation>
+    </message>
+    <message>
+        <source>Too many files are open</source>
+        <translation>Trop de fichiers sont ouverts</translation>
+    </message>
+    <message>
+        <source>Access was refused</source>
+        <translation>L’accès a été refusé</translation>
+    </message>
+    <message>
+        <source>The file handle is not valid</source>
+        <translation>Le descripteur de fichier n’est pas valide</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for this</source>
+        <translation>La mémoire est insuffisante pour cela</translation>
+    </message>
+    <message>
+        <source>The file is not a zip archive</source>
+        <translation>Le fichier n’est pas une archive zip</translation>
+    </message>
+    <message>
+        <source>The medium is write-protected</source>
+        <translation>Le support est protégé en écriture</translation>
+    </message>
+    <message>
+        <source>The data are damaged (checksum mismatch)</source>
+        <translation>Les données sont endommagées (somme de contrôle incorrecte)</translation>
+    </message>
+    <message>
+        <source>The device reported a failure</source>
+        <translation>Le périphérique a signalé une panne</translation>
+    </message>
+    <message>
+        <source>The file is in use by another program</source>
+        <translation>Le fichier est utilisé par un autre programme</translation>
+    </message>
+    <message>
+        <source>The file already exists</source>
+        <translation>Le fichier existe déjà</translation>
+    </message>
+    <message>
+        <source>A parameter is not valid</source>
+        <translation>Un paramètre n’est pas valide</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>Le disque est plein</translation>
+    </message>
+    <message>
+        <source>The file is not a valid art pack</source>
+        <translation>Le fichier n’est pas un pack d’art valide</translation>
+    </message>
+    <message>
+        <source>The path is not valid</source>
+        <translation>Le chemin n’est pas valide</translation>
+    </message>
+    <message>
+        <source>The file name is too long</source>
+        <translation>Le nom du fichier est trop long</translation>
+    </message>
+    <message>
+        <source>The file is larger than allowed</source>
+        <translation>Le fichier dépasse la taille autorisée</translation>
+    </message>
+    <message>
+        <source>The path is a folder</source>
+        <translation>Le chemin est un dossier</translation>
+    </message>
+    <message>
+        <source>An input/output error occurred on the device</source>
+        <translation>Une erreur d’entrée/sortie s’est produite sur le périphérique</translation>
+    </message>
+    <message>
+        <source>The password is not correct</source>
+        <translation>Le mot de passe est incorrect</translation>
+    </message>
+    <message>
+        <source>The operation was cancelled</source>
+        <translation>L’opération a été annulée</translation>
+    </message>
+    <message>
+        <source>The archive is damaged</source>
+        <translation>L’archive est endommagée</translation>
+    </message>
+    <message>
+        <source>This kind of data is not supported</source>
+        <translation>Ce type de données n’est pas pris en charge</translation>
+    </message>
+    <message>
+        <source>The path leads through a symbolic link</source>
+        <translation>Le chemin passe par un lien symbolique</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>tintwall: the autostart entry %1 starts this build, %2; install Tintwall and start the installed program to change that.</source>
+        <translation>tintwall : l’entrée de démarrage automatique %1 lance cette compilation, %2 ; installez Tintwall et lancez le programme installé pour changer cela.</translation>
+    </message>
+    <message>
+        <source>an 8-byte date-time (hex:...)</source>
+        <translation>une date-heure sur 8 octets (hex:...)</translation>
+    </message>
+    <message>
+        <source>a whole number (dword:...)</source>
+        <translation>un nombre entier (dword:...)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds &quot;%2&quot; as a value of another type; it must be %3. Correct the value, or delete its line to go back to the default.</source>
+        <translation>Le fichier de réglages %1 contient « %2 » avec une valeur d’un autre type ; il faut %3. Corrigez la valeur ou supprimez sa ligne pour revenir à la valeur par défaut.</translation>
+    </message>
+</context>
+<context>
+    <name>Refresh</name>
+    <message>
+        <source>An unknown error ended the command.</source>
+        <translation>Une erreur inconnue a interrompu la commande.</translation>
+    </message>
+    <message>
+        <source>The exposition was written to %1, but the wallpaper could not be set: %2</source>
+        <translation>La composition a été enregistrée dans %1, mais le fond d’écran n’a pas pu être appliqué : %2</translation>
+    </message>
+    <message>
+        <source>The lock screen could not be set: %1</source>
+        <translation>Impossible de modifier l’écran de verrouillage : %1</translation>
+    </message>
+    <message>
+        <source>a command is running; try again when it has finished</source>
+        <translation>une commande est en cours ; réessayez lorsqu’elle sera terminée</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>No art pack with pictures was found in %1; the exposition has no picture.</source>
+        <translation>Aucun pack d’art contenant des images n’a été trouvé dans %1 ; la composition n’a pas d’image.</translation>
+    </message>
+    <message>
+        <source>Picture: &quot;%1&quot; from the pack &quot;%2&quot;.</source>
+        <translation>Image : « %1 » du pack « %2 ».</translation>
+    </message>
+    <message>
+        <source>Problem: %1.</source>
+        <translation>Problème : %1.</translation>
+    </message>
+    <message>
+        <source>Exposition written to %1</source>
+        <translation>Composition enregistrée dans %1</translation>
+    </message>
+    <message>
+        <source>Warning: the settings were not saved: %1</source>
+        <translation>Attention : les réglages n’ont pas été enregistrés : %1</translation>
+    </message>
+    <message>
+        <source>Wallpaper set through %1.</source>
+        <translation>Fond d’écran appliqué via %1.</translation>
+    </message>
+    <message>
+        <source>The wallpaper could not be set: %1</source>
+        <translation>Impossible d’appliquer le fond d’écran : %1</translation>
+    </message>
+    <message>
+        <source>The lock screen could not be set: %1</source>
+        <translation>Impossible de modifier l’écran de verrouillage : %1</translation>
+    </message>
+    <message>
+        <source>%1 is running already; it was asked to compose a new exposition: %2</source>
+        <translation>%1 est déjà lancé ; il lui a été demandé de créer une nouvelle composition : %2</translation>
+    </message>
+    <message>
+        <source>%1 %2: no display could be opened; composing one exposition.</source>
+        <translation>%1 %2 : aucun affichage n’a pu être ouvert ; création d’une composition.</translation>
+    </message>
+    <message>
+        <source>tintwall: Tintwall is already running but did not take the request to show itself within 2 seconds (its socket in %1 is missing or it is not responding).</source>
+        <translation>tintwall : Tintwall est déjà lancé mais n’a pas accepté la demande de s’afficher dans les 2 secondes (son socket dans %1 est absent ou il ne répond pas).</translation>
+    </message>
+    <message>
+        <source>tintwall: no home folder: HOME is not an absolute path and the user has no home in the password database.</source>
+        <translation>tintwall : pas de dossier personnel : HOME n’est pas un chemin absolu et la base des mots de passe n’en indique aucun pour l’utilisateur.</translation>
+    </message>
+</context>
+<context>
     <name>TAboutPage</name>
     <message>
         <source>Tintwall dresses your desktop in art that changes with the day. Each picture comes from a pack and is set on a background whose colours are composed for it: energetic, neutral or relaxing, darker or brighter, softer or deeper. Let Tintwall change the desktop on its own every few hours, or step through the pictures yourself from the Packs page or from the icon in the notification area. The art page tells where more packs come from.</source>
@@ -14,6 +210,13 @@
     <message>
         <source>Featured Link!</source>
         <translation>Lien à la une !</translation>
+    </message>
+</context>
+<context>
+    <name>TAgent</name>
+    <message>
+        <source>%1: no notification area is available, so no icon is shown; the automatic change goes on, and starting the program again opens its window.</source>
+        <translation>%1 : aucune zone de notification n’est disponible, aucune icône n’est donc affichée ; le changement automatique continue et relancer le programme ouvre sa fenêtre.</translation>
     </message>
 </context>
 <context>
@@ -496,9 +699,8 @@ Son fichier %2 sera effacé.</translation>
         <translation>Rétablit les options enregistrées et revient aux packs.</translation>
     </message>
     <message>
-        <source>QListWidget { background: #808080; color: white; }</source>
-        <extracomment>A style sheet: to be left as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <source>Pages</source>
+        <translation>Onglets</translation>
     </message>
 </context>
 <context>
@@ -557,6 +759,103 @@ images des packs d’art installés, depuis une fenêtre et une icône de la zon
 Seul le premier argument compte. Sans affichage, une composition est créée, enregistrée
 et définie comme fond d’écran si possible. Pilotez un programme en cours avec tintwallctl.
 </translation>
+    </message>
+</context>
+<context>
+    <name>tintwallctl</name>
+    <message>
+        <source>usage: tintwallctl COMMAND [ARGUMENTS]</source>
+        <translation>utilisation : tintwallctl COMMANDE [ARGUMENTS]</translation>
+    </message>
+    <message>
+        <source>usage: %1</source>
+        <translation>utilisation : %1</translation>
+    </message>
+    <message>
+        <source>tintwallctl: unknown command &apos;%1&apos;</source>
+        <translation>tintwallctl : commande inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>Tintwall is not running.</source>
+        <translation>Tintwall n’est pas lancé.</translation>
+    </message>
+    <message>
+        <source>  (the running program shows its window, or hides it)</source>
+        <translation>  (le programme en cours affiche sa fenêtre ou la masque)</translation>
+    </message>
+    <message>
+        <source>  (the running program composes the current picture again)</source>
+        <translation>  (le programme en cours recompose l’image actuelle)</translation>
+    </message>
+    <message>
+        <source>  (the running program shows a random picture)</source>
+        <translation>  (le programme en cours affiche une image au hasard)</translation>
+    </message>
+    <message>
+        <source>  (the running program shows the next picture)</source>
+        <translation>  (le programme en cours affiche l’image suivante)</translation>
+    </message>
+    <message>
+        <source>  (the running program shows the previous picture)</source>
+        <translation>  (le programme en cours affiche l’image précédente)</translation>
+    </message>
+    <message>
+        <source>  (the running program saves and ends)</source>
+        <translation>  (le programme en cours enregistre et se ferme)</translation>
+    </message>
+    <message>
+        <source>Draws a picture file stretched to a size, on white.
+  FILE          a JPEG, an enhanced or a placeable Windows metafile
+  --size WxH    the drawing&apos;s width and height in pixels, each 1 to 16384
+  --out FILE    where to write it; .bmp, .png, .jpg or .jpeg names the format
+  --verbose     says what the picture holds and what of it is drawn
+</source>
+        <translation>Dessine un fichier image étiré à une taille donnée, sur fond blanc.
+  FICHIER       un JPEG, un métafichier Windows amélioré ou positionnable
+  --size LxH    largeur et hauteur du dessin en pixels, chacune de 1 à 16384
+  --out FICHIER où l’écrire ; .bmp, .png, .jpg ou .jpeg indique le format
+  --verbose     indique ce que contient l’image et ce qui en est dessiné
+</translation>
+    </message>
+    <message>
+        <source>--size needs WxH, such as 800x600, not &apos;%1&apos;</source>
+        <translation>--size attend LxH, par exemple 800x600, et non « %1 »</translation>
+    </message>
+    <message>
+        <source>--size must lie between 1x1 and 16384x16384, not %1</source>
+        <translation>--size doit être compris entre 1x1 et 16384x16384, et non %1</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 attend une valeur</translation>
+    </message>
+    <message>
+        <source>one picture file only, not also &apos;%1&apos;</source>
+        <translation>un seul fichier image, pas aussi « %1 »</translation>
+    </message>
+    <message>
+        <source>give the picture FILE, --size WxH and --out FILE</source>
+        <translation>indiquez le FICHIER image, --size LxH et --out FICHIER</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>tintwallctl: wallpaper not set (backend %1): %2</source>
+        <translation>tintwallctl : fond d’écran non appliqué (moteur %1) : %2</translation>
+    </message>
+    <message>
+        <source>wallpaper set through %1</source>
+        <translation>fond d’écran appliqué via %1</translation>
+    </message>
+    <message>
+        <source>(no wallpaper command: the desktop&apos;s own backend is used)</source>
+        <translation>(aucune commande de fond d’écran : le moteur propre au bureau est utilisé)</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,202 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>Codes</name>
+    <message>
+        <source>The file is not a regular file</source>
+        <translation>Il file non è un file regolare</translation>
+    </message>
+    <message>
+        <source>The file could not be found</source>
+        <translation>Impossibile trovare il file</translation>
+    </message>
+    <message>
+        <source>The folder could not be found</source>
+        <translation>Impossibile trovare la cartella</translation>
+    </message>
+    <message>
+        <source>Too many files are open</source>
+        <translation>Ci sono troppi file aperti</translation>
+    </message>
+    <message>
+        <source>Access was refused</source>
+        <translation>Accesso negato</translation>
+    </message>
+    <message>
+        <source>The file handle is not valid</source>
+        <translation>L’handle del file non è valido</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for this</source>
+        <translation>Memoria insufficiente per questa operazione</translation>
+    </message>
+    <message>
+        <source>The file is not a zip archive</source>
+        <translation>Il file non è un archivio zip</translation>
+    </message>
+    <message>
+        <source>The medium is write-protected</source>
+        <translation>Il supporto è protetto da scrittura</translation>
+    </message>
+    <message>
+        <source>The data are damaged (checksum mismatch)</source>
+        <translation>I dati sono danneggiati (checksum non corrispondente)</translation>
+    </message>
+    <message>
+        <source>The device reported a failure</source>
+        <translation>Il dispositivo ha segnalato un guasto</translation>
+    </message>
+    <message>
+        <source>The file is in use by another program</source>
+        <translation>Il file è in uso da parte di un altro programma</translation>
+    </message>
+    <message>
+        <source>The file already exists</source>
+        <translation>Il file esiste già</translation>
+    </message>
+    <message>
+        <source>A parameter is not valid</source>
+        <translation>Un parametro non è valido</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>Il disco è pieno</translation>
+    </message>
+    <message>
+        <source>The file is not a valid art pack</source>
+        <translation>Il file non è un pacchetto artistico valido</translation>
+    </message>
+    <message>
+        <source>The path is not valid</source>
+        <translation>Il percorso non è valido</translation>
+    </message>
+    <message>
+        <source>The file name is too long</source>
+        <translation>Il nome del file è troppo lungo</translation>
+    </message>
+    <message>
+        <source>The file is larger than allowed</source>
+        <translation>Il file supera la dimensione consentita</translation>
+    </message>
+    <message>
+        <source>The path is a folder</source>
+        <translation>Il percorso è una cartella</translation>
+    </message>
+    <message>
+        <source>An input/output error occurred on the device</source>
+        <translation>Si è verificato un errore di input/output sul dispositivo</translation>
+    </message>
+    <message>
+        <source>The password is not correct</source>
+        <translation>La password non è corretta</translation>
+    </message>
+    <message>
+        <source>The operation was cancelled</source>
+        <translation>L’operazione è stata annullata</translation>
+    </message>
+    <message>
+        <source>The archive is damaged</source>
+        <translation>L’archivio è danneggiato</translation>
+    </message>
+    <message>
+        <source>This kind of data is not supported</source>
+        <translation>Questo tipo di dati non è supportato</translation>
+    </message>
+    <message>
+        <source>The path leads through a symbolic link</source>
+        <translation>Il percorso passa per un collegamento simbolico</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>tintwall: the autostart entry %1 starts this build, %2; install Tintwall and start the installed program to change that.</source>
+        <translation>tintwall: la voce di avvio automatico %1 avvia questa build, %2; installa Tintwall e avvia il programma installato per cambiarlo.</translation>
+    </message>
+    <message>
+        <source>an 8-byte date-time (hex:...)</source>
+        <translation>una data e ora di 8 byte (hex:...)</translation>
+    </message>
+    <message>
+        <source>a whole number (dword:...)</source>
+        <translation>un numero intero (dword:...)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds &quot;%2&quot; as a value of another type; it must be %3. Correct the value, or delete its line to go back to the default.</source>
+        <translation>Il file delle impostazioni %1 contiene «%2» come valore di un altro tipo; deve essere %3. Correggi il valore oppure elimina la sua riga per tornare al valore predefinito.</translation>
+    </message>
+</context>
+<context>
+    <name>Refresh</name>
+    <message>
+        <source>An unknown error ended the command.</source>
+        <translation>Un errore sconosciuto ha interrotto il comando.</translation>
+    </message>
+    <message>
+        <source>The exposition was written to %1, but the wallpaper could not be set: %2</source>
+        <translation>La composizione è stata salvata in %1, ma non è stato possibile impostare lo sfondo: %2</translation>
+    </message>
+    <message>
+        <source>The lock screen could not be set: %1</source>
+        <translation>Impossibile impostare la schermata di blocco: %1</translation>
+    </message>
+    <message>
+        <source>a command is running; try again when it has finished</source>
+        <translation>è in corso un comando; riprova al suo termine</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>No art pack with pictures was found in %1; the exposition has no picture.</source>
+        <translation>Non è stato trovato alcun pacchetto artistico con immagini in %1; la composizione non ha immagini.</translation>
+    </message>
+    <message>
+        <source>Picture: &quot;%1&quot; from the pack &quot;%2&quot;.</source>
+        <translation>Immagine: «%1» dal pacchetto «%2».</translation>
+    </message>
+    <message>
+        <source>Problem: %1.</source>
+        <translation>Problema: %1.</translation>
+    </message>
+    <message>
+        <source>Exposition written to %1</source>
+        <translation>Composizione salvata in %1</translation>
+    </message>
+    <message>
+        <source>Warning: the settings were not saved: %1</source>
+        <translation>Attenzione: le impostazioni non sono state salvate: %1</translation>
+    </message>
+    <message>
+        <source>Wallpaper set through %1.</source>
+        <translation>Sfondo impostato tramite %1.</translation>
+    </message>
+    <message>
+        <source>The wallpaper could not be set: %1</source>
+        <translation>Impossibile impostare lo sfondo: %1</translation>
+    </message>
+    <message>
+        <source>The lock screen could not be set: %1</source>
+        <translation>Impossibile impostare la schermata di blocco: %1</translation>
+    </message>
+    <message>
+        <source>%1 is running already; it was asked to compose a new exposition: %2</source>
+        <translation>%1 è già in esecuzione; gli è stato chiesto di creare una nuova composizione: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2: no display could be opened; composing one exposition.</source>
+        <translation>%1 %2: impossibile aprire un display; viene creata una composizione.</translation>
+    </message>
+    <message>
+        <source>tintwall: Tintwall is already running but did not take the request to show itself within 2 seconds (its socket in %1 is missing or it is not responding).</source>
+        <translation>tintwall: Tintwall è già in esecuzione ma non ha accettato la richiesta di mostrarsi entro 2 secondi (il suo socket in %1 manca oppure non risponde).</translation>
+    </message>
+    <message>
+        <source>tintwall: no home folder: HOME is not an absolute path and the user has no home in the password database.</source>
+        <translation>tintwall: nessuna cartella home: HOME non è un percorso assoluto e il database delle password non ne indica una per l’utente.</translation>
+    </message>
+</context>
+<context>
     <name>TAboutPage</name>
     <message>
         <source>Tintwall dresses your desktop in art that changes with the day. Each picture comes from a pack and is set on a background whose colours are composed for it: energetic, neutral or relaxing, darker or brighter, softer or deeper. Let Tintwall change the desktop on its own every few hours, or step through the pictures yourself from the Packs page or from the icon in the notification area. The art page tells where more packs come from.</source>
@@ -14,6 +210,13 @@
     <message>
         <source>Featured Link!</source>
         <translation>Link in evidenza!</translation>
+    </message>
+</context>
+<context>
+    <name>TAgent</name>
+    <message>
+        <source>%1: no notification area is available, so no icon is shown; the automatic change goes on, and starting the program again opens its window.</source>
+        <translation>%1: non è disponibile un’area di notifica, quindi non viene mostrata alcuna icona; il cambio automatico continua e avviando di nuovo il programma se ne apre la finestra.</translation>
     </message>
 </context>
 <context>
@@ -496,9 +699,8 @@ Il suo file %2 verrà eliminato.</translation>
         <translation>Ripristina le opzioni salvate e torna ai pacchetti.</translation>
     </message>
     <message>
-        <source>QListWidget { background: #808080; color: white; }</source>
-        <extracomment>A style sheet: to be left as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <source>Pages</source>
+        <translation>Pagine</translation>
     </message>
 </context>
 <context>
@@ -557,6 +759,103 @@ dei pacchetti d’arte installati, da una finestra e da un’icona nell’area d
 Conta solo il primo argomento. Senza schermo, viene creata una composizione, salvata e,
 dove possibile, impostata come sfondo. Controlla un programma in esecuzione con tintwallctl.
 </translation>
+    </message>
+</context>
+<context>
+    <name>tintwallctl</name>
+    <message>
+        <source>usage: tintwallctl COMMAND [ARGUMENTS]</source>
+        <translation>uso: tintwallctl COMANDO [ARGOMENTI]</translation>
+    </message>
+    <message>
+        <source>usage: %1</source>
+        <translation>uso: %1</translation>
+    </message>
+    <message>
+        <source>tintwallctl: unknown command &apos;%1&apos;</source>
+        <translation>tintwallctl: comando sconosciuto «%1»</translation>
+    </message>
+    <message>
+        <source>Tintwall is not running.</source>
+        <translation>Tintwall non è in esecuzione.</translation>
+    </message>
+    <message>
+        <source>  (the running program shows its window, or hides it)</source>
+        <translation>  (il programma in esecuzione mostra la sua finestra o la nasconde)</translation>
+    </message>
+    <message>
+        <source>  (the running program composes the current picture again)</source>
+        <translation>  (il programma in esecuzione ricompone l’immagine attuale)</translation>
+    </message>
+    <message>
+        <source>  (the running program shows a random picture)</source>
+        <translation>  (il programma in esecuzione mostra un’immagine a caso)</translation>
+    </message>
+    <message>
+        <source>  (the running program shows the next picture)</source>
+        <translation>  (il programma in esecuzione mostra l’immagine successiva)</translation>
+    </message>
+    <message>
+        <source>  (the running program shows the previous picture)</source>
+        <translation>  (il programma in esecuzione mostra l’immagine precedente)</translation>
+    </message>
+    <message>
+        <source>  (the running program saves and ends)</source>
+        <translation>  (il programma in esecuzione salva e termina)</translation>
+    </message>
+    <message>
+        <source>Draws a picture file stretched to a size, on white.
+  FILE          a JPEG, an enhanced or a placeable Windows metafile
+  --size WxH    the drawing&apos;s width and height in pixels, each 1 to 16384
+  --out FILE    where to write it; .bmp, .png, .jpg or .jpeg names the format
+  --verbose     says what the picture holds and what of it is drawn
+</source>
+        <translation>Disegna un file immagine allungato a una dimensione, su bianco.
+  FILE          un JPEG, un metafile di Windows avanzato o posizionabile
+  --size LxA    larghezza e altezza del disegno in pixel, ciascuna da 1 a 16384
+  --out FILE    dove scriverlo; .bmp, .png, .jpg o .jpeg indica il formato
+  --verbose     dice cosa contiene l’immagine e cosa ne viene disegnato
+</translation>
+    </message>
+    <message>
+        <source>--size needs WxH, such as 800x600, not &apos;%1&apos;</source>
+        <translation>--size richiede LxA, ad esempio 800x600, non «%1»</translation>
+    </message>
+    <message>
+        <source>--size must lie between 1x1 and 16384x16384, not %1</source>
+        <translation>--size deve essere compreso tra 1x1 e 16384x16384, non %1</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opzione sconosciuta «%1»</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 richiede un valore</translation>
+    </message>
+    <message>
+        <source>one picture file only, not also &apos;%1&apos;</source>
+        <translation>un solo file immagine, non anche «%1»</translation>
+    </message>
+    <message>
+        <source>give the picture FILE, --size WxH and --out FILE</source>
+        <translation>indica il FILE immagine, --size LxA e --out FILE</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>tintwallctl: wallpaper not set (backend %1): %2</source>
+        <translation>tintwallctl: sfondo non impostato (backend %1): %2</translation>
+    </message>
+    <message>
+        <source>wallpaper set through %1</source>
+        <translation>sfondo impostato tramite %1</translation>
+    </message>
+    <message>
+        <source>(no wallpaper command: the desktop&apos;s own backend is used)</source>
+        <translation>(nessun comando per lo sfondo: viene usato il backend del desktop)</translation>
     </message>
 </context>
 </TS>

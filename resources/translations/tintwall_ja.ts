@@ -2,6 +2,202 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>Codes</name>
+    <message>
+        <source>The file is not a regular file</source>
+        <translation>このファイルは通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>The file could not be found</source>
+        <translation>ファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>The folder could not be found</source>
+        <translation>フォルダーが見つかりません</translation>
+    </message>
+    <message>
+        <source>Too many files are open</source>
+        <translation>開いているファイルが多すぎます</translation>
+    </message>
+    <message>
+        <source>Access was refused</source>
+        <translation>アクセスが拒否されました</translation>
+    </message>
+    <message>
+        <source>The file handle is not valid</source>
+        <translation>ファイルハンドルが無効です</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for this</source>
+        <translation>メモリが不足しています</translation>
+    </message>
+    <message>
+        <source>The file is not a zip archive</source>
+        <translation>このファイルは zip アーカイブではありません</translation>
+    </message>
+    <message>
+        <source>The medium is write-protected</source>
+        <translation>メディアは書き込み禁止です</translation>
+    </message>
+    <message>
+        <source>The data are damaged (checksum mismatch)</source>
+        <translation>データが壊れています (チェックサムが一致しません)</translation>
+    </message>
+    <message>
+        <source>The device reported a failure</source>
+        <translation>デバイスが障害を報告しました</translation>
+    </message>
+    <message>
+        <source>The file is in use by another program</source>
+        <translation>ファイルは別のプログラムが使用中です</translation>
+    </message>
+    <message>
+        <source>The file already exists</source>
+        <translation>ファイルは既に存在します</translation>
+    </message>
+    <message>
+        <source>A parameter is not valid</source>
+        <translation>パラメーターが無効です</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>The file is not a valid art pack</source>
+        <translation>このファイルは有効なアートパックではありません</translation>
+    </message>
+    <message>
+        <source>The path is not valid</source>
+        <translation>パスが無効です</translation>
+    </message>
+    <message>
+        <source>The file name is too long</source>
+        <translation>ファイル名が長すぎます</translation>
+    </message>
+    <message>
+        <source>The file is larger than allowed</source>
+        <translation>ファイルが許容サイズを超えています</translation>
+    </message>
+    <message>
+        <source>The path is a folder</source>
+        <translation>パスはフォルダーです</translation>
+    </message>
+    <message>
+        <source>An input/output error occurred on the device</source>
+        <translation>デバイスで入出力エラーが発生しました</translation>
+    </message>
+    <message>
+        <source>The password is not correct</source>
+        <translation>パスワードが正しくありません</translation>
+    </message>
+    <message>
+        <source>The operation was cancelled</source>
+        <translation>操作はキャンセルされました</translation>
+    </message>
+    <message>
+        <source>The archive is damaged</source>
+        <translation>アーカイブが壊れています</translation>
+    </message>
+    <message>
+        <source>This kind of data is not supported</source>
+        <translation>この種類のデータには対応していません</translation>
+    </message>
+    <message>
+        <source>The path leads through a symbolic link</source>
+        <translation>パスがシンボリックリンクを経由しています</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>tintwall: the autostart entry %1 starts this build, %2; install Tintwall and start the installed program to change that.</source>
+        <translation>tintwall: 自動起動エントリ %1 はこのビルド (%2) を起動します。変更するには Tintwall をインストールし、インストールしたプログラムを起動してください。</translation>
+    </message>
+    <message>
+        <source>an 8-byte date-time (hex:...)</source>
+        <translation>8 バイトの日時 (hex:...)</translation>
+    </message>
+    <message>
+        <source>a whole number (dword:...)</source>
+        <translation>整数 (dword:...)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds &quot;%2&quot; as a value of another type; it must be %3. Correct the value, or delete its line to go back to the default.</source>
+        <translation>設定ファイル %1 の「%2」は別の型の値です。%3 でなければなりません。値を修正するか、その行を削除して既定値に戻してください。</translation>
+    </message>
+</context>
+<context>
+    <name>Refresh</name>
+    <message>
+        <source>An unknown error ended the command.</source>
+        <translation>不明なエラーによりコマンドが終了しました。</translation>
+    </message>
+    <message>
+        <source>The exposition was written to %1, but the wallpaper could not be set: %2</source>
+        <translation>壁紙を %1 に書き込みましたが、デスクトップに設定できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>The lock screen could not be set: %1</source>
+        <translation>ロック画面を設定できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>a command is running; try again when it has finished</source>
+        <translation>コマンドを実行中です。終わってからもう一度試してください</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>No art pack with pictures was found in %1; the exposition has no picture.</source>
+        <translation>%1 に絵を含むアートパックが見つかりません。壁紙には絵がありません。</translation>
+    </message>
+    <message>
+        <source>Picture: &quot;%1&quot; from the pack &quot;%2&quot;.</source>
+        <translation>絵: パック「%2」の「%1」。</translation>
+    </message>
+    <message>
+        <source>Problem: %1.</source>
+        <translation>問題: %1。</translation>
+    </message>
+    <message>
+        <source>Exposition written to %1</source>
+        <translation>壁紙を %1 に書き込みました</translation>
+    </message>
+    <message>
+        <source>Warning: the settings were not saved: %1</source>
+        <translation>警告: 設定を保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Wallpaper set through %1.</source>
+        <translation>%1 で壁紙を設定しました。</translation>
+    </message>
+    <message>
+        <source>The wallpaper could not be set: %1</source>
+        <translation>壁紙を設定できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The lock screen could not be set: %1</source>
+        <translation>ロック画面を設定できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>%1 is running already; it was asked to compose a new exposition: %2</source>
+        <translation>%1 は既に実行中です。新しい壁紙の作成を依頼しました: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2: no display could be opened; composing one exposition.</source>
+        <translation>%1 %2: ディスプレイを開けませんでした。壁紙を 1 つ作成します。</translation>
+    </message>
+    <message>
+        <source>tintwall: Tintwall is already running but did not take the request to show itself within 2 seconds (its socket in %1 is missing or it is not responding).</source>
+        <translation>tintwall: Tintwall は既に実行中ですが、2 秒以内に表示の要求を受け付けませんでした (%1 のソケットがないか、応答していません)。</translation>
+    </message>
+    <message>
+        <source>tintwall: no home folder: HOME is not an absolute path and the user has no home in the password database.</source>
+        <translation>tintwall: ホームフォルダーがありません: HOME が絶対パスではなく、パスワードデータベースにもユーザーのホームがありません。</translation>
+    </message>
+</context>
+<context>
     <name>TAboutPage</name>
     <message>
         <source>Tintwall dresses your desktop in art that changes with the day. Each picture comes from a pack and is set on a background whose colours are composed for it: energetic, neutral or relaxing, darker or brighter, softer or deeper. Let Tintwall change the desktop on its own every few hours, or step through the pictures yourself from the Packs page or from the icon in the notification area. The art page tells where more packs come from.</source>
@@ -14,6 +210,13 @@
     <message>
         <source>Featured Link!</source>
         <translation>おすすめリンク！</translation>
+    </message>
+</context>
+<context>
+    <name>TAgent</name>
+    <message>
+        <source>%1: no notification area is available, so no icon is shown; the automatic change goes on, and starting the program again opens its window.</source>
+        <translation>%1: 通知領域がないため、アイコンは表示されません。自動変更は続きます。プログラムをもう一度起動するとウィンドウが開きます。</translation>
     </message>
 </context>
 <context>
@@ -494,9 +697,8 @@ Its file %2 is deleted.</source>
         <translation>保存済みのオプションに戻してパックに戻ります。</translation>
     </message>
     <message>
-        <source>QListWidget { background: #808080; color: white; }</source>
-        <extracomment>A style sheet: to be left as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <source>Pages</source>
+        <translation>ページ</translation>
     </message>
 </context>
 <context>
@@ -555,6 +757,103 @@ and set as the wallpaper where possible. Control a running program with tintwall
 最初の引数だけが有効です。ディスプレイがない場合は壁紙を 1 枚構成して保存し、
 可能なら壁紙に設定します。実行中のプログラムは tintwallctl で操作できます。
 </translation>
+    </message>
+</context>
+<context>
+    <name>tintwallctl</name>
+    <message>
+        <source>usage: tintwallctl COMMAND [ARGUMENTS]</source>
+        <translation>使い方: tintwallctl コマンド [引数]</translation>
+    </message>
+    <message>
+        <source>usage: %1</source>
+        <translation>使い方: %1</translation>
+    </message>
+    <message>
+        <source>tintwallctl: unknown command &apos;%1&apos;</source>
+        <translation>tintwallctl: 不明なコマンド「%1」</translation>
+    </message>
+    <message>
+        <source>Tintwall is not running.</source>
+        <translation>Tintwall は実行されていません。</translation>
+    </message>
+    <message>
+        <source>  (the running program shows its window, or hides it)</source>
+        <translation>  (実行中のプログラムがウィンドウを表示、または隠します)</translation>
+    </message>
+    <message>
+        <source>  (the running program composes the current picture again)</source>
+        <translation>  (実行中のプログラムが現在の絵でもう一度作成します)</translation>
+    </message>
+    <message>
+        <source>  (the running program shows a random picture)</source>
+        <translation>  (実行中のプログラムがランダムな絵を表示します)</translation>
+    </message>
+    <message>
+        <source>  (the running program shows the next picture)</source>
+        <translation>  (実行中のプログラムが次の絵を表示します)</translation>
+    </message>
+    <message>
+        <source>  (the running program shows the previous picture)</source>
+        <translation>  (実行中のプログラムが前の絵を表示します)</translation>
+    </message>
+    <message>
+        <source>  (the running program saves and ends)</source>
+        <translation>  (実行中のプログラムが保存して終了します)</translation>
+    </message>
+    <message>
+        <source>Draws a picture file stretched to a size, on white.
+  FILE          a JPEG, an enhanced or a placeable Windows metafile
+  --size WxH    the drawing&apos;s width and height in pixels, each 1 to 16384
+  --out FILE    where to write it; .bmp, .png, .jpg or .jpeg names the format
+  --verbose     says what the picture holds and what of it is drawn
+</source>
+        <translation>絵のファイルを指定の大きさに引き伸ばして白地に描きます。
+  FILE          JPEG、拡張または配置可能な Windows メタファイル
+  --size WxH    描画の幅と高さ (ピクセル、それぞれ 1～16384)
+  --out FILE    書き込み先。.bmp、.png、.jpg、.jpeg で形式が決まります
+  --verbose     絵の内容と、そのうち描かれるものを表示します
+</translation>
+    </message>
+    <message>
+        <source>--size needs WxH, such as 800x600, not &apos;%1&apos;</source>
+        <translation>--size には 800x600 のような WxH が必要です。「%1」ではありません</translation>
+    </message>
+    <message>
+        <source>--size must lie between 1x1 and 16384x16384, not %1</source>
+        <translation>--size は 1x1 から 16384x16384 の範囲にしてください (%1 ではなく)</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>不明なオプション「%1」</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 には値が必要です</translation>
+    </message>
+    <message>
+        <source>one picture file only, not also &apos;%1&apos;</source>
+        <translation>絵のファイルは 1 つだけです。「%1」は指定できません</translation>
+    </message>
+    <message>
+        <source>give the picture FILE, --size WxH and --out FILE</source>
+        <translation>絵の FILE、--size WxH、--out FILE を指定してください</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>tintwallctl: wallpaper not set (backend %1): %2</source>
+        <translation>tintwallctl: 壁紙を設定できませんでした (バックエンド %1): %2</translation>
+    </message>
+    <message>
+        <source>wallpaper set through %1</source>
+        <translation>%1 で壁紙を設定しました</translation>
+    </message>
+    <message>
+        <source>(no wallpaper command: the desktop&apos;s own backend is used)</source>
+        <translation>(壁紙コマンドなし: デスクトップ自身のバックエンドを使います)</translation>
     </message>
 </context>
 </TS>

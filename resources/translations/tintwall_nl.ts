@@ -2,6 +2,202 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>Codes</name>
+    <message>
+        <source>The file is not a regular file</source>
+        <translation>Het bestand is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>The file could not be found</source>
+        <translation>Het bestand is niet gevonden</translation>
+    </message>
+    <message>
+        <source>The folder could not be found</source>
+        <translation>De map is niet gevonden</translation>
+    </message>
+    <message>
+        <source>Too many files are open</source>
+        <translation>Er zijn te veel bestanden geopend</translation>
+    </message>
+    <message>
+        <source>Access was refused</source>
+        <translation>De toegang is geweigerd</translation>
+    </message>
+    <message>
+        <source>The file handle is not valid</source>
+        <translation>De bestandsingang is ongeldig</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for this</source>
+        <translation>Er is hiervoor niet genoeg geheugen</translation>
+    </message>
+    <message>
+        <source>The file is not a zip archive</source>
+        <translation>Het bestand is geen zip-archief</translation>
+    </message>
+    <message>
+        <source>The medium is write-protected</source>
+        <translation>Het medium is tegen schrijven beveiligd</translation>
+    </message>
+    <message>
+        <source>The data are damaged (checksum mismatch)</source>
+        <translation>De gegevens zijn beschadigd (controlesom klopt niet)</translation>
+    </message>
+    <message>
+        <source>The device reported a failure</source>
+        <translation>Het apparaat heeft een storing gemeld</translation>
+    </message>
+    <message>
+        <source>The file is in use by another program</source>
+        <translation>Het bestand wordt door een ander programma gebruikt</translation>
+    </message>
+    <message>
+        <source>The file already exists</source>
+        <translation>Het bestand bestaat al</translation>
+    </message>
+    <message>
+        <source>A parameter is not valid</source>
+        <translation>Een parameter is ongeldig</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>De schijf is vol</translation>
+    </message>
+    <message>
+        <source>The file is not a valid art pack</source>
+        <translation>Het bestand is geen geldig kunstpakket</translation>
+    </message>
+    <message>
+        <source>The path is not valid</source>
+        <translation>Het pad is ongeldig</translation>
+    </message>
+    <message>
+        <source>The file name is too long</source>
+        <translation>De bestandsnaam is te lang</translation>
+    </message>
+    <message>
+        <source>The file is larger than allowed</source>
+        <translation>Het bestand is groter dan toegestaan</translation>
+    </message>
+    <message>
+        <source>The path is a folder</source>
+        <translation>Het pad is een map</translation>
+    </message>
+    <message>
+        <source>An input/output error occurred on the device</source>
+        <translation>Er is een invoer-/uitvoerfout op het apparaat opgetreden</translation>
+    </message>
+    <message>
+        <source>The password is not correct</source>
+        <translation>Het wachtwoord is onjuist</translation>
+    </message>
+    <message>
+        <source>The operation was cancelled</source>
+        <translation>De bewerking is geannuleerd</translation>
+    </message>
+    <message>
+        <source>The archive is damaged</source>
+        <translation>Het archief is beschadigd</translation>
+    </message>
+    <message>
+        <source>This kind of data is not supported</source>
+        <translation>Dit soort gegevens wordt niet ondersteund</translation>
+    </message>
+    <message>
+        <source>The path leads through a symbolic link</source>
+        <translation>Het pad loopt via een symbolische koppeling</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>tintwall: the autostart entry %1 starts this build, %2; install Tintwall and start the installed program to change that.</source>
+        <translation>tintwall: het autostartitem %1 start deze build, %2; installeer Tintwall en start het geïnstalleerde programma om dat te veranderen.</translation>
+    </message>
+    <message>
+        <source>an 8-byte date-time (hex:...)</source>
+        <translation>een datum-tijd van 8 bytes (hex:...)</translation>
+    </message>
+    <message>
+        <source>a whole number (dword:...)</source>
+        <translation>een geheel getal (dword:...)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds &quot;%2&quot; as a value of another type; it must be %3. Correct the value, or delete its line to go back to the default.</source>
+        <translation>Het instellingenbestand %1 bevat ‘%2’ als waarde van een ander type; het moet %3 zijn. Corrigeer de waarde of verwijder de regel om terug te gaan naar de standaardwaarde.</translation>
+    </message>
+</context>
+<context>
+    <name>Refresh</name>
+    <message>
+        <source>An unknown error ended the command.</source>
+        <translation>Een onbekende fout heeft de opdracht afgebroken.</translation>
+    </message>
+    <message>
+        <source>The exposition was written to %1, but the wallpaper could not be set: %2</source>
+        <translation>De compositie is opgeslagen in %1, maar de bureaubladachtergrond kon niet worden ingesteld: %2</translation>
+    </message>
+    <message>
+        <source>The lock screen could not be set: %1</source>
+        <translation>Het vergrendelscherm kon niet worden ingesteld: %1</translation>
+    </message>
+    <message>
+        <source>a command is running; try again when it has finished</source>
+        <translation>er loopt een opdracht; probeer het opnieuw als die klaar is</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>No art pack with pictures was found in %1; the exposition has no picture.</source>
+        <translation>Er is in %1 geen kunstpakket met afbeeldingen gevonden; de compositie heeft geen afbeelding.</translation>
+    </message>
+    <message>
+        <source>Picture: &quot;%1&quot; from the pack &quot;%2&quot;.</source>
+        <translation>Afbeelding: ‘%1’ uit het pakket ‘%2’.</translation>
+    </message>
+    <message>
+        <source>Problem: %1.</source>
+        <translation>Probleem: %1.</translation>
+    </message>
+    <message>
+        <source>Exposition written to %1</source>
+        <translation>Compositie opgeslagen in %1</translation>
+    </message>
+    <message>
+        <source>Warning: the settings were not saved: %1</source>
+        <translation>Waarschuwing: de instellingen zijn niet opgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>Wallpaper set through %1.</source>
+        <translation>Bureaubladachtergrond ingesteld via %1.</translation>
+    </message>
+    <message>
+        <source>The wallpaper could not be set: %1</source>
+        <translation>De bureaubladachtergrond kon niet worden ingesteld: %1</translation>
+    </message>
+    <message>
+        <source>The lock screen could not be set: %1</source>
+        <translation>Het vergrendelscherm kon niet worden ingesteld: %1</translation>
+    </message>
+    <message>
+        <source>%1 is running already; it was asked to compose a new exposition: %2</source>
+        <translation>%1 draait al; het is gevraagd een nieuwe compositie samen te stellen: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2: no display could be opened; composing one exposition.</source>
+        <translation>%1 %2: er kon geen beeldscherm worden geopend; er wordt één compositie samengesteld.</translation>
+    </message>
+    <message>
+        <source>tintwall: Tintwall is already running but did not take the request to show itself within 2 seconds (its socket in %1 is missing or it is not responding).</source>
+        <translation>tintwall: Tintwall draait al, maar heeft het verzoek om zich te tonen niet binnen 2 seconden aangenomen (de socket in %1 ontbreekt of het programma reageert niet).</translation>
+    </message>
+    <message>
+        <source>tintwall: no home folder: HOME is not an absolute path and the user has no home in the password database.</source>
+        <translation>tintwall: geen persoonlijke map: HOME is geen absoluut pad en de wachtwoorddatabase noemt er geen voor de gebruiker.</translation>
+    </message>
+</context>
+<context>
     <name>TAboutPage</name>
     <message>
         <source>Tintwall dresses your desktop in art that changes with the day. Each picture comes from a pack and is set on a background whose colours are composed for it: energetic, neutral or relaxing, darker or brighter, softer or deeper. Let Tintwall change the desktop on its own every few hours, or step through the pictures yourself from the Packs page or from the icon in the notification area. The art page tells where more packs come from.</source>
@@ -14,6 +210,13 @@
     <message>
         <source>Featured Link!</source>
         <translation>Uitgelichte link!</translation>
+    </message>
+</context>
+<context>
+    <name>TAgent</name>
+    <message>
+        <source>%1: no notification area is available, so no icon is shown; the automatic change goes on, and starting the program again opens its window.</source>
+        <translation>%1: er is geen systeemvak beschikbaar, dus er wordt geen pictogram getoond; de automatische wissel gaat door en het programma opnieuw starten opent het venster.</translation>
     </message>
 </context>
 <context>
@@ -496,9 +699,8 @@ Het bestand %2 wordt gewist.</translation>
         <translation>Zet de opgeslagen opties terug en gaat terug naar de pakketten.</translation>
     </message>
     <message>
-        <source>QListWidget { background: #808080; color: white; }</source>
-        <extracomment>A style sheet: to be left as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <source>Pages</source>
+        <translation>Pagina&apos;s</translation>
     </message>
 </context>
 <context>
@@ -557,6 +759,103 @@ geïnstalleerde kunstpakketten, vanuit een venster en een pictogram in het syste
 Alleen het eerste argument telt. Zonder beeldscherm wordt één compositie gemaakt, opgeslagen
 en waar mogelijk als achtergrond ingesteld. Bedien een draaiend programma met tintwallctl.
 </translation>
+    </message>
+</context>
+<context>
+    <name>tintwallctl</name>
+    <message>
+        <source>usage: tintwallctl COMMAND [ARGUMENTS]</source>
+        <translation>gebruik: tintwallctl OPDRACHT [ARGUMENTEN]</translation>
+    </message>
+    <message>
+        <source>usage: %1</source>
+        <translation>gebruik: %1</translation>
+    </message>
+    <message>
+        <source>tintwallctl: unknown command &apos;%1&apos;</source>
+        <translation>tintwallctl: onbekende opdracht ‘%1’</translation>
+    </message>
+    <message>
+        <source>Tintwall is not running.</source>
+        <translation>Tintwall draait niet.</translation>
+    </message>
+    <message>
+        <source>  (the running program shows its window, or hides it)</source>
+        <translation>  (het draaiende programma toont zijn venster of verbergt het)</translation>
+    </message>
+    <message>
+        <source>  (the running program composes the current picture again)</source>
+        <translation>  (het draaiende programma stelt de huidige afbeelding opnieuw samen)</translation>
+    </message>
+    <message>
+        <source>  (the running program shows a random picture)</source>
+        <translation>  (het draaiende programma toont een willekeurige afbeelding)</translation>
+    </message>
+    <message>
+        <source>  (the running program shows the next picture)</source>
+        <translation>  (het draaiende programma toont de volgende afbeelding)</translation>
+    </message>
+    <message>
+        <source>  (the running program shows the previous picture)</source>
+        <translation>  (het draaiende programma toont de vorige afbeelding)</translation>
+    </message>
+    <message>
+        <source>  (the running program saves and ends)</source>
+        <translation>  (het draaiende programma slaat op en stopt)</translation>
+    </message>
+    <message>
+        <source>Draws a picture file stretched to a size, on white.
+  FILE          a JPEG, an enhanced or a placeable Windows metafile
+  --size WxH    the drawing&apos;s width and height in pixels, each 1 to 16384
+  --out FILE    where to write it; .bmp, .png, .jpg or .jpeg names the format
+  --verbose     says what the picture holds and what of it is drawn
+</source>
+        <translation>Tekent een afbeeldingsbestand uitgerekt tot een formaat, op wit.
+  BESTAND       een JPEG, een uitgebreid of een plaatsbaar Windows-metabestand
+  --size BxH    breedte en hoogte van de tekening in pixels, elk 1 tot 16384
+  --out BESTAND waar het wordt geschreven; .bmp, .png, .jpg of .jpeg bepaalt het formaat
+  --verbose     vertelt wat de afbeelding bevat en wat ervan wordt getekend
+</translation>
+    </message>
+    <message>
+        <source>--size needs WxH, such as 800x600, not &apos;%1&apos;</source>
+        <translation>--size verwacht BxH, zoals 800x600, niet ‘%1’</translation>
+    </message>
+    <message>
+        <source>--size must lie between 1x1 and 16384x16384, not %1</source>
+        <translation>--size moet tussen 1x1 en 16384x16384 liggen, niet %1</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>onbekende optie ‘%1’</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 verwacht een waarde</translation>
+    </message>
+    <message>
+        <source>one picture file only, not also &apos;%1&apos;</source>
+        <translation>maar één afbeeldingsbestand, niet ook ‘%1’</translation>
+    </message>
+    <message>
+        <source>give the picture FILE, --size WxH and --out FILE</source>
+        <translation>geef het afbeeldings-BESTAND, --size BxH en --out BESTAND</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>tintwallctl: wallpaper not set (backend %1): %2</source>
+        <translation>tintwallctl: bureaubladachtergrond niet ingesteld (backend %1): %2</translation>
+    </message>
+    <message>
+        <source>wallpaper set through %1</source>
+        <translation>bureaubladachtergrond ingesteld via %1</translation>
+    </message>
+    <message>
+        <source>(no wallpaper command: the desktop&apos;s own backend is used)</source>
+        <translation>(geen achtergrondopdracht: de eigen backend van het bureaublad wordt gebruikt)</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,202 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>Codes</name>
+    <message>
+        <source>The file is not a regular file</source>
+        <translation>Plik nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>The file could not be found</source>
+        <translation>Nie znaleziono pliku</translation>
+    </message>
+    <message>
+        <source>The folder could not be found</source>
+        <translation>Nie znaleziono folderu</translation>
+    </message>
+    <message>
+        <source>Too many files are open</source>
+        <translation>Otwartych jest zbyt wiele plików</translation>
+    </message>
+    <message>
+        <source>Access was refused</source>
+        <translation>Odmowa dostępu</translation>
+    </message>
+    <message>
+        <source>The file handle is not valid</source>
+        <translation>Uchwyt pliku jest nieprawidłowy</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for this</source>
+        <translation>Brak wystarczającej ilości pamięci</translation>
+    </message>
+    <message>
+        <source>The file is not a zip archive</source>
+        <translation>Plik nie jest archiwum zip</translation>
+    </message>
+    <message>
+        <source>The medium is write-protected</source>
+        <translation>Nośnik jest zabezpieczony przed zapisem</translation>
+    </message>
+    <message>
+        <source>The data are damaged (checksum mismatch)</source>
+        <translation>Dane są uszkodzone (niezgodna suma kontrolna)</translation>
+    </message>
+    <message>
+        <source>The device reported a failure</source>
+        <translation>Urządzenie zgłosiło awarię</translation>
+    </message>
+    <message>
+        <source>The file is in use by another program</source>
+        <translation>Plik jest używany przez inny program</translation>
+    </message>
+    <message>
+        <source>The file already exists</source>
+        <translation>Plik już istnieje</translation>
+    </message>
+    <message>
+        <source>A parameter is not valid</source>
+        <translation>Parametr jest nieprawidłowy</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>Dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>The file is not a valid art pack</source>
+        <translation>Plik nie jest prawidłowym pakietem</translation>
+    </message>
+    <message>
+        <source>The path is not valid</source>
+        <translation>Ścieżka jest nieprawidłowa</translation>
+    </message>
+    <message>
+        <source>The file name is too long</source>
+        <translation>Nazwa pliku jest za długa</translation>
+    </message>
+    <message>
+        <source>The file is larger than allowed</source>
+        <translation>Plik jest większy, niż to dozwolone</translation>
+    </message>
+    <message>
+        <source>The path is a folder</source>
+        <translation>Ścieżka wskazuje folder</translation>
+    </message>
+    <message>
+        <source>An input/output error occurred on the device</source>
+        <translation>Wystąpił błąd wejścia/wyjścia urządzenia</translation>
+    </message>
+    <message>
+        <source>The password is not correct</source>
+        <translation>Hasło jest nieprawidłowe</translation>
+    </message>
+    <message>
+        <source>The operation was cancelled</source>
+        <translation>Operację anulowano</translation>
+    </message>
+    <message>
+        <source>The archive is damaged</source>
+        <translation>Archiwum jest uszkodzone</translation>
+    </message>
+    <message>
+        <source>This kind of data is not supported</source>
+        <translation>Ten rodzaj danych nie jest obsługiwany</translation>
+    </message>
+    <message>
+        <source>The path leads through a symbolic link</source>
+        <translation>Ścieżka prowadzi przez dowiązanie symboliczne</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>tintwall: the autostart entry %1 starts this build, %2; install Tintwall and start the installed program to change that.</source>
+        <translation>tintwall: wpis autostartu %1 uruchamia tę kompilację, %2; zainstaluj Tintwall i uruchom zainstalowany program, aby to zmienić.</translation>
+    </message>
+    <message>
+        <source>an 8-byte date-time (hex:...)</source>
+        <translation>8-bajtowa data i godzina (hex:...)</translation>
+    </message>
+    <message>
+        <source>a whole number (dword:...)</source>
+        <translation>liczba całkowita (dword:...)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds &quot;%2&quot; as a value of another type; it must be %3. Correct the value, or delete its line to go back to the default.</source>
+        <translation>Plik ustawień %1 zawiera „%2” jako wartość innego typu; wymagana jest %3. Popraw wartość albo usuń jej wiersz, aby wrócić do wartości domyślnej.</translation>
+    </message>
+</context>
+<context>
+    <name>Refresh</name>
+    <message>
+        <source>An unknown error ended the command.</source>
+        <translation>Nieznany błąd przerwał polecenie.</translation>
+    </message>
+    <message>
+        <source>The exposition was written to %1, but the wallpaper could not be set: %2</source>
+        <translation>Kompozycję zapisano w %1, ale nie udało się ustawić tapety: %2</translation>
+    </message>
+    <message>
+        <source>The lock screen could not be set: %1</source>
+        <translation>Nie udało się ustawić ekranu blokady: %1</translation>
+    </message>
+    <message>
+        <source>a command is running; try again when it has finished</source>
+        <translation>trwa wykonywanie polecenia; spróbuj ponownie po jego zakończeniu</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>No art pack with pictures was found in %1; the exposition has no picture.</source>
+        <translation>W %1 nie znaleziono żadnego pakietu z obrazami; kompozycja nie ma obrazu.</translation>
+    </message>
+    <message>
+        <source>Picture: &quot;%1&quot; from the pack &quot;%2&quot;.</source>
+        <translation>Obraz: „%1” z pakietu „%2”.</translation>
+    </message>
+    <message>
+        <source>Problem: %1.</source>
+        <translation>Problem: %1.</translation>
+    </message>
+    <message>
+        <source>Exposition written to %1</source>
+        <translation>Kompozycję zapisano w %1</translation>
+    </message>
+    <message>
+        <source>Warning: the settings were not saved: %1</source>
+        <translation>Ostrzeżenie: nie zapisano ustawień: %1</translation>
+    </message>
+    <message>
+        <source>Wallpaper set through %1.</source>
+        <translation>Tapetę ustawiono za pomocą %1.</translation>
+    </message>
+    <message>
+        <source>The wallpaper could not be set: %1</source>
+        <translation>Nie udało się ustawić tapety: %1</translation>
+    </message>
+    <message>
+        <source>The lock screen could not be set: %1</source>
+        <translation>Nie udało się ustawić ekranu blokady: %1</translation>
+    </message>
+    <message>
+        <source>%1 is running already; it was asked to compose a new exposition: %2</source>
+        <translation>%1 już działa; poproszono go o utworzenie nowej kompozycji: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2: no display could be opened; composing one exposition.</source>
+        <translation>%1 %2: nie można otworzyć ekranu; tworzenie jednej kompozycji.</translation>
+    </message>
+    <message>
+        <source>tintwall: Tintwall is already running but did not take the request to show itself within 2 seconds (its socket in %1 is missing or it is not responding).</source>
+        <translation>tintwall: Tintwall już działa, ale w ciągu 2 sekund nie przyjął prośby o pokazanie się (brak jego gniazda w %1 lub program nie odpowiada).</translation>
+    </message>
+    <message>
+        <source>tintwall: no home folder: HOME is not an absolute path and the user has no home in the password database.</source>
+        <translation>tintwall: brak katalogu domowego: HOME nie jest ścieżką bezwzględną, a baza haseł nie podaje go dla użytkownika.</translation>
+    </message>
+</context>
+<context>
     <name>TAboutPage</name>
     <message>
         <source>Tintwall dresses your desktop in art that changes with the day. Each picture comes from a pack and is set on a background whose colours are composed for it: energetic, neutral or relaxing, darker or brighter, softer or deeper. Let Tintwall change the desktop on its own every few hours, or step through the pictures yourself from the Packs page or from the icon in the notification area. The art page tells where more packs come from.</source>
@@ -14,6 +210,13 @@
     <message>
         <source>Featured Link!</source>
         <translation>Polecany link!</translation>
+    </message>
+</context>
+<context>
+    <name>TAgent</name>
+    <message>
+        <source>%1: no notification area is available, so no icon is shown; the automatic change goes on, and starting the program again opens its window.</source>
+        <translation>%1: obszar powiadomień jest niedostępny, więc ikona nie jest wyświetlana; automatyczna zmiana trwa dalej, a ponowne uruchomienie programu otwiera jego okno.</translation>
     </message>
 </context>
 <context>
@@ -498,9 +701,8 @@ Jego plik %2 zostanie skasowany.</translation>
         <translation>Przywraca zapisane opcje i wraca do pakietów.</translation>
     </message>
     <message>
-        <source>QListWidget { background: #808080; color: white; }</source>
-        <extracomment>A style sheet: to be left as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <source>Pages</source>
+        <translation>Strony</translation>
     </message>
 </context>
 <context>
@@ -559,6 +761,103 @@ pakietów sztuki – z okna i z ikony w obszarze powiadomień.
 Liczy się tylko pierwszy argument. Bez ekranu powstaje jedna kompozycja, która zostaje
 zapisana i w miarę możliwości ustawiona jako tapeta. Działającym programem steruje tintwallctl.
 </translation>
+    </message>
+</context>
+<context>
+    <name>tintwallctl</name>
+    <message>
+        <source>usage: tintwallctl COMMAND [ARGUMENTS]</source>
+        <translation>użycie: tintwallctl POLECENIE [ARGUMENTY]</translation>
+    </message>
+    <message>
+        <source>usage: %1</source>
+        <translation>użycie: %1</translation>
+    </message>
+    <message>
+        <source>tintwallctl: unknown command &apos;%1&apos;</source>
+        <translation>tintwallctl: nieznane polecenie „%1”</translation>
+    </message>
+    <message>
+        <source>Tintwall is not running.</source>
+        <translation>Tintwall nie jest uruchomiony.</translation>
+    </message>
+    <message>
+        <source>  (the running program shows its window, or hides it)</source>
+        <translation>  (działający program pokazuje swoje okno lub je ukrywa)</translation>
+    </message>
+    <message>
+        <source>  (the running program composes the current picture again)</source>
+        <translation>  (działający program ponownie tworzy bieżący obraz)</translation>
+    </message>
+    <message>
+        <source>  (the running program shows a random picture)</source>
+        <translation>  (działający program pokazuje losowy obraz)</translation>
+    </message>
+    <message>
+        <source>  (the running program shows the next picture)</source>
+        <translation>  (działający program pokazuje następny obraz)</translation>
+    </message>
+    <message>
+        <source>  (the running program shows the previous picture)</source>
+        <translation>  (działający program pokazuje poprzedni obraz)</translation>
+    </message>
+    <message>
+        <source>  (the running program saves and ends)</source>
+        <translation>  (działający program zapisuje dane i kończy pracę)</translation>
+    </message>
+    <message>
+        <source>Draws a picture file stretched to a size, on white.
+  FILE          a JPEG, an enhanced or a placeable Windows metafile
+  --size WxH    the drawing&apos;s width and height in pixels, each 1 to 16384
+  --out FILE    where to write it; .bmp, .png, .jpg or .jpeg names the format
+  --verbose     says what the picture holds and what of it is drawn
+</source>
+        <translation>Rysuje plik obrazu rozciągnięty do podanego rozmiaru, na białym tle.
+  PLIK          JPEG, rozszerzony lub pozycjonowalny metaplik Windows
+  --size SxW    szerokość i wysokość rysunku w pikselach, każda od 1 do 16384
+  --out PLIK    dokąd go zapisać; .bmp, .png, .jpg lub .jpeg określa format
+  --verbose     mówi, co zawiera obraz i co z niego jest rysowane
+</translation>
+    </message>
+    <message>
+        <source>--size needs WxH, such as 800x600, not &apos;%1&apos;</source>
+        <translation>--size wymaga SxW, np. 800x600, a nie „%1”</translation>
+    </message>
+    <message>
+        <source>--size must lie between 1x1 and 16384x16384, not %1</source>
+        <translation>--size musi mieścić się między 1x1 a 16384x16384, a nie %1</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>nieznana opcja „%1”</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 wymaga wartości</translation>
+    </message>
+    <message>
+        <source>one picture file only, not also &apos;%1&apos;</source>
+        <translation>tylko jeden plik obrazu, nie także „%1”</translation>
+    </message>
+    <message>
+        <source>give the picture FILE, --size WxH and --out FILE</source>
+        <translation>podaj PLIK obrazu, --size SxW i --out PLIK</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>nie można odczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>tintwallctl: wallpaper not set (backend %1): %2</source>
+        <translation>tintwallctl: nie ustawiono tapety (mechanizm %1): %2</translation>
+    </message>
+    <message>
+        <source>wallpaper set through %1</source>
+        <translation>tapetę ustawiono za pomocą %1</translation>
+    </message>
+    <message>
+        <source>(no wallpaper command: the desktop&apos;s own backend is used)</source>
+        <translation>(brak polecenia tapety: używany jest mechanizm środowiska pulpitu)</translation>
     </message>
 </context>
 </TS>

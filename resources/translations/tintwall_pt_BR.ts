@@ -2,6 +2,202 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>Codes</name>
+    <message>
+        <source>The file is not a regular file</source>
+        <translation>O arquivo não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>The file could not be found</source>
+        <translation>O arquivo não foi encontrado</translation>
+    </message>
+    <message>
+        <source>The folder could not be found</source>
+        <translation>A pasta não foi encontrada</translation>
+    </message>
+    <message>
+        <source>Too many files are open</source>
+        <translation>Há arquivos demais abertos</translation>
+    </message>
+    <message>
+        <source>Access was refused</source>
+        <translation>O acesso foi negado</translation>
+    </message>
+    <message>
+        <source>The file handle is not valid</source>
+        <translation>O descritor de arquivo não é válido</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for this</source>
+        <translation>Não há memória suficiente para isso</translation>
+    </message>
+    <message>
+        <source>The file is not a zip archive</source>
+        <translation>O arquivo não é um arquivo zip</translation>
+    </message>
+    <message>
+        <source>The medium is write-protected</source>
+        <translation>A mídia está protegida contra gravação</translation>
+    </message>
+    <message>
+        <source>The data are damaged (checksum mismatch)</source>
+        <translation>Os dados estão danificados (soma de verificação não confere)</translation>
+    </message>
+    <message>
+        <source>The device reported a failure</source>
+        <translation>O dispositivo relatou uma falha</translation>
+    </message>
+    <message>
+        <source>The file is in use by another program</source>
+        <translation>O arquivo está sendo usado por outro programa</translation>
+    </message>
+    <message>
+        <source>The file already exists</source>
+        <translation>O arquivo já existe</translation>
+    </message>
+    <message>
+        <source>A parameter is not valid</source>
+        <translation>Um parâmetro não é válido</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>O disco está cheio</translation>
+    </message>
+    <message>
+        <source>The file is not a valid art pack</source>
+        <translation>O arquivo não é um pacote de arte válido</translation>
+    </message>
+    <message>
+        <source>The path is not valid</source>
+        <translation>O caminho não é válido</translation>
+    </message>
+    <message>
+        <source>The file name is too long</source>
+        <translation>O nome do arquivo é longo demais</translation>
+    </message>
+    <message>
+        <source>The file is larger than allowed</source>
+        <translation>O arquivo é maior que o permitido</translation>
+    </message>
+    <message>
+        <source>The path is a folder</source>
+        <translation>O caminho é uma pasta</translation>
+    </message>
+    <message>
+        <source>An input/output error occurred on the device</source>
+        <translation>Ocorreu um erro de entrada/saída no dispositivo</translation>
+    </message>
+    <message>
+        <source>The password is not correct</source>
+        <translation>A senha não está correta</translation>
+    </message>
+    <message>
+        <source>The operation was cancelled</source>
+        <translation>A operação foi cancelada</translation>
+    </message>
+    <message>
+        <source>The archive is damaged</source>
+        <translation>O arquivo compactado está danificado</translation>
+    </message>
+    <message>
+        <source>This kind of data is not supported</source>
+        <translation>Este tipo de dado não é compatível</translation>
+    </message>
+    <message>
+        <source>The path leads through a symbolic link</source>
+        <translation>O caminho passa por um link simbólico</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>tintwall: the autostart entry %1 starts this build, %2; install Tintwall and start the installed program to change that.</source>
+        <translation>tintwall: a entrada de início automático %1 inicia esta compilação, %2; instale o Tintwall e inicie o programa instalado para mudar isso.</translation>
+    </message>
+    <message>
+        <source>an 8-byte date-time (hex:...)</source>
+        <translation>uma data e hora de 8 bytes (hex:...)</translation>
+    </message>
+    <message>
+        <source>a whole number (dword:...)</source>
+        <translation>um número inteiro (dword:...)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds &quot;%2&quot; as a value of another type; it must be %3. Correct the value, or delete its line to go back to the default.</source>
+        <translation>O arquivo de configurações %1 contém &quot;%2&quot; como um valor de outro tipo; ele deve ser %3. Corrija o valor ou apague a linha dele para voltar ao padrão.</translation>
+    </message>
+</context>
+<context>
+    <name>Refresh</name>
+    <message>
+        <source>An unknown error ended the command.</source>
+        <translation>Um erro desconhecido interrompeu o comando.</translation>
+    </message>
+    <message>
+        <source>The exposition was written to %1, but the wallpaper could not be set: %2</source>
+        <translation>A composição foi gravada em %1, mas não foi possível definir o papel de parede: %2</translation>
+    </message>
+    <message>
+        <source>The lock screen could not be set: %1</source>
+        <translation>Não foi possível definir a tela de bloqueio: %1</translation>
+    </message>
+    <message>
+        <source>a command is running; try again when it has finished</source>
+        <translation>há um comando em execução; tente novamente quando ele terminar</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>No art pack with pictures was found in %1; the exposition has no picture.</source>
+        <translation>Nenhum pacote de arte com imagens foi encontrado em %1; a composição não tem imagem.</translation>
+    </message>
+    <message>
+        <source>Picture: &quot;%1&quot; from the pack &quot;%2&quot;.</source>
+        <translation>Imagem: &quot;%1&quot; do pacote &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Problem: %1.</source>
+        <translation>Problema: %1.</translation>
+    </message>
+    <message>
+        <source>Exposition written to %1</source>
+        <translation>Composição gravada em %1</translation>
+    </message>
+    <message>
+        <source>Warning: the settings were not saved: %1</source>
+        <translation>Aviso: as configurações não foram salvas: %1</translation>
+    </message>
+    <message>
+        <source>Wallpaper set through %1.</source>
+        <translation>Papel de parede definido por meio de %1.</translation>
+    </message>
+    <message>
+        <source>The wallpaper could not be set: %1</source>
+        <translation>Não foi possível definir o papel de parede: %1</translation>
+    </message>
+    <message>
+        <source>The lock screen could not be set: %1</source>
+        <translation>Não foi possível definir a tela de bloqueio: %1</translation>
+    </message>
+    <message>
+        <source>%1 is running already; it was asked to compose a new exposition: %2</source>
+        <translation>%1 já está em execução; foi solicitado que crie uma nova composição: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2: no display could be opened; composing one exposition.</source>
+        <translation>%1 %2: não foi possível abrir nenhuma tela; criando uma composição.</translation>
+    </message>
+    <message>
+        <source>tintwall: Tintwall is already running but did not take the request to show itself within 2 seconds (its socket in %1 is missing or it is not responding).</source>
+        <translation>tintwall: o Tintwall já está em execução, mas não aceitou o pedido para se mostrar em 2 segundos (o socket em %1 não existe ou ele não está respondendo).</translation>
+    </message>
+    <message>
+        <source>tintwall: no home folder: HOME is not an absolute path and the user has no home in the password database.</source>
+        <translation>tintwall: sem pasta pessoal: HOME não é um caminho absoluto e o banco de dados de senhas não indica nenhuma para o usuário.</translation>
+    </message>
+</context>
+<context>
     <name>TAboutPage</name>
     <message>
         <source>Tintwall dresses your desktop in art that changes with the day. Each picture comes from a pack and is set on a background whose colours are composed for it: energetic, neutral or relaxing, darker or brighter, softer or deeper. Let Tintwall change the desktop on its own every few hours, or step through the pictures yourself from the Packs page or from the icon in the notification area. The art page tells where more packs come from.</source>
@@ -14,6 +210,13 @@
     <message>
         <source>Featured Link!</source>
         <translation>Link em destaque!</translation>
+    </message>
+</context>
+<context>
+    <name>TAgent</name>
+    <message>
+        <source>%1: no notification area is available, so no icon is shown; the automatic change goes on, and starting the program again opens its window.</source>
+        <translation>%1: não há área de notificação disponível, então nenhum ícone é mostrado; a troca automática continua, e iniciar o programa de novo abre a janela dele.</translation>
     </message>
 </context>
 <context>
@@ -496,9 +699,8 @@ O arquivo %2 será excluído.</translation>
         <translation>Restaura as opções salvas e volta aos pacotes.</translation>
     </message>
     <message>
-        <source>QListWidget { background: #808080; color: white; }</source>
-        <extracomment>A style sheet: to be left as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <source>Pages</source>
+        <translation>Páginas</translation>
     </message>
 </context>
 <context>
@@ -557,6 +759,103 @@ das imagens dos pacotes de arte instalados, a partir de uma janela e de um ícon
 Só o primeiro argumento conta. Sem tela, uma composição é criada, gravada e, quando
 possível, definida como papel de parede. Controle um programa em execução com tintwallctl.
 </translation>
+    </message>
+</context>
+<context>
+    <name>tintwallctl</name>
+    <message>
+        <source>usage: tintwallctl COMMAND [ARGUMENTS]</source>
+        <translation>uso: tintwallctl COMANDO [ARGUMENTOS]</translation>
+    </message>
+    <message>
+        <source>usage: %1</source>
+        <translation>uso: %1</translation>
+    </message>
+    <message>
+        <source>tintwallctl: unknown command &apos;%1&apos;</source>
+        <translation>tintwallctl: comando desconhecido &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Tintwall is not running.</source>
+        <translation>O Tintwall não está em execução.</translation>
+    </message>
+    <message>
+        <source>  (the running program shows its window, or hides it)</source>
+        <translation>  (o programa em execução mostra a janela ou a oculta)</translation>
+    </message>
+    <message>
+        <source>  (the running program composes the current picture again)</source>
+        <translation>  (o programa em execução compõe de novo a imagem atual)</translation>
+    </message>
+    <message>
+        <source>  (the running program shows a random picture)</source>
+        <translation>  (o programa em execução mostra uma imagem aleatória)</translation>
+    </message>
+    <message>
+        <source>  (the running program shows the next picture)</source>
+        <translation>  (o programa em execução mostra a próxima imagem)</translation>
+    </message>
+    <message>
+        <source>  (the running program shows the previous picture)</source>
+        <translation>  (o programa em execução mostra a imagem anterior)</translation>
+    </message>
+    <message>
+        <source>  (the running program saves and ends)</source>
+        <translation>  (o programa em execução salva e encerra)</translation>
+    </message>
+    <message>
+        <source>Draws a picture file stretched to a size, on white.
+  FILE          a JPEG, an enhanced or a placeable Windows metafile
+  --size WxH    the drawing&apos;s width and height in pixels, each 1 to 16384
+  --out FILE    where to write it; .bmp, .png, .jpg or .jpeg names the format
+  --verbose     says what the picture holds and what of it is drawn
+</source>
+        <translation>Desenha um arquivo de imagem esticado até um tamanho, sobre branco.
+  ARQUIVO       um JPEG, um metarquivo do Windows avançado ou posicionável
+  --size LxA    largura e altura do desenho em pixels, cada uma de 1 a 16384
+  --out ARQUIVO onde gravá-lo; .bmp, .png, .jpg ou .jpeg define o formato
+  --verbose     diz o que a imagem contém e o que dela é desenhado
+</translation>
+    </message>
+    <message>
+        <source>--size needs WxH, such as 800x600, not &apos;%1&apos;</source>
+        <translation>--size precisa de LxA, como 800x600, não &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--size must lie between 1x1 and 16384x16384, not %1</source>
+        <translation>--size deve ficar entre 1x1 e 16384x16384, não %1</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opção desconhecida &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 precisa de um valor</translation>
+    </message>
+    <message>
+        <source>one picture file only, not also &apos;%1&apos;</source>
+        <translation>apenas um arquivo de imagem, não também &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>give the picture FILE, --size WxH and --out FILE</source>
+        <translation>informe o ARQUIVO de imagem, --size LxA e --out ARQUIVO</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>tintwallctl: wallpaper not set (backend %1): %2</source>
+        <translation>tintwallctl: papel de parede não definido (back-end %1): %2</translation>
+    </message>
+    <message>
+        <source>wallpaper set through %1</source>
+        <translation>papel de parede definido por meio de %1</translation>
+    </message>
+    <message>
+        <source>(no wallpaper command: the desktop&apos;s own backend is used)</source>
+        <translation>(nenhum comando de papel de parede: é usado o back-end do próprio ambiente)</translation>
     </message>
 </context>
 </TS>
