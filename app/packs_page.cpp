@@ -41,10 +41,11 @@ platform::Picture BuiltInPicture() {
     }
 }
 
-// The selected item: the current item when it is also selected (the list selects one at most).
+// The selected item (the list selects one at most). Not the current item: a screen reader
+// selects an item through its accessible action without making it current.
 QListWidgetItem* SelectedItem(const QListWidget* list) {
-    QListWidgetItem* item = list->currentItem();
-    return item != nullptr && item->isSelected() ? item : nullptr;
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.size() == 1 ? selected.front() : nullptr;
 }
 
 }  // namespace
