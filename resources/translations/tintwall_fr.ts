@@ -702,6 +702,11 @@ Son fichier %2 sera effacé.</translation>
         <source>Pages</source>
         <translation>Onglets</translation>
     </message>
+    <message>
+        <source>QListWidget { background: #808080; color: white; }</source>
+        <extracomment>A style sheet: to be left as it is.</extracomment>
+        <translation>QListWidget { background: #808080; color: white; }</translation>
+    </message>
 </context>
 <context>
     <name>TrayToolTip</name>

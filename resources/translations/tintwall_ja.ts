@@ -700,6 +700,11 @@ Its file %2 is deleted.</source>
         <source>Pages</source>
         <translation>ページ</translation>
     </message>
+    <message>
+        <source>QListWidget { background: #808080; color: white; }</source>
+        <extracomment>A style sheet: to be left as it is.</extracomment>
+        <translation>QListWidget { background: #808080; color: white; }</translation>
+    </message>
 </context>
 <context>
     <name>TrayToolTip</name>

@@ -702,6 +702,11 @@ Het bestand %2 wordt gewist.</translation>
         <source>Pages</source>
         <translation>Pagina&apos;s</translation>
     </message>
+    <message>
+        <source>QListWidget { background: #808080; color: white; }</source>
+        <extracomment>A style sheet: to be left as it is.</extracomment>
+        <translation>QListWidget { background: #808080; color: white; }</translation>
+    </message>
 </context>
 <context>
     <name>TrayToolTip</name>

@@ -704,6 +704,11 @@ Jego plik %2 zostanie skasowany.</translation>
         <source>Pages</source>
         <translation>Strony</translation>
     </message>
+    <message>
+        <source>QListWidget { background: #808080; color: white; }</source>
+        <extracomment>A style sheet: to be left as it is.</extracomment>
+        <translation>QListWidget { background: #808080; color: white; }</translation>
+    </message>
 </context>
 <context>
     <name>TrayToolTip</name>
