@@ -862,5 +862,45 @@ und, wo möglich, als Hintergrundbild gesetzt. Ein laufendes Programm steuert ti
         <source>(no wallpaper command: the desktop&apos;s own backend is used)</source>
         <translation>(kein Hintergrundbild-Befehl: das Backend der Arbeitsumgebung wird verwendet)</translation>
     </message>
+    <message>
+        <source>%1 needs a number, not &apos;%2&apos;</source>
+        <translation>%1 braucht eine Zahl, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>%1 has the wrong form: &apos;%2&apos;</source>
+        <translation>%1 hat die falsche Form: „%2“</translation>
+    </message>
+    <message>
+        <source>--screen must lie between 1x1 and 16384x16384</source>
+        <translation>--screen muss zwischen 1x1 und 16384x16384 liegen</translation>
+    </message>
+    <message>
+        <source>--index counts from 0, not %1</source>
+        <translation>--index zählt ab 0, nicht %1</translation>
+    </message>
+    <message>
+        <source>%1 must lie between 0 and %2, not %3 (see tintwallctl compose --help)</source>
+        <translation>%1 muss zwischen 0 und %2 liegen, nicht %3 (siehe tintwallctl compose --help)</translation>
+    </message>
+    <message>
+        <source>--pack needs --index N (from 0) and no --image</source>
+        <translation>--pack braucht --index N (ab 0) und kein --image</translation>
+    </message>
+    <message>
+        <source>--all-monitors takes every monitor&apos;s own size: no --screen or --workarea</source>
+        <translation>--all-monitors nimmt die Größe jedes Monitors: kein --screen und kein --workarea</translation>
+    </message>
+    <message>
+        <source>--all-monitors takes --out FILE or --install, not both</source>
+        <translation>--all-monitors nimmt --out DATEI oder --install, nicht beides</translation>
+    </message>
+    <message>
+        <source>give --out FILE or --install</source>
+        <translation>geben Sie --out DATEI oder --install an</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
 </context>
 </TS>

@@ -862,5 +862,45 @@ posible, se establece como fondo. Controla un programa en marcha con tintwallctl
         <source>(no wallpaper command: the desktop&apos;s own backend is used)</source>
         <translation>(sin orden de fondo de escritorio: se usa el motor propio del escritorio)</translation>
     </message>
+    <message>
+        <source>%1 needs a number, not &apos;%2&apos;</source>
+        <translation>%1 necesita un número, no «%2»</translation>
+    </message>
+    <message>
+        <source>%1 has the wrong form: &apos;%2&apos;</source>
+        <translation>%1 tiene un formato incorrecto: «%2»</translation>
+    </message>
+    <message>
+        <source>--screen must lie between 1x1 and 16384x16384</source>
+        <translation>--screen debe estar entre 1x1 y 16384x16384</translation>
+    </message>
+    <message>
+        <source>--index counts from 0, not %1</source>
+        <translation>--index cuenta desde 0, no %1</translation>
+    </message>
+    <message>
+        <source>%1 must lie between 0 and %2, not %3 (see tintwallctl compose --help)</source>
+        <translation>%1 debe estar entre 0 y %2, no %3 (consulta tintwallctl compose --help)</translation>
+    </message>
+    <message>
+        <source>--pack needs --index N (from 0) and no --image</source>
+        <translation>--pack necesita --index N (desde 0) y ningún --image</translation>
+    </message>
+    <message>
+        <source>--all-monitors takes every monitor&apos;s own size: no --screen or --workarea</source>
+        <translation>--all-monitors toma el tamaño propio de cada monitor: ni --screen ni --workarea</translation>
+    </message>
+    <message>
+        <source>--all-monitors takes --out FILE or --install, not both</source>
+        <translation>--all-monitors admite --out ARCHIVO o --install, no ambos</translation>
+    </message>
+    <message>
+        <source>give --out FILE or --install</source>
+        <translation>indica --out ARCHIVO o --install</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado «%1»</translation>
+    </message>
 </context>
 </TS>

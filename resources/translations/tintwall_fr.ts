@@ -862,5 +862,45 @@ et définie comme fond d’écran si possible. Pilotez un programme en cours ave
         <source>(no wallpaper command: the desktop&apos;s own backend is used)</source>
         <translation>(aucune commande de fond d’écran : le moteur propre au bureau est utilisé)</translation>
     </message>
+    <message>
+        <source>%1 needs a number, not &apos;%2&apos;</source>
+        <translation>%1 attend un nombre, et non « %2 »</translation>
+    </message>
+    <message>
+        <source>%1 has the wrong form: &apos;%2&apos;</source>
+        <translation>%1 n’a pas la bonne forme : « %2 »</translation>
+    </message>
+    <message>
+        <source>--screen must lie between 1x1 and 16384x16384</source>
+        <translation>--screen doit être compris entre 1x1 et 16384x16384</translation>
+    </message>
+    <message>
+        <source>--index counts from 0, not %1</source>
+        <translation>--index compte à partir de 0, et non %1</translation>
+    </message>
+    <message>
+        <source>%1 must lie between 0 and %2, not %3 (see tintwallctl compose --help)</source>
+        <translation>%1 doit être compris entre 0 et %2, et non %3 (voir tintwallctl compose --help)</translation>
+    </message>
+    <message>
+        <source>--pack needs --index N (from 0) and no --image</source>
+        <translation>--pack attend --index N (à partir de 0) et pas de --image</translation>
+    </message>
+    <message>
+        <source>--all-monitors takes every monitor&apos;s own size: no --screen or --workarea</source>
+        <translation>--all-monitors prend la taille propre à chaque écran : ni --screen ni --workarea</translation>
+    </message>
+    <message>
+        <source>--all-monitors takes --out FILE or --install, not both</source>
+        <translation>--all-monitors prend --out FICHIER ou --install, pas les deux</translation>
+    </message>
+    <message>
+        <source>give --out FILE or --install</source>
+        <translation>indiquez --out FICHIER ou --install</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu « %1 »</translation>
+    </message>
 </context>
 </TS>

@@ -862,5 +862,45 @@ dove possibile, impostata come sfondo. Controlla un programma in esecuzione con 
         <source>(no wallpaper command: the desktop&apos;s own backend is used)</source>
         <translation>(nessun comando per lo sfondo: viene usato il backend del desktop)</translation>
     </message>
+    <message>
+        <source>%1 needs a number, not &apos;%2&apos;</source>
+        <translation>%1 richiede un numero, non «%2»</translation>
+    </message>
+    <message>
+        <source>%1 has the wrong form: &apos;%2&apos;</source>
+        <translation>%1 ha un formato errato: «%2»</translation>
+    </message>
+    <message>
+        <source>--screen must lie between 1x1 and 16384x16384</source>
+        <translation>--screen deve essere compreso tra 1x1 e 16384x16384</translation>
+    </message>
+    <message>
+        <source>--index counts from 0, not %1</source>
+        <translation>--index conta da 0, non %1</translation>
+    </message>
+    <message>
+        <source>%1 must lie between 0 and %2, not %3 (see tintwallctl compose --help)</source>
+        <translation>%1 deve essere compreso tra 0 e %2, non %3 (vedi tintwallctl compose --help)</translation>
+    </message>
+    <message>
+        <source>--pack needs --index N (from 0) and no --image</source>
+        <translation>--pack richiede --index N (da 0) e nessun --image</translation>
+    </message>
+    <message>
+        <source>--all-monitors takes every monitor&apos;s own size: no --screen or --workarea</source>
+        <translation>--all-monitors usa le dimensioni di ogni monitor: niente --screen né --workarea</translation>
+    </message>
+    <message>
+        <source>--all-monitors takes --out FILE or --install, not both</source>
+        <translation>--all-monitors accetta --out FILE oppure --install, non entrambi</translation>
+    </message>
+    <message>
+        <source>give --out FILE or --install</source>
+        <translation>indica --out FILE oppure --install</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argomento inatteso «%1»</translation>
+    </message>
 </context>
 </TS>

@@ -860,5 +860,45 @@ and set as the wallpaper where possible. Control a running program with tintwall
         <source>(no wallpaper command: the desktop&apos;s own backend is used)</source>
         <translation>(壁紙コマンドなし: デスクトップ自身のバックエンドを使います)</translation>
     </message>
+    <message>
+        <source>%1 needs a number, not &apos;%2&apos;</source>
+        <translation>%1 には数値が必要です。「%2」ではありません</translation>
+    </message>
+    <message>
+        <source>%1 has the wrong form: &apos;%2&apos;</source>
+        <translation>%1 の形式が正しくありません: 「%2」</translation>
+    </message>
+    <message>
+        <source>--screen must lie between 1x1 and 16384x16384</source>
+        <translation>--screen は 1x1 から 16384x16384 の範囲にしてください</translation>
+    </message>
+    <message>
+        <source>--index counts from 0, not %1</source>
+        <translation>--index は 0 から数えます (%1 ではなく)</translation>
+    </message>
+    <message>
+        <source>%1 must lie between 0 and %2, not %3 (see tintwallctl compose --help)</source>
+        <translation>%1 は 0 から %2 の範囲にしてください (%3 ではなく。tintwallctl compose --help を参照)</translation>
+    </message>
+    <message>
+        <source>--pack needs --index N (from 0) and no --image</source>
+        <translation>--pack には --index N (0 から) が必要で、--image は指定できません</translation>
+    </message>
+    <message>
+        <source>--all-monitors takes every monitor&apos;s own size: no --screen or --workarea</source>
+        <translation>--all-monitors は各モニター自身の大きさを使います。--screen と --workarea は指定できません</translation>
+    </message>
+    <message>
+        <source>--all-monitors takes --out FILE or --install, not both</source>
+        <translation>--all-monitors には --out FILE か --install のどちらか一方を指定してください</translation>
+    </message>
+    <message>
+        <source>give --out FILE or --install</source>
+        <translation>--out FILE か --install を指定してください</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>予期しない引数「%1」</translation>
+    </message>
 </context>
 </TS>

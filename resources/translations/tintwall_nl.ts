@@ -862,5 +862,45 @@ en waar mogelijk als achtergrond ingesteld. Bedien een draaiend programma met ti
         <source>(no wallpaper command: the desktop&apos;s own backend is used)</source>
         <translation>(geen achtergrondopdracht: de eigen backend van het bureaublad wordt gebruikt)</translation>
     </message>
+    <message>
+        <source>%1 needs a number, not &apos;%2&apos;</source>
+        <translation>%1 verwacht een getal, niet ‘%2’</translation>
+    </message>
+    <message>
+        <source>%1 has the wrong form: &apos;%2&apos;</source>
+        <translation>%1 heeft de verkeerde vorm: ‘%2’</translation>
+    </message>
+    <message>
+        <source>--screen must lie between 1x1 and 16384x16384</source>
+        <translation>--screen moet tussen 1x1 en 16384x16384 liggen</translation>
+    </message>
+    <message>
+        <source>--index counts from 0, not %1</source>
+        <translation>--index telt vanaf 0, niet %1</translation>
+    </message>
+    <message>
+        <source>%1 must lie between 0 and %2, not %3 (see tintwallctl compose --help)</source>
+        <translation>%1 moet tussen 0 en %2 liggen, niet %3 (zie tintwallctl compose --help)</translation>
+    </message>
+    <message>
+        <source>--pack needs --index N (from 0) and no --image</source>
+        <translation>--pack verwacht --index N (vanaf 0) en geen --image</translation>
+    </message>
+    <message>
+        <source>--all-monitors takes every monitor&apos;s own size: no --screen or --workarea</source>
+        <translation>--all-monitors neemt het eigen formaat van elk beeldscherm: geen --screen of --workarea</translation>
+    </message>
+    <message>
+        <source>--all-monitors takes --out FILE or --install, not both</source>
+        <translation>--all-monitors neemt --out BESTAND of --install, niet allebei</translation>
+    </message>
+    <message>
+        <source>give --out FILE or --install</source>
+        <translation>geef --out BESTAND of --install</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>onverwacht argument ‘%1’</translation>
+    </message>
 </context>
 </TS>

@@ -864,5 +864,45 @@ zapisana i w miarę możliwości ustawiona jako tapeta. Działającym programem 
         <source>(no wallpaper command: the desktop&apos;s own backend is used)</source>
         <translation>(brak polecenia tapety: używany jest mechanizm środowiska pulpitu)</translation>
     </message>
+    <message>
+        <source>%1 needs a number, not &apos;%2&apos;</source>
+        <translation>%1 wymaga liczby, a nie „%2”</translation>
+    </message>
+    <message>
+        <source>%1 has the wrong form: &apos;%2&apos;</source>
+        <translation>%1 ma niewłaściwą postać: „%2”</translation>
+    </message>
+    <message>
+        <source>--screen must lie between 1x1 and 16384x16384</source>
+        <translation>--screen musi mieścić się między 1x1 a 16384x16384</translation>
+    </message>
+    <message>
+        <source>--index counts from 0, not %1</source>
+        <translation>--index liczy od 0, a nie %1</translation>
+    </message>
+    <message>
+        <source>%1 must lie between 0 and %2, not %3 (see tintwallctl compose --help)</source>
+        <translation>%1 musi mieścić się między 0 a %2, a nie %3 (zob. tintwallctl compose --help)</translation>
+    </message>
+    <message>
+        <source>--pack needs --index N (from 0) and no --image</source>
+        <translation>--pack wymaga --index N (od 0) i nie dopuszcza --image</translation>
+    </message>
+    <message>
+        <source>--all-monitors takes every monitor&apos;s own size: no --screen or --workarea</source>
+        <translation>--all-monitors bierze własny rozmiar każdego monitora: bez --screen i --workarea</translation>
+    </message>
+    <message>
+        <source>--all-monitors takes --out FILE or --install, not both</source>
+        <translation>--all-monitors przyjmuje --out PLIK albo --install, nie oba naraz</translation>
+    </message>
+    <message>
+        <source>give --out FILE or --install</source>
+        <translation>podaj --out PLIK albo --install</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>nieoczekiwany argument „%1”</translation>
+    </message>
 </context>
 </TS>

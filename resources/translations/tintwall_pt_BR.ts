@@ -862,5 +862,45 @@ possível, definida como papel de parede. Controle um programa em execução com
         <source>(no wallpaper command: the desktop&apos;s own backend is used)</source>
         <translation>(nenhum comando de papel de parede: é usado o back-end do próprio ambiente)</translation>
     </message>
+    <message>
+        <source>%1 needs a number, not &apos;%2&apos;</source>
+        <translation>%1 precisa de um número, não &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 has the wrong form: &apos;%2&apos;</source>
+        <translation>%1 tem o formato errado: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--screen must lie between 1x1 and 16384x16384</source>
+        <translation>--screen deve ficar entre 1x1 e 16384x16384</translation>
+    </message>
+    <message>
+        <source>--index counts from 0, not %1</source>
+        <translation>--index conta a partir de 0, não %1</translation>
+    </message>
+    <message>
+        <source>%1 must lie between 0 and %2, not %3 (see tintwallctl compose --help)</source>
+        <translation>%1 deve ficar entre 0 e %2, não %3 (veja tintwallctl compose --help)</translation>
+    </message>
+    <message>
+        <source>--pack needs --index N (from 0) and no --image</source>
+        <translation>--pack precisa de --index N (a partir de 0) e nenhum --image</translation>
+    </message>
+    <message>
+        <source>--all-monitors takes every monitor&apos;s own size: no --screen or --workarea</source>
+        <translation>--all-monitors usa o tamanho de cada monitor: nada de --screen nem --workarea</translation>
+    </message>
+    <message>
+        <source>--all-monitors takes --out FILE or --install, not both</source>
+        <translation>--all-monitors aceita --out ARQUIVO ou --install, não os dois</translation>
+    </message>
+    <message>
+        <source>give --out FILE or --install</source>
+        <translation>informe --out ARQUIVO ou --install</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &quot;%1&quot;</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,9 @@
 #include "compose_arguments.h"
 
 #include "image_output.h"
+#include "language.h"
+
+#include <QtGlobal>
 
 #include <algorithm>
 #include <charconv>
@@ -26,7 +29,8 @@ Number ParseNumber(std::string_view text, const std::string& option) {
     Number value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) {
-        throw UsageError(option + " needs a number, not '" + std::string(text) + "'");
+        throw UsageError(Say(QT_TRANSLATE_NOOP("tintwallctl", "%1 needs a number, not '%2'"),
+                             {option, std::string(text)}));
     }
     return value;
 }
@@ -39,7 +43,8 @@ std::vector<int> ParseNumberList(const std::string& text, char separator, std::s
         const std::size_t end = text.find(separator, start);
         const bool last = numbers.size() + 1 == count;
         if (last != (end == std::string::npos)) {
-            throw UsageError(option + " has the wrong form: '" + text + "'");
+            throw UsageError(Say(QT_TRANSLATE_NOOP("tintwallctl", "%1 has the wrong form: '%2'"),
+                                 {option, text}));
         }
         numbers.push_back(
             ParseNumber<int>(std::string_view(text).substr(start, end - start), option));
@@ -51,7 +56,8 @@ std::vector<int> ParseNumberList(const std::string& text, char separator, std::s
 platform::ScreenGeometry ParseScreen(const std::string& text) {
     const std::vector<int> size = ParseNumberList(text, 'x', 2, "--screen");
     if (size[0] <= 0 || size[1] <= 0 || size[0] > 16384 || size[1] > 16384) {
-        throw UsageError("--screen must lie between 1x1 and 16384x16384");
+        throw UsageError(
+            Say(QT_TRANSLATE_NOOP("tintwallctl", "--screen must lie between 1x1 and 16384x16384")));
     }
     platform::ScreenGeometry screen;
     screen.width = size[0];
@@ -96,7 +102,8 @@ constexpr ComposeOption kOptions[] = {
      [](ComposeArguments& a, const std::string& v) {
          a.index = ParseNumber<int>(v, "--index");
          if (a.index < 0) {
-             throw UsageError("--index counts from 0, not " + v);
+             throw UsageError(
+                 Say(QT_TRANSLATE_NOOP("tintwallctl", "--index counts from 0, not %1"), {v}));
          }
      },
      "picture N of the pack, counted from 0 in the pack's order\n"
@@ -180,9 +187,10 @@ void TakeValue(const ComposeOption& option, ComposeArguments& arguments, const s
     }
     const int number = ParseNumber<int>(value, option.name);
     if (number < 0 || number > option.highest) {
-        throw UsageError(std::string(option.name) + " must lie between 0 and " +
-                         std::to_string(option.highest) + ", not " + value +
-                         " (see tintwallctl compose --help)");
+        throw UsageError(Say(QT_TRANSLATE_NOOP("tintwallctl",
+                                               "%1 must lie between 0 and %2, not %3 (see "
+                                               "tintwallctl compose --help)"),
+                             {option.name, std::to_string(option.highest), value}));
     }
     arguments.settings.*(option.setting) = number;
 }
@@ -192,17 +200,20 @@ void CheckCombination(const ComposeArguments& arguments) {
     const bool indexNeeded = !arguments.allMonitors;
     if (!arguments.pack.empty() &&
         ((indexNeeded && arguments.index < 0) || !arguments.image.empty())) {
-        throw UsageError("--pack needs --index N (from 0) and no --image");
+        throw UsageError(Say(
+            QT_TRANSLATE_NOOP("tintwallctl", "--pack needs --index N (from 0) and no --image")));
     }
     if (arguments.allMonitors && (arguments.screen || arguments.workArea)) {
-        throw UsageError(
-            "--all-monitors takes every monitor's own size: no --screen or --workarea");
+        throw UsageError(Say(QT_TRANSLATE_NOOP(
+            "tintwallctl",
+            "--all-monitors takes every monitor's own size: no --screen or --workarea")));
     }
     if (arguments.allMonitors && arguments.install && !arguments.out.empty()) {
-        throw UsageError("--all-monitors takes --out FILE or --install, not both");
+        throw UsageError(Say(QT_TRANSLATE_NOOP(
+            "tintwallctl", "--all-monitors takes --out FILE or --install, not both")));
     }
     if (arguments.out.empty() && !arguments.install) {
-        throw UsageError("give --out FILE or --install");
+        throw UsageError(Say(QT_TRANSLATE_NOOP("tintwallctl", "give --out FILE or --install")));
     }
 }
 
@@ -238,13 +249,15 @@ ComposeArguments ParseComposeArguments(const std::vector<std::string>& list) {
         const std::string& name = list[i];
         const ComposeOption* option = FindOption(name);
         if (option == nullptr) {
-            throw UsageError(name.rfind("-", 0) == 0 ? "unknown option '" + name + "'"
-                                                     : "unexpected argument '" + name + "'");
+            throw UsageError(
+                name.rfind("-", 0) == 0
+                    ? Say(QT_TRANSLATE_NOOP("tintwallctl", "unknown option '%1'"), {name})
+                    : Say(QT_TRANSLATE_NOOP("tintwallctl", "unexpected argument '%1'"), {name}));
         }
         if (option->value == nullptr) {
             option->take(arguments, "");
         } else if (i + 1 >= list.size()) {
-            throw UsageError(name + " needs a value");
+            throw UsageError(Say(QT_TRANSLATE_NOOP("tintwallctl", "%1 needs a value"), {name}));
         } else {
             TakeValue(*option, arguments, list[++i]);
         }
