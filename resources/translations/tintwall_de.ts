@@ -902,5 +902,65 @@ und, wo möglich, als Hintergrundbild gesetzt. Ein laufendes Programm steuert ti
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument „%1“</translation>
     </message>
+    <message>
+        <source>How Tintwall reads art packs (info and list change nothing), and how to make one.
+  info FILE.zip...   each file&apos;s verdict, its [Pack] section and its pictures in display
+                     order, numbered from 0 as compose --index counts them; exit status 1
+                     when a file is not a pack
+  list [FOLDER]      the packs of the folder (the pack folder without one) in the order
+                     the Packs page shows them, with the icon number (0 to 9, the pack
+                     icons in the program&apos;s order) and the current picture, counted from
+                     0; then the files skipped and why
+  --tsv              tab-separated lines for scripts: tab, newline, CR and backslash are
+                     written as \t, \n, \r and \\
+</source>
+        <translation>Wie Tintwall Kunstpakete liest (info und list ändern nichts) und wie man eines erstellt.
+  info FILE.zip...   für jede Datei das Urteil, ihren Abschnitt [Pack] und ihre Bilder in
+                     Anzeigereihenfolge, ab 0 nummeriert, wie compose --index zählt;
+                     Exit-Status 1, wenn eine Datei kein Paket ist
+  list [FOLDER]      die Pakete des Ordners (ohne Angabe: der Paketordner) in der
+                     Reihenfolge der Seite „Pakete“, mit der Symbolnummer (0 bis 9, die
+                     Paketsymbole in der Reihenfolge des Programms) und dem aktuellen Bild,
+                     ab 0 gezählt; danach die übersprungenen Dateien und warum
+  --tsv              durch Tabulatoren getrennte Zeilen für Skripte: Tabulator,
+                     Zeilenumbruch, CR und Backslash werden als \t, \n, \r und \\
+                     geschrieben
+</translation>
+    </message>
+    <message>
+        <source>  make FOLDER|FILE...  an art pack of the pictures given and of the folders&apos; pictures, in
+                     name order; JPEG, EMF and WMF are stored, PNG, WebP, TIFF, BMP and
+                     GIF converted to JPEG, other files skipped with the reason. Captions
+                     come from the pictures&apos; metadata, else from file names
+                     (&quot;1889 - Title - Artist.png&quot;), else the file name is the title
+    --name NAME      the pack&apos;s name (default: the first folder&apos;s name)
+    --author NAME    the pack&apos;s artist, for pictures that name none (default: the artist
+                     all pictures share)
+    --icon N         the pack&apos;s icon, 0 to 9
+    --out FILE.zip   where to write the pack (default: the pack folder, under its name)
+    --install        also copy the pack into the pack folder (the default without --out)
+    --replace        replace an existing pack of the same file name
+    --recursive      also the pictures of subfolders
+    --dry-run        print each picture&apos;s entry name and caption; write nothing
+</source>
+        <translation>  make FOLDER|FILE...  ein Kunstpaket aus den angegebenen Bildern und den Bildern der Ordner,
+                     nach Namen sortiert; JPEG, EMF und WMF werden gespeichert, PNG, WebP,
+                     TIFF, BMP und GIF in JPEG umgewandelt, andere Dateien mit Grund
+                     übersprungen. Die Bildunterschriften stammen aus den Metadaten der
+                     Bilder, sonst aus den Dateinamen („1889 - Titel - Künstler.png“), sonst
+                     ist der Dateiname der Titel
+    --name NAME      der Name des Pakets (Vorgabe: der Name des ersten Ordners)
+    --author NAME    der Künstler des Pakets, für Bilder, die keinen nennen (Vorgabe: der
+                     Künstler, den alle Bilder teilen)
+    --icon N         das Symbol des Pakets, 0 bis 9
+    --out FILE.zip   wohin das Paket geschrieben wird (Vorgabe: der Paketordner, unter
+                     seinem Namen)
+    --install        das Paket auch in den Paketordner kopieren (die Vorgabe ohne --out)
+    --replace        ein vorhandenes Paket mit demselben Dateinamen ersetzen
+    --recursive      auch die Bilder der Unterordner
+    --dry-run        für jedes Bild Eintragsnamen und Bildunterschrift ausgeben; nichts
+                     schreiben
+</translation>
+    </message>
 </context>
 </TS>

@@ -902,5 +902,64 @@ posible, se establece como fondo. Controla un programa en marcha con tintwallctl
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argumento inesperado «%1»</translation>
     </message>
+    <message>
+        <source>How Tintwall reads art packs (info and list change nothing), and how to make one.
+  info FILE.zip...   each file&apos;s verdict, its [Pack] section and its pictures in display
+                     order, numbered from 0 as compose --index counts them; exit status 1
+                     when a file is not a pack
+  list [FOLDER]      the packs of the folder (the pack folder without one) in the order
+                     the Packs page shows them, with the icon number (0 to 9, the pack
+                     icons in the program&apos;s order) and the current picture, counted from
+                     0; then the files skipped and why
+  --tsv              tab-separated lines for scripts: tab, newline, CR and backslash are
+                     written as \t, \n, \r and \\
+</source>
+        <translation>Cómo lee Tintwall los paquetes de arte (info y list no cambian nada) y cómo crear uno.
+  info FILE.zip...   el veredicto de cada archivo, su sección [Pack] y sus imágenes en el
+                     orden de presentación, numeradas desde 0 como las cuenta compose
+                     --index; estado de salida 1 si un archivo no es un paquete
+  list [FOLDER]      los paquetes de la carpeta (sin ella, la carpeta de paquetes) en el
+                     orden de la página Paquetes, con el número de icono (0 a 9, los iconos
+                     de paquete en el orden del programa) y la imagen actual, contada desde
+                     0; después, los archivos omitidos y por qué
+  --tsv              líneas separadas por tabuladores para scripts: tabulador, salto de
+                     línea, CR y barra invertida se escriben como \t, \n, \r y \\
+</translation>
+    </message>
+    <message>
+        <source>  make FOLDER|FILE...  an art pack of the pictures given and of the folders&apos; pictures, in
+                     name order; JPEG, EMF and WMF are stored, PNG, WebP, TIFF, BMP and
+                     GIF converted to JPEG, other files skipped with the reason. Captions
+                     come from the pictures&apos; metadata, else from file names
+                     (&quot;1889 - Title - Artist.png&quot;), else the file name is the title
+    --name NAME      the pack&apos;s name (default: the first folder&apos;s name)
+    --author NAME    the pack&apos;s artist, for pictures that name none (default: the artist
+                     all pictures share)
+    --icon N         the pack&apos;s icon, 0 to 9
+    --out FILE.zip   where to write the pack (default: the pack folder, under its name)
+    --install        also copy the pack into the pack folder (the default without --out)
+    --replace        replace an existing pack of the same file name
+    --recursive      also the pictures of subfolders
+    --dry-run        print each picture&apos;s entry name and caption; write nothing
+</source>
+        <translation>  make FOLDER|FILE...  un paquete de arte con las imágenes indicadas y las de las carpetas,
+                     por orden de nombre; JPEG, EMF y WMF se guardan tal cual, PNG, WebP,
+                     TIFF, BMP y GIF se convierten a JPEG y los demás archivos se omiten
+                     indicando el motivo. Los pies de imagen salen de los metadatos de las
+                     imágenes, si no de los nombres de archivo («1889 - Título -
+                     Artista.png»), y si no el nombre del archivo es el título
+    --name NAME      el nombre del paquete (por omisión: el nombre de la primera carpeta)
+    --author NAME    el artista del paquete, para las imágenes que no nombran ninguno (por
+                     omisión: el artista que comparten todas las imágenes)
+    --icon N         el icono del paquete, de 0 a 9
+    --out FILE.zip   dónde escribir el paquete (por omisión: la carpeta de paquetes, con su
+                     nombre)
+    --install        copiar también el paquete a la carpeta de paquetes (lo predeterminado
+                     sin --out)
+    --replace        reemplazar un paquete existente con el mismo nombre de archivo
+    --recursive      incluir también las imágenes de las subcarpetas
+    --dry-run        mostrar el nombre de entrada y el pie de cada imagen; no escribir nada
+</translation>
+    </message>
 </context>
 </TS>

@@ -902,5 +902,63 @@ et définie comme fond d’écran si possible. Pilotez un programme en cours ave
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argument inattendu « %1 »</translation>
     </message>
+    <message>
+        <source>How Tintwall reads art packs (info and list change nothing), and how to make one.
+  info FILE.zip...   each file&apos;s verdict, its [Pack] section and its pictures in display
+                     order, numbered from 0 as compose --index counts them; exit status 1
+                     when a file is not a pack
+  list [FOLDER]      the packs of the folder (the pack folder without one) in the order
+                     the Packs page shows them, with the icon number (0 to 9, the pack
+                     icons in the program&apos;s order) and the current picture, counted from
+                     0; then the files skipped and why
+  --tsv              tab-separated lines for scripts: tab, newline, CR and backslash are
+                     written as \t, \n, \r and \\
+</source>
+        <translation>Comment Tintwall lit les packs d’art (info et list ne modifient rien), et comment en créer un.
+  info FILE.zip...   pour chaque fichier, le verdict, sa section [Pack] et ses images dans
+                     l’ordre d’affichage, numérotées à partir de 0 comme les compte compose
+                     --index ; code de sortie 1 si un fichier n’est pas un pack
+  list [FOLDER]      les packs du dossier (à défaut, le dossier des packs) dans l’ordre de
+                     la page Packs, avec le numéro d’icône (0 à 9, les icônes de pack dans
+                     l’ordre du programme) et l’image actuelle, comptée à partir de 0 ; puis
+                     les fichiers ignorés et pourquoi
+  --tsv              lignes séparées par des tabulations pour les scripts : tabulation, saut
+                     de ligne, CR et barre oblique inverse s’écrivent \t, \n, \r et \\
+</translation>
+    </message>
+    <message>
+        <source>  make FOLDER|FILE...  an art pack of the pictures given and of the folders&apos; pictures, in
+                     name order; JPEG, EMF and WMF are stored, PNG, WebP, TIFF, BMP and
+                     GIF converted to JPEG, other files skipped with the reason. Captions
+                     come from the pictures&apos; metadata, else from file names
+                     (&quot;1889 - Title - Artist.png&quot;), else the file name is the title
+    --name NAME      the pack&apos;s name (default: the first folder&apos;s name)
+    --author NAME    the pack&apos;s artist, for pictures that name none (default: the artist
+                     all pictures share)
+    --icon N         the pack&apos;s icon, 0 to 9
+    --out FILE.zip   where to write the pack (default: the pack folder, under its name)
+    --install        also copy the pack into the pack folder (the default without --out)
+    --replace        replace an existing pack of the same file name
+    --recursive      also the pictures of subfolders
+    --dry-run        print each picture&apos;s entry name and caption; write nothing
+</source>
+        <translation>  make FOLDER|FILE...  un pack d’art fait des images données et des images des dossiers, par
+                     ordre de nom ; JPEG, EMF et WMF sont stockés tels quels, PNG, WebP,
+                     TIFF, BMP et GIF convertis en JPEG, les autres fichiers ignorés avec la
+                     raison. Les légendes viennent des métadonnées des images, sinon des
+                     noms de fichier (« 1889 - Titre - Artiste.png »), sinon le nom du
+                     fichier sert de titre
+    --name NAME      le nom du pack (par défaut : le nom du premier dossier)
+    --author NAME    l’artiste du pack, pour les images qui n’en nomment aucun (par défaut :
+                     l’artiste commun à toutes les images)
+    --icon N         l’icône du pack, de 0 à 9
+    --out FILE.zip   où écrire le pack (par défaut : le dossier des packs, sous son nom)
+    --install        copier aussi le pack dans le dossier des packs (le comportement par
+                     défaut sans --out)
+    --replace        remplacer un pack existant du même nom de fichier
+    --recursive      inclure aussi les images des sous-dossiers
+    --dry-run        afficher le nom d’entrée et la légende de chaque image ; ne rien écrire
+</translation>
+    </message>
 </context>
 </TS>

@@ -902,5 +902,65 @@ dove possibile, impostata come sfondo. Controlla un programma in esecuzione con 
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argomento inatteso «%1»</translation>
     </message>
+    <message>
+        <source>How Tintwall reads art packs (info and list change nothing), and how to make one.
+  info FILE.zip...   each file&apos;s verdict, its [Pack] section and its pictures in display
+                     order, numbered from 0 as compose --index counts them; exit status 1
+                     when a file is not a pack
+  list [FOLDER]      the packs of the folder (the pack folder without one) in the order
+                     the Packs page shows them, with the icon number (0 to 9, the pack
+                     icons in the program&apos;s order) and the current picture, counted from
+                     0; then the files skipped and why
+  --tsv              tab-separated lines for scripts: tab, newline, CR and backslash are
+                     written as \t, \n, \r and \\
+</source>
+        <translation>Come Tintwall legge i pacchetti d’arte (info e list non modificano nulla) e come crearne uno.
+  info FILE.zip...   per ogni file il verdetto, la sua sezione [Pack] e le sue immagini
+                     nell’ordine di visualizzazione, numerate da 0 come le conta compose
+                     --index; stato di uscita 1 se un file non è un pacchetto
+  list [FOLDER]      i pacchetti della cartella (senza, la cartella dei pacchetti)
+                     nell’ordine della pagina Pacchetti, con il numero dell’icona (da 0 a 9,
+                     le icone dei pacchetti nell’ordine del programma) e l’immagine attuale,
+                     contata da 0; poi i file saltati e perché
+  --tsv              righe separate da tabulazioni per gli script: tabulazione, a capo, CR e
+                     barra rovesciata sono scritti come \t, \n, \r e \\
+</translation>
+    </message>
+    <message>
+        <source>  make FOLDER|FILE...  an art pack of the pictures given and of the folders&apos; pictures, in
+                     name order; JPEG, EMF and WMF are stored, PNG, WebP, TIFF, BMP and
+                     GIF converted to JPEG, other files skipped with the reason. Captions
+                     come from the pictures&apos; metadata, else from file names
+                     (&quot;1889 - Title - Artist.png&quot;), else the file name is the title
+    --name NAME      the pack&apos;s name (default: the first folder&apos;s name)
+    --author NAME    the pack&apos;s artist, for pictures that name none (default: the artist
+                     all pictures share)
+    --icon N         the pack&apos;s icon, 0 to 9
+    --out FILE.zip   where to write the pack (default: the pack folder, under its name)
+    --install        also copy the pack into the pack folder (the default without --out)
+    --replace        replace an existing pack of the same file name
+    --recursive      also the pictures of subfolders
+    --dry-run        print each picture&apos;s entry name and caption; write nothing
+</source>
+        <translation>  make FOLDER|FILE...  un pacchetto d’arte con le immagini indicate e quelle delle cartelle,
+                     in ordine di nome; JPEG, EMF e WMF sono memorizzati così come sono,
+                     PNG, WebP, TIFF, BMP e GIF convertiti in JPEG, gli altri file saltati
+                     indicandone il motivo. Le didascalie vengono dai metadati delle
+                     immagini, altrimenti dai nomi dei file («1889 - Titolo - Artista.png»),
+                     altrimenti il nome del file è il titolo
+    --name NAME      il nome del pacchetto (predefinito: il nome della prima cartella)
+    --author NAME    l’artista del pacchetto, per le immagini che non ne indicano uno
+                     (predefinito: l’artista comune a tutte le immagini)
+    --icon N         l’icona del pacchetto, da 0 a 9
+    --out FILE.zip   dove scrivere il pacchetto (predefinito: la cartella dei pacchetti, con
+                     il suo nome)
+    --install        copia anche il pacchetto nella cartella dei pacchetti (il comportamento
+                     predefinito senza --out)
+    --replace        sostituisce un pacchetto esistente con lo stesso nome di file
+    --recursive      anche le immagini delle sottocartelle
+    --dry-run        mostra il nome della voce e la didascalia di ogni immagine; non scrive
+                     nulla
+</translation>
+    </message>
 </context>
 </TS>

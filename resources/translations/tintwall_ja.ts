@@ -900,5 +900,57 @@ and set as the wallpaper where possible. Control a running program with tintwall
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>予期しない引数「%1」</translation>
     </message>
+    <message>
+        <source>How Tintwall reads art packs (info and list change nothing), and how to make one.
+  info FILE.zip...   each file&apos;s verdict, its [Pack] section and its pictures in display
+                     order, numbered from 0 as compose --index counts them; exit status 1
+                     when a file is not a pack
+  list [FOLDER]      the packs of the folder (the pack folder without one) in the order
+                     the Packs page shows them, with the icon number (0 to 9, the pack
+                     icons in the program&apos;s order) and the current picture, counted from
+                     0; then the files skipped and why
+  --tsv              tab-separated lines for scripts: tab, newline, CR and backslash are
+                     written as \t, \n, \r and \\
+</source>
+        <translation>Tintwall がアートパックをどう読むか (info と list は何も変更しません) と、パックの作り方。
+  info FILE.zip...   各ファイルの判定、[Pack] セクション、表示順の絵 (compose --index と同じく
+                     0 から番号付け)。パックでないファイルがあると終了ステータスは 1
+  list [FOLDER]      フォルダー (省略時はパックフォルダー) のパックを「パック」ページと同じ順で、
+                     アイコン番号 (0～9、プログラムの順のパックアイコン) と現在の絵 (0 から数える)
+                     とともに表示。続いてスキップしたファイルとその理由
+  --tsv              スクリプト向けのタブ区切りの行。タブ、改行、CR、バックスラッシュは
+                     \t, \n, \r, \\ と書きます
+</translation>
+    </message>
+    <message>
+        <source>  make FOLDER|FILE...  an art pack of the pictures given and of the folders&apos; pictures, in
+                     name order; JPEG, EMF and WMF are stored, PNG, WebP, TIFF, BMP and
+                     GIF converted to JPEG, other files skipped with the reason. Captions
+                     come from the pictures&apos; metadata, else from file names
+                     (&quot;1889 - Title - Artist.png&quot;), else the file name is the title
+    --name NAME      the pack&apos;s name (default: the first folder&apos;s name)
+    --author NAME    the pack&apos;s artist, for pictures that name none (default: the artist
+                     all pictures share)
+    --icon N         the pack&apos;s icon, 0 to 9
+    --out FILE.zip   where to write the pack (default: the pack folder, under its name)
+    --install        also copy the pack into the pack folder (the default without --out)
+    --replace        replace an existing pack of the same file name
+    --recursive      also the pictures of subfolders
+    --dry-run        print each picture&apos;s entry name and caption; write nothing
+</source>
+        <translation>  make FOLDER|FILE...  指定した絵とフォルダー内の絵からアートパックを名前順に作ります。JPEG、EMF、
+                     WMF はそのまま格納し、PNG、WebP、TIFF、BMP、GIF は JPEG に変換、その他の
+                     ファイルは理由を示してスキップします。キャプションは絵のメタデータ、なければ
+                     ファイル名 (「1889 - Title - Artist.png」)、それもなければファイル名が題名
+    --name NAME      パックの名前 (既定: 最初のフォルダーの名前)
+    --author NAME    作者を記していない絵に使うパックの作者 (既定: すべての絵に共通の作者)
+    --icon N         パックのアイコン、0～9
+    --out FILE.zip   パックの書き込み先 (既定: パックフォルダーにその名前で)
+    --install        パックをパックフォルダーにもコピーする (--out がないときの既定)
+    --replace        同じファイル名の既存のパックを置き換える
+    --recursive      サブフォルダーの絵も含める
+    --dry-run        各絵のエントリ名とキャプションを表示し、何も書き込まない
+</translation>
+    </message>
 </context>
 </TS>

@@ -902,5 +902,64 @@ en waar mogelijk als achtergrond ingesteld. Bedien een draaiend programma met ti
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>onverwacht argument ‘%1’</translation>
     </message>
+    <message>
+        <source>How Tintwall reads art packs (info and list change nothing), and how to make one.
+  info FILE.zip...   each file&apos;s verdict, its [Pack] section and its pictures in display
+                     order, numbered from 0 as compose --index counts them; exit status 1
+                     when a file is not a pack
+  list [FOLDER]      the packs of the folder (the pack folder without one) in the order
+                     the Packs page shows them, with the icon number (0 to 9, the pack
+                     icons in the program&apos;s order) and the current picture, counted from
+                     0; then the files skipped and why
+  --tsv              tab-separated lines for scripts: tab, newline, CR and backslash are
+                     written as \t, \n, \r and \\
+</source>
+        <translation>Hoe Tintwall kunstpakketten leest (info en list veranderen niets), en hoe je er een maakt.
+  info FILE.zip...   per bestand het oordeel, de sectie [Pack] en de afbeeldingen in
+                     weergavevolgorde, genummerd vanaf 0 zoals compose --index ze telt;
+                     afsluitstatus 1 als een bestand geen pakket is
+  list [FOLDER]      de pakketten van de map (zonder map: de pakketmap) in de volgorde van
+                     de pagina Pakketten, met het pictogramnummer (0 tot 9, de
+                     pakketpictogrammen in de volgorde van het programma) en de huidige
+                     afbeelding, geteld vanaf 0; daarna de overgeslagen bestanden en waarom
+  --tsv              door tabs gescheiden regels voor scripts: tab, nieuwe regel, CR en
+                     backslash worden geschreven als \t, \n, \r en \\
+</translation>
+    </message>
+    <message>
+        <source>  make FOLDER|FILE...  an art pack of the pictures given and of the folders&apos; pictures, in
+                     name order; JPEG, EMF and WMF are stored, PNG, WebP, TIFF, BMP and
+                     GIF converted to JPEG, other files skipped with the reason. Captions
+                     come from the pictures&apos; metadata, else from file names
+                     (&quot;1889 - Title - Artist.png&quot;), else the file name is the title
+    --name NAME      the pack&apos;s name (default: the first folder&apos;s name)
+    --author NAME    the pack&apos;s artist, for pictures that name none (default: the artist
+                     all pictures share)
+    --icon N         the pack&apos;s icon, 0 to 9
+    --out FILE.zip   where to write the pack (default: the pack folder, under its name)
+    --install        also copy the pack into the pack folder (the default without --out)
+    --replace        replace an existing pack of the same file name
+    --recursive      also the pictures of subfolders
+    --dry-run        print each picture&apos;s entry name and caption; write nothing
+</source>
+        <translation>  make FOLDER|FILE...  een kunstpakket van de opgegeven afbeeldingen en de afbeeldingen van de
+                     mappen, op naam gesorteerd; JPEG, EMF en WMF worden opgeslagen, PNG,
+                     WebP, TIFF, BMP en GIF omgezet naar JPEG, andere bestanden met reden
+                     overgeslagen. Bijschriften komen uit de metagegevens van de
+                     afbeeldingen, anders uit de bestandsnamen (‘1889 - Titel -
+                     Kunstenaar.png’), anders is de bestandsnaam de titel
+    --name NAME      de naam van het pakket (standaard: de naam van de eerste map)
+    --author NAME    de kunstenaar van het pakket, voor afbeeldingen die er geen noemen
+                     (standaard: de kunstenaar die alle afbeeldingen delen)
+    --icon N         het pictogram van het pakket, 0 tot 9
+    --out FILE.zip   waar het pakket wordt geschreven (standaard: de pakketmap, onder zijn
+                     naam)
+    --install        het pakket ook naar de pakketmap kopiëren (de standaard zonder --out)
+    --replace        een bestaand pakket met dezelfde bestandsnaam vervangen
+    --recursive      ook de afbeeldingen van submappen
+    --dry-run        van elke afbeelding de itemnaam en het bijschrift tonen; niets
+                     schrijven
+</translation>
+    </message>
 </context>
 </TS>

@@ -904,5 +904,61 @@ zapisana i w miarę możliwości ustawiona jako tapeta. Działającym programem 
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>nieoczekiwany argument „%1”</translation>
     </message>
+    <message>
+        <source>How Tintwall reads art packs (info and list change nothing), and how to make one.
+  info FILE.zip...   each file&apos;s verdict, its [Pack] section and its pictures in display
+                     order, numbered from 0 as compose --index counts them; exit status 1
+                     when a file is not a pack
+  list [FOLDER]      the packs of the folder (the pack folder without one) in the order
+                     the Packs page shows them, with the icon number (0 to 9, the pack
+                     icons in the program&apos;s order) and the current picture, counted from
+                     0; then the files skipped and why
+  --tsv              tab-separated lines for scripts: tab, newline, CR and backslash are
+                     written as \t, \n, \r and \\
+</source>
+        <translation>Jak Tintwall czyta pakiety (info i list niczego nie zmieniają) i jak utworzyć pakiet.
+  info FILE.zip...   dla każdego pliku werdykt, jego sekcja [Pack] i obrazy w kolejności
+                     wyświetlania, numerowane od 0 tak, jak liczy compose --index; kod
+                     wyjścia 1, gdy plik nie jest pakietem
+  list [FOLDER]      pakiety z folderu (bez niego: z folderu pakietów) w kolejności strony
+                     Pakiety, z numerem ikony (od 0 do 9, ikony pakietów w kolejności
+                     programu) i bieżącym obrazem liczonym od 0; potem pominięte pliki i
+                     powód
+  --tsv              wiersze rozdzielane tabulatorami dla skryptów: tabulator, nowy wiersz,
+                     CR i ukośnik wsteczny są zapisywane jako \t, \n, \r i \\
+</translation>
+    </message>
+    <message>
+        <source>  make FOLDER|FILE...  an art pack of the pictures given and of the folders&apos; pictures, in
+                     name order; JPEG, EMF and WMF are stored, PNG, WebP, TIFF, BMP and
+                     GIF converted to JPEG, other files skipped with the reason. Captions
+                     come from the pictures&apos; metadata, else from file names
+                     (&quot;1889 - Title - Artist.png&quot;), else the file name is the title
+    --name NAME      the pack&apos;s name (default: the first folder&apos;s name)
+    --author NAME    the pack&apos;s artist, for pictures that name none (default: the artist
+                     all pictures share)
+    --icon N         the pack&apos;s icon, 0 to 9
+    --out FILE.zip   where to write the pack (default: the pack folder, under its name)
+    --install        also copy the pack into the pack folder (the default without --out)
+    --replace        replace an existing pack of the same file name
+    --recursive      also the pictures of subfolders
+    --dry-run        print each picture&apos;s entry name and caption; write nothing
+</source>
+        <translation>  make FOLDER|FILE...  pakiet z podanych obrazów i obrazów z folderów, w kolejności nazw;
+                     JPEG, EMF i WMF są zapisywane bez zmian, PNG, WebP, TIFF, BMP i GIF
+                     konwertowane do JPEG, a inne pliki pomijane z podaniem powodu. Podpisy
+                     pochodzą z metadanych obrazów, w przeciwnym razie z nazw plików („1889
+                     - Tytuł - Artysta.png”), a w ostateczności tytułem jest nazwa pliku
+    --name NAME      nazwa pakietu (domyślnie: nazwa pierwszego folderu)
+    --author NAME    artysta pakietu dla obrazów, które go nie podają (domyślnie: artysta
+                     wspólny dla wszystkich obrazów)
+    --icon N         ikona pakietu, od 0 do 9
+    --out FILE.zip   dokąd zapisać pakiet (domyślnie: folder pakietów, pod jego nazwą)
+    --install        skopiuj pakiet także do folderu pakietów (domyślne bez --out)
+    --replace        zastąp istniejący pakiet o tej samej nazwie pliku
+    --recursive      także obrazy z podfolderów
+    --dry-run        wypisz nazwę wpisu i podpis każdego obrazu; niczego nie zapisuj
+</translation>
+    </message>
 </context>
 </TS>

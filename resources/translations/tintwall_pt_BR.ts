@@ -902,5 +902,61 @@ possível, definida como papel de parede. Controle um programa em execução com
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argumento inesperado &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>How Tintwall reads art packs (info and list change nothing), and how to make one.
+  info FILE.zip...   each file&apos;s verdict, its [Pack] section and its pictures in display
+                     order, numbered from 0 as compose --index counts them; exit status 1
+                     when a file is not a pack
+  list [FOLDER]      the packs of the folder (the pack folder without one) in the order
+                     the Packs page shows them, with the icon number (0 to 9, the pack
+                     icons in the program&apos;s order) and the current picture, counted from
+                     0; then the files skipped and why
+  --tsv              tab-separated lines for scripts: tab, newline, CR and backslash are
+                     written as \t, \n, \r and \\
+</source>
+        <translation>Como o Tintwall lê pacotes de arte (info e list não alteram nada) e como criar um.
+  info FILE.zip...   o veredito de cada arquivo, sua seção [Pack] e suas imagens na ordem de
+                     exibição, numeradas a partir de 0 como compose --index as conta; status
+                     de saída 1 quando um arquivo não é um pacote
+  list [FOLDER]      os pacotes da pasta (sem ela, a pasta de pacotes) na ordem da página
+                     Pacotes, com o número do ícone (0 a 9, os ícones de pacote na ordem do
+                     programa) e a imagem atual, contada a partir de 0; depois, os arquivos
+                     ignorados e o motivo
+  --tsv              linhas separadas por tabulações para scripts: tabulação, quebra de
+                     linha, CR e barra invertida são escritos como \t, \n, \r e \\
+</translation>
+    </message>
+    <message>
+        <source>  make FOLDER|FILE...  an art pack of the pictures given and of the folders&apos; pictures, in
+                     name order; JPEG, EMF and WMF are stored, PNG, WebP, TIFF, BMP and
+                     GIF converted to JPEG, other files skipped with the reason. Captions
+                     come from the pictures&apos; metadata, else from file names
+                     (&quot;1889 - Title - Artist.png&quot;), else the file name is the title
+    --name NAME      the pack&apos;s name (default: the first folder&apos;s name)
+    --author NAME    the pack&apos;s artist, for pictures that name none (default: the artist
+                     all pictures share)
+    --icon N         the pack&apos;s icon, 0 to 9
+    --out FILE.zip   where to write the pack (default: the pack folder, under its name)
+    --install        also copy the pack into the pack folder (the default without --out)
+    --replace        replace an existing pack of the same file name
+    --recursive      also the pictures of subfolders
+    --dry-run        print each picture&apos;s entry name and caption; write nothing
+</source>
+        <translation>  make FOLDER|FILE...  um pacote de arte com as imagens indicadas e as das pastas, em ordem de
+                     nome; JPEG, EMF e WMF são guardados como estão, PNG, WebP, TIFF, BMP e
+                     GIF convertidos para JPEG, e os demais arquivos ignorados com o motivo.
+                     As legendas vêm dos metadados das imagens, senão dos nomes de arquivo
+                     (&quot;1889 - Título - Artista.png&quot;), senão o nome do arquivo é o título
+    --name NAME      o nome do pacote (padrão: o nome da primeira pasta)
+    --author NAME    o artista do pacote, para as imagens que não indicam nenhum (padrão: o
+                     artista comum a todas as imagens)
+    --icon N         o ícone do pacote, de 0 a 9
+    --out FILE.zip   onde gravar o pacote (padrão: a pasta de pacotes, com o nome dele)
+    --install        copiar também o pacote para a pasta de pacotes (o padrão sem --out)
+    --replace        substituir um pacote existente com o mesmo nome de arquivo
+    --recursive      incluir também as imagens das subpastas
+    --dry-run        mostrar o nome da entrada e a legenda de cada imagem; não gravar nada
+</translation>
+    </message>
 </context>
 </TS>

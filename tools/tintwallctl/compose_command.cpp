@@ -50,7 +50,7 @@ int RunCompose(const std::vector<std::string>& list) {
     }
 }
 
-const CommandEntry kCompose("compose", kComposeUsage, RunCompose, ComposeHelp());
+const CommandEntry kCompose("compose", kComposeUsage, RunCompose, ComposeHelp);
 
 }  // namespace
 }  // namespace tintwallctl

@@ -32,8 +32,8 @@ bool AsksForHelp(const std::string& argument) {
 }  // namespace
 
 CommandEntry::CommandEntry(std::string name, std::string usage, CommandFunction run,
-                           std::string help) {
-    Registry().push_back(Command{std::move(name), std::move(usage), run, std::move(help)});
+                           HelpFunction help) {
+    Registry().push_back(Command{std::move(name), std::move(usage), run, help});
 }
 
 const std::vector<Command>& Commands() {
@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
                         Say(QT_TRANSLATE_NOOP("tintwallctl", "usage: %1"),
                             {"tintwallctl " + name + " " + Say(command.usage.c_str())})
                             .c_str(),
-                        Say(command.help.c_str()).c_str());
+                        command.help == nullptr ? "" : command.help().c_str());
             return 0;
         }
         return command.run(arguments);

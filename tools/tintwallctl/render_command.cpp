@@ -165,7 +165,11 @@ int Render(const std::vector<std::string>& arguments) {
     return RenderPicture(parsed);
 }
 
-const CommandEntry entry("render", kUsage, Render, kHelp);
+std::string RenderHelp() {
+    return Say(kHelp);
+}
+
+const CommandEntry entry("render", kUsage, Render, RenderHelp);
 
 }  // namespace
 }  // namespace tintwallctl
