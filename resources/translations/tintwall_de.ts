@@ -962,5 +962,107 @@ und, wo möglich, als Hintergrundbild gesetzt. Ein laufendes Programm steuert ti
                      schreiben
 </translation>
     </message>
+    <message>
+        <source>Composes one exposition: the picture, framed and captioned, on a backdrop for the screen.
+</source>
+        <translation>Gestaltet ein Hintergrundbild: das Bild, gerahmt und beschriftet, auf einem Hintergrund für den Bildschirm.
+</translation>
+    </message>
+    <message>
+        <source>a picture file: JPEG, enhanced or placeable Windows metafile</source>
+        <translation>eine Bilddatei: JPEG, erweiterte oder platzierbare Windows-Metadatei</translation>
+    </message>
+    <message>
+        <source>an art pack: its picture --index N, or with --all-monitors and no --index
+pictures drawn at random (see --all-monitors)</source>
+        <translation>ein Kunstpaket: sein Bild --index N, oder mit --all-monitors und ohne --index
+zufällig gezogene Bilder (siehe --all-monitors)</translation>
+    </message>
+    <message>
+        <source>picture N of the pack, counted from 0 in the pack&apos;s order
+(see tintwallctl pack info); its record gives the caption</source>
+        <translation>Bild N des Pakets, ab 0 in der Reihenfolge des Pakets gezählt
+(siehe tintwallctl pack info); sein Eintrag liefert die Beschriftung</translation>
+    </message>
+    <message>
+        <source>the caption&apos;s title</source>
+        <translation>der Titel der Beschriftung</translation>
+    </message>
+    <message>
+        <source>the caption&apos;s year; a year of 0 is not shown</source>
+        <translation>das Jahr der Beschriftung; ein Jahr 0 wird nicht gezeigt</translation>
+    </message>
+    <message>
+        <source>the caption&apos;s artist</source>
+        <translation>der Künstler der Beschriftung</translation>
+    </message>
+    <message>
+        <source>the screen in pixels, each side 1 to 16384; without it the display&apos;s
+size, or without a display the size of the last tintwall.bmp, else
+1920x1080</source>
+        <translation>der Bildschirm in Pixeln, jede Seite 1 bis 16384; ohne Angabe die Größe
+der Anzeige, ohne Anzeige die Größe der letzten tintwall.bmp, sonst
+1920x1080</translation>
+    </message>
+    <message>
+        <source>the part not covered by panels: left, top, right, bottom in pixels</source>
+        <translation>der nicht von Leisten bedeckte Teil: links, oben, rechts, unten in Pixeln</translation>
+    </message>
+    <message>
+        <source>where the picture goes: 0 centred, 1 bottom-right, 2 both by turns</source>
+        <translation>wohin das Bild kommt: 0 zentriert, 1 unten rechts, 2 beides im Wechsel</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s size: 0 smaller, 1 optimal, 2 larger</source>
+        <translation>die Größe des Bildes: 0 kleiner, 1 optimal, 2 größer</translation>
+    </message>
+    <message>
+        <source>the colours&apos; mood, the sum of 1 energetic, 2 neutral, 4 relaxing
+(0 to 7; 0 counts as neutral)</source>
+        <translation>die Wirkung der Farben, die Summe aus 1 anregend, 2 neutral, 4 entspannend
+(0 bis 7; 0 gilt als neutral)</translation>
+    </message>
+    <message>
+        <source>0 darker, 1 optimal, 2 brighter</source>
+        <translation>0 dunkler, 1 optimal, 2 heller</translation>
+    </message>
+    <message>
+        <source>0 softer, 1 optimal, 2 deeper, 3 fluctuating
+(the last five default to the program&apos;s stored options)</source>
+        <translation>0 sanfter, 1 optimal, 2 kräftiger, 3 wechselnd
+(die letzten fünf folgen ohne Angabe den gespeicherten Optionen des Programms)</translation>
+    </message>
+    <message>
+        <source>an exposition for every monitor at its own size and work area;
+--out writes the canvas spanning them all, --install sets them as
+the desktop takes them (per monitor, else spanned). With --pack and no
+--index, every monitor gets a picture of the pack drawn at random, one
+for all of them unless MonitorMode is 1 (each its own)</source>
+        <translation>ein Hintergrundbild für jeden Monitor in seiner Größe und Arbeitsfläche;
+--out schreibt die Fläche über alle, --install setzt sie so, wie die
+Arbeitsumgebung sie nimmt (je Monitor, sonst übergreifend). Mit --pack
+ohne --index bekommt jeder Monitor ein zufälliges Bild des Pakets, eines
+für alle, außer MonitorMode ist 1 (jeder sein eigenes)</translation>
+    </message>
+    <message>
+        <source>a number from 0 that makes the random choices repeatable</source>
+        <translation>eine Zahl ab 0, die die Zufallsauswahl wiederholbar macht</translation>
+    </message>
+    <message>
+        <source>writes the exposition; .bmp, .png, .jpg or .jpeg names the format</source>
+        <translation>schreibt das Hintergrundbild; .bmp, .png, .jpg oder .jpeg bestimmt das Format</translation>
+    </message>
+    <message>
+        <source>writes tintwall.bmp and sets it as a refresh does: the wallpaper, and
+the lock screen too when AlsoLockScreen is on</source>
+        <translation>schreibt tintwall.bmp und setzt es wie eine Aktualisierung: als
+Hintergrundbild und, wenn AlsoLockScreen an ist, auch für den Sperrbildschirm</translation>
+    </message>
+    <message>
+        <source>prints the palette and the placed rectangles (with --all-monitors
+one block per monitor, after its line &quot;monitor N NAME L T R B&quot;)</source>
+        <translation>gibt die Palette und die platzierten Rechtecke aus (mit --all-monitors
+einen Block je Monitor, nach seiner Zeile &quot;monitor N NAME L T R B&quot;)</translation>
+    </message>
 </context>
 </TS>

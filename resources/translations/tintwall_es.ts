@@ -961,5 +961,107 @@ posible, se establece como fondo. Controla un programa en marcha con tintwallctl
     --dry-run        mostrar el nombre de entrada y el pie de cada imagen; no escribir nada
 </translation>
     </message>
+    <message>
+        <source>Composes one exposition: the picture, framed and captioned, on a backdrop for the screen.
+</source>
+        <translation>Compone una imagen: la imagen, enmarcada y con su pie, sobre un fondo para la pantalla.
+</translation>
+    </message>
+    <message>
+        <source>a picture file: JPEG, enhanced or placeable Windows metafile</source>
+        <translation>un archivo de imagen: JPEG, metarchivo de Windows mejorado o colocable</translation>
+    </message>
+    <message>
+        <source>an art pack: its picture --index N, or with --all-monitors and no --index
+pictures drawn at random (see --all-monitors)</source>
+        <translation>un paquete de arte: su imagen --index N, o con --all-monitors y sin --index
+imágenes elegidas al azar (consulta --all-monitors)</translation>
+    </message>
+    <message>
+        <source>picture N of the pack, counted from 0 in the pack&apos;s order
+(see tintwallctl pack info); its record gives the caption</source>
+        <translation>la imagen N del paquete, contada desde 0 en el orden del paquete
+(consulta tintwallctl pack info); su registro da el pie de imagen</translation>
+    </message>
+    <message>
+        <source>the caption&apos;s title</source>
+        <translation>el título del pie de imagen</translation>
+    </message>
+    <message>
+        <source>the caption&apos;s year; a year of 0 is not shown</source>
+        <translation>el año del pie de imagen; un año 0 no se muestra</translation>
+    </message>
+    <message>
+        <source>the caption&apos;s artist</source>
+        <translation>el artista del pie de imagen</translation>
+    </message>
+    <message>
+        <source>the screen in pixels, each side 1 to 16384; without it the display&apos;s
+size, or without a display the size of the last tintwall.bmp, else
+1920x1080</source>
+        <translation>la pantalla en píxeles, cada lado de 1 a 16384; si falta, el tamaño de
+la pantalla, sin pantalla el del último tintwall.bmp, y si no
+1920x1080</translation>
+    </message>
+    <message>
+        <source>the part not covered by panels: left, top, right, bottom in pixels</source>
+        <translation>la parte no cubierta por paneles: izquierda, arriba, derecha, abajo en píxeles</translation>
+    </message>
+    <message>
+        <source>where the picture goes: 0 centred, 1 bottom-right, 2 both by turns</source>
+        <translation>dónde va la imagen: 0 centrada, 1 abajo a la derecha, 2 ambas por turnos</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s size: 0 smaller, 1 optimal, 2 larger</source>
+        <translation>el tamaño de la imagen: 0 más pequeña, 1 óptima, 2 más grande</translation>
+    </message>
+    <message>
+        <source>the colours&apos; mood, the sum of 1 energetic, 2 neutral, 4 relaxing
+(0 to 7; 0 counts as neutral)</source>
+        <translation>el ánimo de los colores, la suma de 1 enérgico, 2 neutro, 4 relajante
+(0 a 7; 0 cuenta como neutro)</translation>
+    </message>
+    <message>
+        <source>0 darker, 1 optimal, 2 brighter</source>
+        <translation>0 más oscuro, 1 óptimo, 2 más claro</translation>
+    </message>
+    <message>
+        <source>0 softer, 1 optimal, 2 deeper, 3 fluctuating
+(the last five default to the program&apos;s stored options)</source>
+        <translation>0 más suave, 1 óptima, 2 más intensa, 3 variable
+(las cinco últimas toman por omisión las opciones guardadas del programa)</translation>
+    </message>
+    <message>
+        <source>an exposition for every monitor at its own size and work area;
+--out writes the canvas spanning them all, --install sets them as
+the desktop takes them (per monitor, else spanned). With --pack and no
+--index, every monitor gets a picture of the pack drawn at random, one
+for all of them unless MonitorMode is 1 (each its own)</source>
+        <translation>una composición para cada monitor con su tamaño y área de trabajo;
+--out escribe el lienzo que los abarca a todos, --install las establece
+como las acepte el escritorio (por monitor, si no extendidas). Con --pack
+y sin --index, cada monitor recibe una imagen del paquete al azar, la
+misma para todos salvo que MonitorMode sea 1 (cada uno la suya)</translation>
+    </message>
+    <message>
+        <source>a number from 0 that makes the random choices repeatable</source>
+        <translation>un número desde 0 que hace repetibles las elecciones al azar</translation>
+    </message>
+    <message>
+        <source>writes the exposition; .bmp, .png, .jpg or .jpeg names the format</source>
+        <translation>escribe la composición; .bmp, .png, .jpg o .jpeg indica el formato</translation>
+    </message>
+    <message>
+        <source>writes tintwall.bmp and sets it as a refresh does: the wallpaper, and
+the lock screen too when AlsoLockScreen is on</source>
+        <translation>escribe tintwall.bmp y lo establece como una actualización: el fondo, y
+también la pantalla de bloqueo si AlsoLockScreen está activado</translation>
+    </message>
+    <message>
+        <source>prints the palette and the placed rectangles (with --all-monitors
+one block per monitor, after its line &quot;monitor N NAME L T R B&quot;)</source>
+        <translation>muestra la paleta y los rectángulos colocados (con --all-monitors, un
+bloque por monitor, tras su línea &quot;monitor N NAME L T R B&quot;)</translation>
+    </message>
 </context>
 </TS>

@@ -960,5 +960,107 @@ et définie comme fond d’écran si possible. Pilotez un programme en cours ave
     --dry-run        afficher le nom d’entrée et la légende de chaque image ; ne rien écrire
 </translation>
     </message>
+    <message>
+        <source>Composes one exposition: the picture, framed and captioned, on a backdrop for the screen.
+</source>
+        <translation>Compose une image : l’image, encadrée et légendée, sur un fond pour l’écran.
+</translation>
+    </message>
+    <message>
+        <source>a picture file: JPEG, enhanced or placeable Windows metafile</source>
+        <translation>un fichier image : JPEG, métafichier Windows amélioré ou positionnable</translation>
+    </message>
+    <message>
+        <source>an art pack: its picture --index N, or with --all-monitors and no --index
+pictures drawn at random (see --all-monitors)</source>
+        <translation>un pack d’art : son image --index N, ou avec --all-monitors et sans --index
+des images tirées au hasard (voir --all-monitors)</translation>
+    </message>
+    <message>
+        <source>picture N of the pack, counted from 0 in the pack&apos;s order
+(see tintwallctl pack info); its record gives the caption</source>
+        <translation>l’image N du pack, comptée à partir de 0 dans l’ordre du pack
+(voir tintwallctl pack info) ; sa fiche donne la légende</translation>
+    </message>
+    <message>
+        <source>the caption&apos;s title</source>
+        <translation>le titre de la légende</translation>
+    </message>
+    <message>
+        <source>the caption&apos;s year; a year of 0 is not shown</source>
+        <translation>l’année de la légende ; une année 0 n’est pas affichée</translation>
+    </message>
+    <message>
+        <source>the caption&apos;s artist</source>
+        <translation>l’artiste de la légende</translation>
+    </message>
+    <message>
+        <source>the screen in pixels, each side 1 to 16384; without it the display&apos;s
+size, or without a display the size of the last tintwall.bmp, else
+1920x1080</source>
+        <translation>l’écran en pixels, chaque côté de 1 à 16384 ; à défaut, la taille de
+l’affichage, sans affichage celle du dernier tintwall.bmp, sinon
+1920x1080</translation>
+    </message>
+    <message>
+        <source>the part not covered by panels: left, top, right, bottom in pixels</source>
+        <translation>la partie non couverte par les panneaux : gauche, haut, droite, bas en pixels</translation>
+    </message>
+    <message>
+        <source>where the picture goes: 0 centred, 1 bottom-right, 2 both by turns</source>
+        <translation>où va l’image : 0 centrée, 1 en bas à droite, 2 les deux tour à tour</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s size: 0 smaller, 1 optimal, 2 larger</source>
+        <translation>la taille de l’image : 0 plus petite, 1 optimale, 2 plus grande</translation>
+    </message>
+    <message>
+        <source>the colours&apos; mood, the sum of 1 energetic, 2 neutral, 4 relaxing
+(0 to 7; 0 counts as neutral)</source>
+        <translation>l’humeur des couleurs, la somme de 1 énergique, 2 neutre, 4 apaisante
+(0 à 7 ; 0 compte comme neutre)</translation>
+    </message>
+    <message>
+        <source>0 darker, 1 optimal, 2 brighter</source>
+        <translation>0 plus sombre, 1 optimale, 2 plus claire</translation>
+    </message>
+    <message>
+        <source>0 softer, 1 optimal, 2 deeper, 3 fluctuating
+(the last five default to the program&apos;s stored options)</source>
+        <translation>0 plus douce, 1 optimale, 2 plus intense, 3 variable
+(les cinq dernières valent par défaut les options enregistrées du programme)</translation>
+    </message>
+    <message>
+        <source>an exposition for every monitor at its own size and work area;
+--out writes the canvas spanning them all, --install sets them as
+the desktop takes them (per monitor, else spanned). With --pack and no
+--index, every monitor gets a picture of the pack drawn at random, one
+for all of them unless MonitorMode is 1 (each its own)</source>
+        <translation>une composition par écran, à sa taille et à sa zone de travail ;
+--out écrit le canevas qui les couvre tous, --install les applique comme
+le bureau les prend (par écran, sinon étendues). Avec --pack sans
+--index, chaque écran reçoit une image du pack tirée au hasard, la même
+pour tous sauf si MonitorMode vaut 1 (chacun la sienne)</translation>
+    </message>
+    <message>
+        <source>a number from 0 that makes the random choices repeatable</source>
+        <translation>un nombre à partir de 0 qui rend les choix aléatoires reproductibles</translation>
+    </message>
+    <message>
+        <source>writes the exposition; .bmp, .png, .jpg or .jpeg names the format</source>
+        <translation>écrit la composition ; .bmp, .png, .jpg ou .jpeg indique le format</translation>
+    </message>
+    <message>
+        <source>writes tintwall.bmp and sets it as a refresh does: the wallpaper, and
+the lock screen too when AlsoLockScreen is on</source>
+        <translation>écrit tintwall.bmp et l’applique comme une actualisation : le fond d’écran,
+et l’écran de verrouillage aussi quand AlsoLockScreen est activé</translation>
+    </message>
+    <message>
+        <source>prints the palette and the placed rectangles (with --all-monitors
+one block per monitor, after its line &quot;monitor N NAME L T R B&quot;)</source>
+        <translation>affiche la palette et les rectangles placés (avec --all-monitors, un
+bloc par écran, après sa ligne &quot;monitor N NAME L T R B&quot;)</translation>
+    </message>
 </context>
 </TS>

@@ -962,5 +962,107 @@ dove possibile, impostata come sfondo. Controlla un programma in esecuzione con 
                      nulla
 </translation>
     </message>
+    <message>
+        <source>Composes one exposition: the picture, framed and captioned, on a backdrop for the screen.
+</source>
+        <translation>Compone un’immagine: l’immagine, incorniciata e con didascalia, su uno sfondo per lo schermo.
+</translation>
+    </message>
+    <message>
+        <source>a picture file: JPEG, enhanced or placeable Windows metafile</source>
+        <translation>un file immagine: JPEG, metafile di Windows avanzato o posizionabile</translation>
+    </message>
+    <message>
+        <source>an art pack: its picture --index N, or with --all-monitors and no --index
+pictures drawn at random (see --all-monitors)</source>
+        <translation>un pacchetto d’arte: la sua immagine --index N, oppure con --all-monitors e
+senza --index immagini estratte a caso (vedi --all-monitors)</translation>
+    </message>
+    <message>
+        <source>picture N of the pack, counted from 0 in the pack&apos;s order
+(see tintwallctl pack info); its record gives the caption</source>
+        <translation>l’immagine N del pacchetto, contata da 0 nell’ordine del pacchetto
+(vedi tintwallctl pack info); la sua scheda fornisce la didascalia</translation>
+    </message>
+    <message>
+        <source>the caption&apos;s title</source>
+        <translation>il titolo della didascalia</translation>
+    </message>
+    <message>
+        <source>the caption&apos;s year; a year of 0 is not shown</source>
+        <translation>l’anno della didascalia; un anno 0 non viene mostrato</translation>
+    </message>
+    <message>
+        <source>the caption&apos;s artist</source>
+        <translation>l’artista della didascalia</translation>
+    </message>
+    <message>
+        <source>the screen in pixels, each side 1 to 16384; without it the display&apos;s
+size, or without a display the size of the last tintwall.bmp, else
+1920x1080</source>
+        <translation>lo schermo in pixel, ogni lato da 1 a 16384; se manca, la dimensione
+del display, senza display quella dell’ultimo tintwall.bmp, altrimenti
+1920x1080</translation>
+    </message>
+    <message>
+        <source>the part not covered by panels: left, top, right, bottom in pixels</source>
+        <translation>la parte non coperta dai pannelli: sinistra, alto, destra, basso in pixel</translation>
+    </message>
+    <message>
+        <source>where the picture goes: 0 centred, 1 bottom-right, 2 both by turns</source>
+        <translation>dove va l’immagine: 0 al centro, 1 in basso a destra, 2 entrambe a turno</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s size: 0 smaller, 1 optimal, 2 larger</source>
+        <translation>la dimensione dell’immagine: 0 più piccola, 1 ottimale, 2 più grande</translation>
+    </message>
+    <message>
+        <source>the colours&apos; mood, the sum of 1 energetic, 2 neutral, 4 relaxing
+(0 to 7; 0 counts as neutral)</source>
+        <translation>l’atmosfera dei colori, la somma di 1 energica, 2 neutra, 4 rilassante
+(da 0 a 7; 0 vale come neutra)</translation>
+    </message>
+    <message>
+        <source>0 darker, 1 optimal, 2 brighter</source>
+        <translation>0 più scura, 1 ottimale, 2 più chiara</translation>
+    </message>
+    <message>
+        <source>0 softer, 1 optimal, 2 deeper, 3 fluctuating
+(the last five default to the program&apos;s stored options)</source>
+        <translation>0 più tenue, 1 ottimale, 2 più intensa, 3 variabile
+(le ultime cinque valgono di norma le opzioni salvate del programma)</translation>
+    </message>
+    <message>
+        <source>an exposition for every monitor at its own size and work area;
+--out writes the canvas spanning them all, --install sets them as
+the desktop takes them (per monitor, else spanned). With --pack and no
+--index, every monitor gets a picture of the pack drawn at random, one
+for all of them unless MonitorMode is 1 (each its own)</source>
+        <translation>una composizione per ogni monitor con le sue dimensioni e area di lavoro;
+--out scrive la tela che li copre tutti, --install le imposta come le
+accetta il desktop (per monitor, altrimenti estese). Con --pack e senza
+--index ogni monitor riceve un’immagine del pacchetto estratta a caso, la
+stessa per tutti a meno che MonitorMode sia 1 (ognuno la sua)</translation>
+    </message>
+    <message>
+        <source>a number from 0 that makes the random choices repeatable</source>
+        <translation>un numero da 0 che rende ripetibili le scelte casuali</translation>
+    </message>
+    <message>
+        <source>writes the exposition; .bmp, .png, .jpg or .jpeg names the format</source>
+        <translation>scrive la composizione; .bmp, .png, .jpg o .jpeg indica il formato</translation>
+    </message>
+    <message>
+        <source>writes tintwall.bmp and sets it as a refresh does: the wallpaper, and
+the lock screen too when AlsoLockScreen is on</source>
+        <translation>scrive tintwall.bmp e lo imposta come un aggiornamento: lo sfondo e,
+se AlsoLockScreen è attivo, anche la schermata di blocco</translation>
+    </message>
+    <message>
+        <source>prints the palette and the placed rectangles (with --all-monitors
+one block per monitor, after its line &quot;monitor N NAME L T R B&quot;)</source>
+        <translation>stampa la tavolozza e i rettangoli posizionati (con --all-monitors un
+blocco per monitor, dopo la sua riga &quot;monitor N NAME L T R B&quot;)</translation>
+    </message>
 </context>
 </TS>

@@ -952,5 +952,107 @@ and set as the wallpaper where possible. Control a running program with tintwall
     --dry-run        各絵のエントリ名とキャプションを表示し、何も書き込まない
 </translation>
     </message>
+    <message>
+        <source>Composes one exposition: the picture, framed and captioned, on a backdrop for the screen.
+</source>
+        <translation>壁紙を 1 つ作成します: 絵を額装してキャプションを付け、画面用の背景に置きます。
+</translation>
+    </message>
+    <message>
+        <source>a picture file: JPEG, enhanced or placeable Windows metafile</source>
+        <translation>絵のファイル: JPEG、拡張または配置可能な Windows メタファイル</translation>
+    </message>
+    <message>
+        <source>an art pack: its picture --index N, or with --all-monitors and no --index
+pictures drawn at random (see --all-monitors)</source>
+        <translation>アートパック: その絵 --index N。--all-monitors を付けて --index を省くと
+ランダムに選んだ絵 (--all-monitors を参照)</translation>
+    </message>
+    <message>
+        <source>picture N of the pack, counted from 0 in the pack&apos;s order
+(see tintwallctl pack info); its record gives the caption</source>
+        <translation>パックの N 番目の絵 (パックの順で 0 から数える。tintwallctl pack info を
+参照)。その記録がキャプションになります</translation>
+    </message>
+    <message>
+        <source>the caption&apos;s title</source>
+        <translation>キャプションの題名</translation>
+    </message>
+    <message>
+        <source>the caption&apos;s year; a year of 0 is not shown</source>
+        <translation>キャプションの年。0 年は表示されません</translation>
+    </message>
+    <message>
+        <source>the caption&apos;s artist</source>
+        <translation>キャプションの作者</translation>
+    </message>
+    <message>
+        <source>the screen in pixels, each side 1 to 16384; without it the display&apos;s
+size, or without a display the size of the last tintwall.bmp, else
+1920x1080</source>
+        <translation>画面のピクセル数 (各辺 1～16384)。省略時はディスプレイの大きさ、
+ディスプレイがなければ最後の tintwall.bmp の大きさ、それもなければ
+1920x1080</translation>
+    </message>
+    <message>
+        <source>the part not covered by panels: left, top, right, bottom in pixels</source>
+        <translation>パネルに覆われない部分: 左、上、右、下 (ピクセル)</translation>
+    </message>
+    <message>
+        <source>where the picture goes: 0 centred, 1 bottom-right, 2 both by turns</source>
+        <translation>絵の位置: 0 中央、1 右下、2 交互</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s size: 0 smaller, 1 optimal, 2 larger</source>
+        <translation>絵の大きさ: 0 小さめ、1 最適、2 大きめ</translation>
+    </message>
+    <message>
+        <source>the colours&apos; mood, the sum of 1 energetic, 2 neutral, 4 relaxing
+(0 to 7; 0 counts as neutral)</source>
+        <translation>色の雰囲気: 1 エネルギッシュ、2 ニュートラル、4 リラックスの合計
+(0～7。0 はニュートラル扱い)</translation>
+    </message>
+    <message>
+        <source>0 darker, 1 optimal, 2 brighter</source>
+        <translation>0 暗め、1 最適、2 明るめ</translation>
+    </message>
+    <message>
+        <source>0 softer, 1 optimal, 2 deeper, 3 fluctuating
+(the last five default to the program&apos;s stored options)</source>
+        <translation>0 控えめ、1 最適、2 濃いめ、3 変動
+(最後の 5 つは省略時、プログラムに保存されたオプションに従います)</translation>
+    </message>
+    <message>
+        <source>an exposition for every monitor at its own size and work area;
+--out writes the canvas spanning them all, --install sets them as
+the desktop takes them (per monitor, else spanned). With --pack and no
+--index, every monitor gets a picture of the pack drawn at random, one
+for all of them unless MonitorMode is 1 (each its own)</source>
+        <translation>モニターごとに、その大きさと作業領域で壁紙を作ります。
+--out はすべてにまたがるキャンバスを書き込み、--install はデスクトップの
+受け付け方で設定します (モニターごと、またはまたがって)。--pack があり
+--index がないと、各モニターにパックからランダムに選んだ絵を使います。
+MonitorMode が 1 (それぞれ別の絵) でなければ全モニター共通です</translation>
+    </message>
+    <message>
+        <source>a number from 0 that makes the random choices repeatable</source>
+        <translation>ランダムな選択を再現できるようにする 0 以上の数</translation>
+    </message>
+    <message>
+        <source>writes the exposition; .bmp, .png, .jpg or .jpeg names the format</source>
+        <translation>壁紙を書き込みます。.bmp、.png、.jpg、.jpeg で形式が決まります</translation>
+    </message>
+    <message>
+        <source>writes tintwall.bmp and sets it as a refresh does: the wallpaper, and
+the lock screen too when AlsoLockScreen is on</source>
+        <translation>tintwall.bmp を書き込み、更新と同じように設定します: 壁紙、そして
+AlsoLockScreen がオンならロック画面にも</translation>
+    </message>
+    <message>
+        <source>prints the palette and the placed rectangles (with --all-monitors
+one block per monitor, after its line &quot;monitor N NAME L T R B&quot;)</source>
+        <translation>パレットと配置した矩形を表示します (--all-monitors ではモニターごとに
+&quot;monitor N NAME L T R B&quot; の行に続けて 1 ブロック)</translation>
+    </message>
 </context>
 </TS>

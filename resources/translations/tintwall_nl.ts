@@ -961,5 +961,107 @@ en waar mogelijk als achtergrond ingesteld. Bedien een draaiend programma met ti
                      schrijven
 </translation>
     </message>
+    <message>
+        <source>Composes one exposition: the picture, framed and captioned, on a backdrop for the screen.
+</source>
+        <translation>Stelt één compositie samen: de afbeelding, ingelijst en met bijschrift, op een achtergrond voor het scherm.
+</translation>
+    </message>
+    <message>
+        <source>a picture file: JPEG, enhanced or placeable Windows metafile</source>
+        <translation>een afbeeldingsbestand: JPEG, uitgebreid of plaatsbaar Windows-metabestand</translation>
+    </message>
+    <message>
+        <source>an art pack: its picture --index N, or with --all-monitors and no --index
+pictures drawn at random (see --all-monitors)</source>
+        <translation>een kunstpakket: de afbeelding --index N ervan, of met --all-monitors en zonder
+--index willekeurig gekozen afbeeldingen (zie --all-monitors)</translation>
+    </message>
+    <message>
+        <source>picture N of the pack, counted from 0 in the pack&apos;s order
+(see tintwallctl pack info); its record gives the caption</source>
+        <translation>afbeelding N van het pakket, geteld vanaf 0 in de volgorde van het pakket
+(zie tintwallctl pack info); de gegevens ervan leveren het bijschrift</translation>
+    </message>
+    <message>
+        <source>the caption&apos;s title</source>
+        <translation>de titel van het bijschrift</translation>
+    </message>
+    <message>
+        <source>the caption&apos;s year; a year of 0 is not shown</source>
+        <translation>het jaar van het bijschrift; een jaar 0 wordt niet getoond</translation>
+    </message>
+    <message>
+        <source>the caption&apos;s artist</source>
+        <translation>de kunstenaar van het bijschrift</translation>
+    </message>
+    <message>
+        <source>the screen in pixels, each side 1 to 16384; without it the display&apos;s
+size, or without a display the size of the last tintwall.bmp, else
+1920x1080</source>
+        <translation>het scherm in pixels, elke zijde 1 tot 16384; zonder deze optie het
+formaat van het beeldscherm, zonder beeldscherm dat van de laatste
+tintwall.bmp, anders 1920x1080</translation>
+    </message>
+    <message>
+        <source>the part not covered by panels: left, top, right, bottom in pixels</source>
+        <translation>het deel dat niet door panelen wordt bedekt: links, boven, rechts, onder in pixels</translation>
+    </message>
+    <message>
+        <source>where the picture goes: 0 centred, 1 bottom-right, 2 both by turns</source>
+        <translation>waar de afbeelding komt: 0 gecentreerd, 1 rechtsonder, 2 beide om beurten</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s size: 0 smaller, 1 optimal, 2 larger</source>
+        <translation>het formaat van de afbeelding: 0 kleiner, 1 optimaal, 2 groter</translation>
+    </message>
+    <message>
+        <source>the colours&apos; mood, the sum of 1 energetic, 2 neutral, 4 relaxing
+(0 to 7; 0 counts as neutral)</source>
+        <translation>de sfeer van de kleuren, de som van 1 energiek, 2 neutraal, 4 ontspannend
+(0 tot 7; 0 telt als neutraal)</translation>
+    </message>
+    <message>
+        <source>0 darker, 1 optimal, 2 brighter</source>
+        <translation>0 donkerder, 1 optimaal, 2 lichter</translation>
+    </message>
+    <message>
+        <source>0 softer, 1 optimal, 2 deeper, 3 fluctuating
+(the last five default to the program&apos;s stored options)</source>
+        <translation>0 zachter, 1 optimaal, 2 dieper, 3 wisselend
+(de laatste vijf volgen standaard de opgeslagen opties van het programma)</translation>
+    </message>
+    <message>
+        <source>an exposition for every monitor at its own size and work area;
+--out writes the canvas spanning them all, --install sets them as
+the desktop takes them (per monitor, else spanned). With --pack and no
+--index, every monitor gets a picture of the pack drawn at random, one
+for all of them unless MonitorMode is 1 (each its own)</source>
+        <translation>een compositie voor elk beeldscherm op zijn eigen formaat en werkgebied;
+--out schrijft het canvas dat ze allemaal omvat, --install stelt ze in
+zoals het bureaublad ze aanneemt (per scherm, anders doorlopend). Met
+--pack en zonder --index krijgt elk scherm een willekeurige afbeelding
+uit het pakket, één voor allemaal tenzij MonitorMode 1 is (elk een eigen)</translation>
+    </message>
+    <message>
+        <source>a number from 0 that makes the random choices repeatable</source>
+        <translation>een getal vanaf 0 dat de willekeurige keuzes herhaalbaar maakt</translation>
+    </message>
+    <message>
+        <source>writes the exposition; .bmp, .png, .jpg or .jpeg names the format</source>
+        <translation>schrijft de compositie; .bmp, .png, .jpg of .jpeg bepaalt het formaat</translation>
+    </message>
+    <message>
+        <source>writes tintwall.bmp and sets it as a refresh does: the wallpaper, and
+the lock screen too when AlsoLockScreen is on</source>
+        <translation>schrijft tintwall.bmp en stelt het in zoals een vernieuwing doet: de
+achtergrond, en ook het vergrendelscherm als AlsoLockScreen aan staat</translation>
+    </message>
+    <message>
+        <source>prints the palette and the placed rectangles (with --all-monitors
+one block per monitor, after its line &quot;monitor N NAME L T R B&quot;)</source>
+        <translation>toont het palet en de geplaatste rechthoeken (met --all-monitors één
+blok per scherm, na de regel &quot;monitor N NAME L T R B&quot;)</translation>
+    </message>
 </context>
 </TS>

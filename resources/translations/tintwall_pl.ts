@@ -960,5 +960,107 @@ zapisana i w miarę możliwości ustawiona jako tapeta. Działającym programem 
     --dry-run        wypisz nazwę wpisu i podpis każdego obrazu; niczego nie zapisuj
 </translation>
     </message>
+    <message>
+        <source>Composes one exposition: the picture, framed and captioned, on a backdrop for the screen.
+</source>
+        <translation>Tworzy jedną kompozycję: obraz w ramce i z podpisem na tle dopasowanym do ekranu.
+</translation>
+    </message>
+    <message>
+        <source>a picture file: JPEG, enhanced or placeable Windows metafile</source>
+        <translation>plik obrazu: JPEG, rozszerzony lub pozycjonowalny metaplik Windows</translation>
+    </message>
+    <message>
+        <source>an art pack: its picture --index N, or with --all-monitors and no --index
+pictures drawn at random (see --all-monitors)</source>
+        <translation>pakiet: jego obraz --index N albo, z --all-monitors i bez --index,
+obrazy losowane (zob. --all-monitors)</translation>
+    </message>
+    <message>
+        <source>picture N of the pack, counted from 0 in the pack&apos;s order
+(see tintwallctl pack info); its record gives the caption</source>
+        <translation>obraz N z pakietu, liczony od 0 w kolejności pakietu
+(zob. tintwallctl pack info); jego opis daje podpis</translation>
+    </message>
+    <message>
+        <source>the caption&apos;s title</source>
+        <translation>tytuł w podpisie</translation>
+    </message>
+    <message>
+        <source>the caption&apos;s year; a year of 0 is not shown</source>
+        <translation>rok w podpisie; rok 0 nie jest pokazywany</translation>
+    </message>
+    <message>
+        <source>the caption&apos;s artist</source>
+        <translation>artysta w podpisie</translation>
+    </message>
+    <message>
+        <source>the screen in pixels, each side 1 to 16384; without it the display&apos;s
+size, or without a display the size of the last tintwall.bmp, else
+1920x1080</source>
+        <translation>ekran w pikselach, każdy bok od 1 do 16384; bez tej opcji rozmiar
+wyświetlacza, bez wyświetlacza rozmiar ostatniego tintwall.bmp, a w
+ostateczności 1920x1080</translation>
+    </message>
+    <message>
+        <source>the part not covered by panels: left, top, right, bottom in pixels</source>
+        <translation>część niezasłonięta panelami: lewo, góra, prawo, dół w pikselach</translation>
+    </message>
+    <message>
+        <source>where the picture goes: 0 centred, 1 bottom-right, 2 both by turns</source>
+        <translation>gdzie trafia obraz: 0 na środku, 1 w prawym dolnym rogu, 2 na zmianę</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s size: 0 smaller, 1 optimal, 2 larger</source>
+        <translation>rozmiar obrazu: 0 mniejszy, 1 optymalny, 2 większy</translation>
+    </message>
+    <message>
+        <source>the colours&apos; mood, the sum of 1 energetic, 2 neutral, 4 relaxing
+(0 to 7; 0 counts as neutral)</source>
+        <translation>nastrój kolorów, suma 1 energetyczny, 2 neutralny, 4 relaksujący
+(od 0 do 7; 0 liczy się jako neutralny)</translation>
+    </message>
+    <message>
+        <source>0 darker, 1 optimal, 2 brighter</source>
+        <translation>0 ciemniej, 1 optymalnie, 2 jaśniej</translation>
+    </message>
+    <message>
+        <source>0 softer, 1 optimal, 2 deeper, 3 fluctuating
+(the last five default to the program&apos;s stored options)</source>
+        <translation>0 łagodniej, 1 optymalnie, 2 głębiej, 3 zmiennie
+(pięć ostatnich domyślnie bierze zapisane opcje programu)</translation>
+    </message>
+    <message>
+        <source>an exposition for every monitor at its own size and work area;
+--out writes the canvas spanning them all, --install sets them as
+the desktop takes them (per monitor, else spanned). With --pack and no
+--index, every monitor gets a picture of the pack drawn at random, one
+for all of them unless MonitorMode is 1 (each its own)</source>
+        <translation>kompozycja dla każdego monitora w jego rozmiarze i obszarze roboczym;
+--out zapisuje płótno obejmujące wszystkie, --install ustawia je tak,
+jak przyjmuje je pulpit (dla każdego monitora albo rozciągnięte). Z
+--pack bez --index każdy monitor dostaje losowy obraz z pakietu, jeden
+dla wszystkich, chyba że MonitorMode wynosi 1 (każdy własny)</translation>
+    </message>
+    <message>
+        <source>a number from 0 that makes the random choices repeatable</source>
+        <translation>liczba od 0, dzięki której losowe wybory są powtarzalne</translation>
+    </message>
+    <message>
+        <source>writes the exposition; .bmp, .png, .jpg or .jpeg names the format</source>
+        <translation>zapisuje kompozycję; .bmp, .png, .jpg lub .jpeg określa format</translation>
+    </message>
+    <message>
+        <source>writes tintwall.bmp and sets it as a refresh does: the wallpaper, and
+the lock screen too when AlsoLockScreen is on</source>
+        <translation>zapisuje tintwall.bmp i ustawia go jak odświeżenie: jako tapetę, a gdy
+AlsoLockScreen jest włączone, także na ekranie blokady</translation>
+    </message>
+    <message>
+        <source>prints the palette and the placed rectangles (with --all-monitors
+one block per monitor, after its line &quot;monitor N NAME L T R B&quot;)</source>
+        <translation>wypisuje paletę i rozmieszczone prostokąty (z --all-monitors jeden
+blok na monitor, po jego wierszu &quot;monitor N NAME L T R B&quot;)</translation>
+    </message>
 </context>
 </TS>

@@ -958,5 +958,107 @@ possível, definida como papel de parede. Controle um programa em execução com
     --dry-run        mostrar o nome da entrada e a legenda de cada imagem; não gravar nada
 </translation>
     </message>
+    <message>
+        <source>Composes one exposition: the picture, framed and captioned, on a backdrop for the screen.
+</source>
+        <translation>Compõe uma imagem: a imagem, emoldurada e com legenda, sobre um fundo para a tela.
+</translation>
+    </message>
+    <message>
+        <source>a picture file: JPEG, enhanced or placeable Windows metafile</source>
+        <translation>um arquivo de imagem: JPEG, metarquivo do Windows avançado ou posicionável</translation>
+    </message>
+    <message>
+        <source>an art pack: its picture --index N, or with --all-monitors and no --index
+pictures drawn at random (see --all-monitors)</source>
+        <translation>um pacote de arte: sua imagem --index N, ou com --all-monitors e sem --index
+imagens sorteadas (veja --all-monitors)</translation>
+    </message>
+    <message>
+        <source>picture N of the pack, counted from 0 in the pack&apos;s order
+(see tintwallctl pack info); its record gives the caption</source>
+        <translation>a imagem N do pacote, contada a partir de 0 na ordem do pacote
+(veja tintwallctl pack info); o registro dela fornece a legenda</translation>
+    </message>
+    <message>
+        <source>the caption&apos;s title</source>
+        <translation>o título da legenda</translation>
+    </message>
+    <message>
+        <source>the caption&apos;s year; a year of 0 is not shown</source>
+        <translation>o ano da legenda; um ano 0 não é mostrado</translation>
+    </message>
+    <message>
+        <source>the caption&apos;s artist</source>
+        <translation>o artista da legenda</translation>
+    </message>
+    <message>
+        <source>the screen in pixels, each side 1 to 16384; without it the display&apos;s
+size, or without a display the size of the last tintwall.bmp, else
+1920x1080</source>
+        <translation>a tela em pixels, cada lado de 1 a 16384; sem ela, o tamanho da tela
+atual, sem tela o do último tintwall.bmp, senão
+1920x1080</translation>
+    </message>
+    <message>
+        <source>the part not covered by panels: left, top, right, bottom in pixels</source>
+        <translation>a parte não coberta por painéis: esquerda, topo, direita, base em pixels</translation>
+    </message>
+    <message>
+        <source>where the picture goes: 0 centred, 1 bottom-right, 2 both by turns</source>
+        <translation>onde fica a imagem: 0 centralizada, 1 canto inferior direito, 2 as duas alternadas</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s size: 0 smaller, 1 optimal, 2 larger</source>
+        <translation>o tamanho da imagem: 0 menor, 1 ideal, 2 maior</translation>
+    </message>
+    <message>
+        <source>the colours&apos; mood, the sum of 1 energetic, 2 neutral, 4 relaxing
+(0 to 7; 0 counts as neutral)</source>
+        <translation>o clima das cores, a soma de 1 energético, 2 neutro, 4 relaxante
+(0 a 7; 0 conta como neutro)</translation>
+    </message>
+    <message>
+        <source>0 darker, 1 optimal, 2 brighter</source>
+        <translation>0 mais escuro, 1 ideal, 2 mais claro</translation>
+    </message>
+    <message>
+        <source>0 softer, 1 optimal, 2 deeper, 3 fluctuating
+(the last five default to the program&apos;s stored options)</source>
+        <translation>0 mais suave, 1 ideal, 2 mais intensa, 3 variável
+(as cinco últimas usam por padrão as opções salvas do programa)</translation>
+    </message>
+    <message>
+        <source>an exposition for every monitor at its own size and work area;
+--out writes the canvas spanning them all, --install sets them as
+the desktop takes them (per monitor, else spanned). With --pack and no
+--index, every monitor gets a picture of the pack drawn at random, one
+for all of them unless MonitorMode is 1 (each its own)</source>
+        <translation>uma composição para cada monitor com seu tamanho e área de trabalho;
+--out grava a tela que abrange todos, --install as define como o
+ambiente as aceita (por monitor, senão estendidas). Com --pack e sem
+--index, cada monitor recebe uma imagem sorteada do pacote, a mesma
+para todos, a menos que MonitorMode seja 1 (cada um a sua)</translation>
+    </message>
+    <message>
+        <source>a number from 0 that makes the random choices repeatable</source>
+        <translation>um número a partir de 0 que torna as escolhas aleatórias repetíveis</translation>
+    </message>
+    <message>
+        <source>writes the exposition; .bmp, .png, .jpg or .jpeg names the format</source>
+        <translation>grava a composição; .bmp, .png, .jpg ou .jpeg define o formato</translation>
+    </message>
+    <message>
+        <source>writes tintwall.bmp and sets it as a refresh does: the wallpaper, and
+the lock screen too when AlsoLockScreen is on</source>
+        <translation>grava tintwall.bmp e o define como uma atualização: o papel de parede e,
+se AlsoLockScreen estiver ativo, também a tela de bloqueio</translation>
+    </message>
+    <message>
+        <source>prints the palette and the placed rectangles (with --all-monitors
+one block per monitor, after its line &quot;monitor N NAME L T R B&quot;)</source>
+        <translation>mostra a paleta e os retângulos posicionados (com --all-monitors, um
+bloco por monitor, após a linha &quot;monitor N NAME L T R B&quot;)</translation>
+    </message>
 </context>
 </TS>

@@ -167,6 +167,7 @@ TEST(Messages, SentencesSpeakTheUsersLanguage) {
          {"compose", "--saturation", "4", "--out", png},
          "--saturation muss zwischen 0 und 3 liegen, nicht 4"},
         {"de", {"pack", "list", "--help"}, "    --recursive      auch die Bilder der Unterordner"},
+        {"de", {"compose", "--help"}, "  --lightness N        0 dunkler, 1 optimal, 2 heller\n"},
         {"de", {"next"}, "Tintwall läuft nicht."},
         {"ja", {"next"}, "Tintwall は実行されていません。"},
         {"fr:de", {"next"}, "Tintwall n’est pas lancé."},

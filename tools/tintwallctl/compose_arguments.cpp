@@ -21,8 +21,9 @@ const char* const kComposeUsage =
 
 namespace {
 
-const char* const kIntroduction =
-    "Composes one exposition: the picture, framed and captioned, on a backdrop for the screen.\n";
+const char* const kIntroduction = QT_TRANSLATE_NOOP(
+    "tintwallctl",
+    "Composes one exposition: the picture, framed and captioned, on a backdrop for the screen.\n");
 
 template <typename Number>
 Number ParseNumber(std::string_view text, const std::string& option) {
@@ -93,11 +94,13 @@ struct ComposeOption {
 
 constexpr ComposeOption kOptions[] = {
     {"--image", "FILE", nullptr, 0, [](ComposeArguments& a, const std::string& v) { a.image = v; },
-     "a picture file: JPEG, enhanced or placeable Windows metafile"},
+     QT_TRANSLATE_NOOP("tintwallctl",
+                       "a picture file: JPEG, enhanced or placeable Windows metafile")},
     {"--pack", "FILE.zip", nullptr, 0,
      [](ComposeArguments& a, const std::string& v) { a.pack = v; },
-     "an art pack: its picture --index N, or with --all-monitors and no --index\n"
-     "pictures drawn at random (see --all-monitors)"},
+     QT_TRANSLATE_NOOP("tintwallctl",
+                       "an art pack: its picture --index N, or with --all-monitors and no --index\n"
+                       "pictures drawn at random (see --all-monitors)")},
     {"--index", "N", nullptr, 0,
      [](ComposeArguments& a, const std::string& v) {
          a.index = ParseNumber<int>(v, "--index");
@@ -106,50 +109,58 @@ constexpr ComposeOption kOptions[] = {
                  Say(QT_TRANSLATE_NOOP("tintwallctl", "--index counts from 0, not %1"), {v}));
          }
      },
-     "picture N of the pack, counted from 0 in the pack's order\n"
-     "(see tintwallctl pack info); its record gives the caption"},
+     QT_TRANSLATE_NOOP("tintwallctl",
+                       "picture N of the pack, counted from 0 in the pack's order\n"
+                       "(see tintwallctl pack info); its record gives the caption")},
     {"--title", "TEXT", nullptr, 0,
-     [](ComposeArguments& a, const std::string& v) { Record(a).Title = v; }, "the caption's title"},
+     [](ComposeArguments& a, const std::string& v) { Record(a).Title = v; },
+     QT_TRANSLATE_NOOP("tintwallctl", "the caption's title")},
     {"--year", "N", nullptr, 0,
      [](ComposeArguments& a, const std::string& v) {
          Record(a).Year = ParseNumber<std::int32_t>(v, "--year");
      },
-     "the caption's year; a year of 0 is not shown"},
+     QT_TRANSLATE_NOOP("tintwallctl", "the caption's year; a year of 0 is not shown")},
     {"--author", "TEXT", nullptr, 0,
      [](ComposeArguments& a, const std::string& v) { Record(a).Author = v; },
-     "the caption's artist"},
+     QT_TRANSLATE_NOOP("tintwallctl", "the caption's artist")},
     {"--screen", "WxH", nullptr, 0,
      [](ComposeArguments& a, const std::string& v) { a.screen = ParseScreen(v); },
-     "the screen in pixels, each side 1 to 16384; without it the display's\n"
-     "size, or without a display the size of the last tintwall.bmp, else\n"
-     "1920x1080"},
+     QT_TRANSLATE_NOOP("tintwallctl",
+                       "the screen in pixels, each side 1 to 16384; without it the display's\n"
+                       "size, or without a display the size of the last tintwall.bmp, else\n"
+                       "1920x1080")},
     {"--workarea", "L,T,R,B", nullptr, 0,
      [](ComposeArguments& a, const std::string& v) { a.workArea = ParseWorkArea(v); },
-     "the part not covered by panels: left, top, right, bottom in pixels"},
+     QT_TRANSLATE_NOOP("tintwallctl",
+                       "the part not covered by panels: left, top, right, bottom in pixels")},
     {"--orientation", "N", &ExpoSettings::PictureOrientation, 2, nullptr,
-     "where the picture goes: 0 centred, 1 bottom-right, 2 both by turns"},
+     QT_TRANSLATE_NOOP("tintwallctl",
+                       "where the picture goes: 0 centred, 1 bottom-right, 2 both by turns")},
     {"--size", "N", &ExpoSettings::PictureSize, 2, nullptr,
-     "the picture's size: 0 smaller, 1 optimal, 2 larger"},
+     QT_TRANSLATE_NOOP("tintwallctl", "the picture's size: 0 smaller, 1 optimal, 2 larger")},
     {"--influence", "N", &ExpoSettings::ColorInfluence, 7, nullptr,
-     "the colours' mood, the sum of 1 energetic, 2 neutral, 4 relaxing\n"
-     "(0 to 7; 0 counts as neutral)"},
+     QT_TRANSLATE_NOOP("tintwallctl",
+                       "the colours' mood, the sum of 1 energetic, 2 neutral, 4 relaxing\n"
+                       "(0 to 7; 0 counts as neutral)")},
     {"--lightness", "N", &ExpoSettings::ColorLightness, 2, nullptr,
-     "0 darker, 1 optimal, 2 brighter"},
+     QT_TRANSLATE_NOOP("tintwallctl", "0 darker, 1 optimal, 2 brighter")},
     {"--saturation", "N", &ExpoSettings::ColorSaturation, 3, nullptr,
-     "0 softer, 1 optimal, 2 deeper, 3 fluctuating\n"
-     "(the last five default to the program's stored options)"},
+     QT_TRANSLATE_NOOP("tintwallctl",
+                       "0 softer, 1 optimal, 2 deeper, 3 fluctuating\n"
+                       "(the last five default to the program's stored options)")},
     {"--all-monitors", nullptr, nullptr, 0,
      [](ComposeArguments& a, const std::string&) { a.allMonitors = true; },
-     "an exposition for every monitor at its own size and work area;\n"
-     "--out writes the canvas spanning them all, --install sets them as\n"
-     "the desktop takes them (per monitor, else spanned). With --pack and no\n"
-     "--index, every monitor gets a picture of the pack drawn at random, one\n"
-     "for all of them unless MonitorMode is 1 (each its own)"},
+     QT_TRANSLATE_NOOP("tintwallctl",
+                       "an exposition for every monitor at its own size and work area;\n"
+                       "--out writes the canvas spanning them all, --install sets them as\n"
+                       "the desktop takes them (per monitor, else spanned). With --pack and no\n"
+                       "--index, every monitor gets a picture of the pack drawn at random, one\n"
+                       "for all of them unless MonitorMode is 1 (each its own)")},
     {"--seed", "N", nullptr, 0,
      [](ComposeArguments& a, const std::string& v) {
          a.seed = ParseNumber<std::uint64_t>(v, "--seed");
      },
-     "a number from 0 that makes the random choices repeatable"},
+     QT_TRANSLATE_NOOP("tintwallctl", "a number from 0 that makes the random choices repeatable")},
     {"--out", "FILE", nullptr, 0,
      [](ComposeArguments& a, const std::string& v) {
          if (const std::optional<std::string> refused = RefusedOutputExtension(v)) {
@@ -157,15 +168,18 @@ constexpr ComposeOption kOptions[] = {
          }
          a.out = v;
      },
-     "writes the exposition; .bmp, .png, .jpg or .jpeg names the format"},
+     QT_TRANSLATE_NOOP("tintwallctl",
+                       "writes the exposition; .bmp, .png, .jpg or .jpeg names the format")},
     {"--install", nullptr, nullptr, 0,
      [](ComposeArguments& a, const std::string&) { a.install = true; },
-     "writes tintwall.bmp and sets it as a refresh does: the wallpaper, and\n"
-     "the lock screen too when AlsoLockScreen is on"},
+     QT_TRANSLATE_NOOP("tintwallctl",
+                       "writes tintwall.bmp and sets it as a refresh does: the wallpaper, and\n"
+                       "the lock screen too when AlsoLockScreen is on")},
     {"--verbose", nullptr, nullptr, 0,
      [](ComposeArguments& a, const std::string&) { a.verbose = true; },
-     "prints the palette and the placed rectangles (with --all-monitors\n"
-     "one block per monitor, after its line \"monitor N NAME L T R B\")"},
+     QT_TRANSLATE_NOOP("tintwallctl",
+                       "prints the palette and the placed rectangles (with --all-monitors\n"
+                       "one block per monitor, after its line \"monitor N NAME L T R B\")")},
 };
 
 // Where an option's help starts, after "  ", its name and value and the padding.
@@ -220,14 +234,15 @@ void CheckCombination(const ComposeArguments& arguments) {
 }  // namespace
 
 std::string ComposeHelp() {
-    std::string help = kIntroduction;
+    std::string help = Say(kIntroduction);
     for (const ComposeOption& option : kOptions) {
         std::string line = std::string("  ") + option.name;
         if (option.value != nullptr) {
             line += std::string(" ") + option.value;
         }
         line.resize(std::max(line.size() + 1, kHelpColumn), ' ');
-        for (const char* text = option.help; *text != '\0';) {
+        const std::string translated = Say(option.help);
+        for (const char* text = translated.c_str(); *text != '\0';) {
             const char* end = text;
             while (*end != '\0' && *end != '\n') {
                 ++end;
