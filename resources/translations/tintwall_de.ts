@@ -128,6 +128,73 @@
     </message>
 </context>
 <context>
+    <name>PackMaker</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>larger than 512 MiB</source>
+        <translation>größer als 512 MiB</translation>
+    </message>
+    <message>
+        <source>a link to nothing: %1</source>
+        <translation>eine Verknüpfung ins Leere: %1</translation>
+    </message>
+    <message>
+        <source>a link to outside the folder</source>
+        <translation>eine Verknüpfung aus dem Ordner hinaus</translation>
+    </message>
+    <message>
+        <source>a link to a folder, not followed</source>
+        <translation>eine Verknüpfung auf einen Ordner, nicht verfolgt</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read: %1</source>
+        <translation>der Ordner kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>the file became shorter while read</source>
+        <translation>die Datei wurde beim Lesen kürzer</translation>
+    </message>
+    <message>
+        <source>not a picture format Tintwall can read or convert</source>
+        <translation>kein Bildformat, das Tintwall lesen oder umwandeln kann</translation>
+    </message>
+    <message>
+        <source>Tintwall cannot show it: %1</source>
+        <translation>Tintwall kann es nicht anzeigen: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>kann nicht dekodiert werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot be written as JPEG: %1</source>
+        <translation>kann nicht als JPEG geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot be scaled down: %1</source>
+        <translation>kann nicht verkleinert werden: %1</translation>
+    </message>
+    <message>
+        <source>its entry name would not read back as made</source>
+        <translation>ihr Eintragsname ließe sich nicht so zurücklesen, wie er geschrieben wurde</translation>
+    </message>
+    <message>
+        <source>no pictures to make a pack of</source>
+        <translation>keine Bilder, aus denen sich ein Paket machen ließe</translation>
+    </message>
+    <message>
+        <source>none of the pictures could be used</source>
+        <translation>keines der Bilder war verwendbar</translation>
+    </message>
+    <message>
+        <source>the archive could not be written</source>
+        <translation>das Archiv konnte nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
     <name>Refresh</name>
     <message>
         <source>An unknown error ended the command.</source>

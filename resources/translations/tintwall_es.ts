@@ -128,6 +128,73 @@
     </message>
 </context>
 <context>
+    <name>PackMaker</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>larger than 512 MiB</source>
+        <translation>ocupa más de 512 MiB</translation>
+    </message>
+    <message>
+        <source>a link to nothing: %1</source>
+        <translation>un enlace que no lleva a nada: %1</translation>
+    </message>
+    <message>
+        <source>a link to outside the folder</source>
+        <translation>un enlace a fuera de la carpeta</translation>
+    </message>
+    <message>
+        <source>a link to a folder, not followed</source>
+        <translation>un enlace a una carpeta, no seguido</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read: %1</source>
+        <translation>no se puede leer la carpeta: %1</translation>
+    </message>
+    <message>
+        <source>the file became shorter while read</source>
+        <translation>el archivo se acortó mientras se leía</translation>
+    </message>
+    <message>
+        <source>not a picture format Tintwall can read or convert</source>
+        <translation>no es un formato de imagen que Tintwall pueda leer o convertir</translation>
+    </message>
+    <message>
+        <source>Tintwall cannot show it: %1</source>
+        <translation>Tintwall no puede mostrarla: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>no se puede decodificar: %1</translation>
+    </message>
+    <message>
+        <source>cannot be written as JPEG: %1</source>
+        <translation>no se puede escribir como JPEG: %1</translation>
+    </message>
+    <message>
+        <source>cannot be scaled down: %1</source>
+        <translation>no se puede reducir: %1</translation>
+    </message>
+    <message>
+        <source>its entry name would not read back as made</source>
+        <translation>su nombre de entrada no se leería tal como se escribió</translation>
+    </message>
+    <message>
+        <source>no pictures to make a pack of</source>
+        <translation>no hay imágenes con las que hacer un paquete</translation>
+    </message>
+    <message>
+        <source>none of the pictures could be used</source>
+        <translation>no se pudo usar ninguna de las imágenes</translation>
+    </message>
+    <message>
+        <source>the archive could not be written</source>
+        <translation>no se pudo escribir el archivo comprimido</translation>
+    </message>
+</context>
+<context>
     <name>Refresh</name>
     <message>
         <source>An unknown error ended the command.</source>

@@ -128,6 +128,73 @@
     </message>
 </context>
 <context>
+    <name>PackMaker</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>larger than 512 MiB</source>
+        <translation>plus de 512 Mio</translation>
+    </message>
+    <message>
+        <source>a link to nothing: %1</source>
+        <translation>un lien vers rien : %1</translation>
+    </message>
+    <message>
+        <source>a link to outside the folder</source>
+        <translation>un lien vers l’extérieur du dossier</translation>
+    </message>
+    <message>
+        <source>a link to a folder, not followed</source>
+        <translation>un lien vers un dossier, non suivi</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read: %1</source>
+        <translation>le dossier ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>the file became shorter while read</source>
+        <translation>le fichier a raccourci pendant la lecture</translation>
+    </message>
+    <message>
+        <source>not a picture format Tintwall can read or convert</source>
+        <translation>pas un format d’image que Tintwall sait lire ou convertir</translation>
+    </message>
+    <message>
+        <source>Tintwall cannot show it: %1</source>
+        <translation>Tintwall ne peut pas l’afficher : %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>ne peut pas être décodée : %1</translation>
+    </message>
+    <message>
+        <source>cannot be written as JPEG: %1</source>
+        <translation>ne peut pas être écrite en JPEG : %1</translation>
+    </message>
+    <message>
+        <source>cannot be scaled down: %1</source>
+        <translation>ne peut pas être réduite : %1</translation>
+    </message>
+    <message>
+        <source>its entry name would not read back as made</source>
+        <translation>son nom d’entrée ne se relirait pas tel qu’il a été écrit</translation>
+    </message>
+    <message>
+        <source>no pictures to make a pack of</source>
+        <translation>aucune image pour en faire un pack</translation>
+    </message>
+    <message>
+        <source>none of the pictures could be used</source>
+        <translation>aucune des images n’a pu être utilisée</translation>
+    </message>
+    <message>
+        <source>the archive could not be written</source>
+        <translation>l’archive n’a pas pu être écrite</translation>
+    </message>
+</context>
+<context>
     <name>Refresh</name>
     <message>
         <source>An unknown error ended the command.</source>

@@ -128,6 +128,73 @@
     </message>
 </context>
 <context>
+    <name>PackMaker</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>non è un file regolare</translation>
+    </message>
+    <message>
+        <source>larger than 512 MiB</source>
+        <translation>supera 512 MiB</translation>
+    </message>
+    <message>
+        <source>a link to nothing: %1</source>
+        <translation>un collegamento che non porta a nulla: %1</translation>
+    </message>
+    <message>
+        <source>a link to outside the folder</source>
+        <translation>un collegamento che esce dalla cartella</translation>
+    </message>
+    <message>
+        <source>a link to a folder, not followed</source>
+        <translation>un collegamento a una cartella, non seguito</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read: %1</source>
+        <translation>impossibile leggere la cartella: %1</translation>
+    </message>
+    <message>
+        <source>the file became shorter while read</source>
+        <translation>il file si è accorciato durante la lettura</translation>
+    </message>
+    <message>
+        <source>not a picture format Tintwall can read or convert</source>
+        <translation>non è un formato immagine che Tintwall sa leggere o convertire</translation>
+    </message>
+    <message>
+        <source>Tintwall cannot show it: %1</source>
+        <translation>Tintwall non può mostrarla: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>impossibile decodificarla: %1</translation>
+    </message>
+    <message>
+        <source>cannot be written as JPEG: %1</source>
+        <translation>impossibile scriverla come JPEG: %1</translation>
+    </message>
+    <message>
+        <source>cannot be scaled down: %1</source>
+        <translation>impossibile ridurla: %1</translation>
+    </message>
+    <message>
+        <source>its entry name would not read back as made</source>
+        <translation>il suo nome di voce non si rileggerebbe come è stato scritto</translation>
+    </message>
+    <message>
+        <source>no pictures to make a pack of</source>
+        <translation>nessuna immagine con cui creare un pacchetto</translation>
+    </message>
+    <message>
+        <source>none of the pictures could be used</source>
+        <translation>nessuna delle immagini è utilizzabile</translation>
+    </message>
+    <message>
+        <source>the archive could not be written</source>
+        <translation>impossibile scrivere l’archivio</translation>
+    </message>
+</context>
+<context>
     <name>Refresh</name>
     <message>
         <source>An unknown error ended the command.</source>

@@ -128,6 +128,73 @@
     </message>
 </context>
 <context>
+    <name>PackMaker</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>larger than 512 MiB</source>
+        <translation>512 MiB を超えています</translation>
+    </message>
+    <message>
+        <source>a link to nothing: %1</source>
+        <translation>リンク先がありません: %1</translation>
+    </message>
+    <message>
+        <source>a link to outside the folder</source>
+        <translation>フォルダーの外へのリンクです</translation>
+    </message>
+    <message>
+        <source>a link to a folder, not followed</source>
+        <translation>フォルダーへのリンクのため、たどりません</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read: %1</source>
+        <translation>フォルダーを読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>the file became shorter while read</source>
+        <translation>読み込み中にファイルが短くなりました</translation>
+    </message>
+    <message>
+        <source>not a picture format Tintwall can read or convert</source>
+        <translation>Tintwall が読み込みも変換もできない画像形式です</translation>
+    </message>
+    <message>
+        <source>Tintwall cannot show it: %1</source>
+        <translation>Tintwall で表示できません: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>デコードできません: %1</translation>
+    </message>
+    <message>
+        <source>cannot be written as JPEG: %1</source>
+        <translation>JPEG として書き込めません: %1</translation>
+    </message>
+    <message>
+        <source>cannot be scaled down: %1</source>
+        <translation>縮小できません: %1</translation>
+    </message>
+    <message>
+        <source>its entry name would not read back as made</source>
+        <translation>エントリ名が作成したとおりに読み戻せません</translation>
+    </message>
+    <message>
+        <source>no pictures to make a pack of</source>
+        <translation>パックを作れる絵がありません</translation>
+    </message>
+    <message>
+        <source>none of the pictures could be used</source>
+        <translation>使える絵がひとつもありません</translation>
+    </message>
+    <message>
+        <source>the archive could not be written</source>
+        <translation>アーカイブを書き込めませんでした</translation>
+    </message>
+</context>
+<context>
     <name>Refresh</name>
     <message>
         <source>An unknown error ended the command.</source>

@@ -128,6 +128,73 @@
     </message>
 </context>
 <context>
+    <name>PackMaker</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>larger than 512 MiB</source>
+        <translation>groter dan 512 MiB</translation>
+    </message>
+    <message>
+        <source>a link to nothing: %1</source>
+        <translation>een koppeling naar niets: %1</translation>
+    </message>
+    <message>
+        <source>a link to outside the folder</source>
+        <translation>een koppeling naar buiten de map</translation>
+    </message>
+    <message>
+        <source>a link to a folder, not followed</source>
+        <translation>een koppeling naar een map, niet gevolgd</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read: %1</source>
+        <translation>de map kan niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>the file became shorter while read</source>
+        <translation>het bestand werd korter tijdens het lezen</translation>
+    </message>
+    <message>
+        <source>not a picture format Tintwall can read or convert</source>
+        <translation>geen afbeeldingsformaat dat Tintwall kan lezen of omzetten</translation>
+    </message>
+    <message>
+        <source>Tintwall cannot show it: %1</source>
+        <translation>Tintwall kan deze niet tonen: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>kan niet worden gedecodeerd: %1</translation>
+    </message>
+    <message>
+        <source>cannot be written as JPEG: %1</source>
+        <translation>kan niet als JPEG worden geschreven: %1</translation>
+    </message>
+    <message>
+        <source>cannot be scaled down: %1</source>
+        <translation>kan niet worden verkleind: %1</translation>
+    </message>
+    <message>
+        <source>its entry name would not read back as made</source>
+        <translation>de itemnaam zou niet teruggelezen worden zoals hij is gemaakt</translation>
+    </message>
+    <message>
+        <source>no pictures to make a pack of</source>
+        <translation>geen afbeeldingen om een pakket van te maken</translation>
+    </message>
+    <message>
+        <source>none of the pictures could be used</source>
+        <translation>geen van de afbeeldingen was bruikbaar</translation>
+    </message>
+    <message>
+        <source>the archive could not be written</source>
+        <translation>het archief kon niet worden geschreven</translation>
+    </message>
+</context>
+<context>
     <name>Refresh</name>
     <message>
         <source>An unknown error ended the command.</source>

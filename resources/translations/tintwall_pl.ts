@@ -128,6 +128,73 @@
     </message>
 </context>
 <context>
+    <name>PackMaker</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>larger than 512 MiB</source>
+        <translation>większy niż 512 MiB</translation>
+    </message>
+    <message>
+        <source>a link to nothing: %1</source>
+        <translation>dowiązanie donikąd: %1</translation>
+    </message>
+    <message>
+        <source>a link to outside the folder</source>
+        <translation>dowiązanie poza folder</translation>
+    </message>
+    <message>
+        <source>a link to a folder, not followed</source>
+        <translation>dowiązanie do folderu, pominięte</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read: %1</source>
+        <translation>nie można odczytać folderu: %1</translation>
+    </message>
+    <message>
+        <source>the file became shorter while read</source>
+        <translation>plik skrócił się podczas odczytu</translation>
+    </message>
+    <message>
+        <source>not a picture format Tintwall can read or convert</source>
+        <translation>to nie format obrazu, który Tintwall potrafi odczytać lub przekonwertować</translation>
+    </message>
+    <message>
+        <source>Tintwall cannot show it: %1</source>
+        <translation>Tintwall nie potrafi go wyświetlić: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>nie można zdekodować: %1</translation>
+    </message>
+    <message>
+        <source>cannot be written as JPEG: %1</source>
+        <translation>nie można zapisać jako JPEG: %1</translation>
+    </message>
+    <message>
+        <source>cannot be scaled down: %1</source>
+        <translation>nie można pomniejszyć: %1</translation>
+    </message>
+    <message>
+        <source>its entry name would not read back as made</source>
+        <translation>nazwy wpisu nie dałoby się odczytać tak, jak ją zapisano</translation>
+    </message>
+    <message>
+        <source>no pictures to make a pack of</source>
+        <translation>brak obrazów, z których można utworzyć pakiet</translation>
+    </message>
+    <message>
+        <source>none of the pictures could be used</source>
+        <translation>żadnego z obrazów nie dało się użyć</translation>
+    </message>
+    <message>
+        <source>the archive could not be written</source>
+        <translation>nie udało się zapisać archiwum</translation>
+    </message>
+</context>
+<context>
     <name>Refresh</name>
     <message>
         <source>An unknown error ended the command.</source>

@@ -128,6 +128,73 @@
     </message>
 </context>
 <context>
+    <name>PackMaker</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>larger than 512 MiB</source>
+        <translation>maior que 512 MiB</translation>
+    </message>
+    <message>
+        <source>a link to nothing: %1</source>
+        <translation>um link que não leva a nada: %1</translation>
+    </message>
+    <message>
+        <source>a link to outside the folder</source>
+        <translation>um link para fora da pasta</translation>
+    </message>
+    <message>
+        <source>a link to a folder, not followed</source>
+        <translation>um link para uma pasta, não seguido</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read: %1</source>
+        <translation>não é possível ler a pasta: %1</translation>
+    </message>
+    <message>
+        <source>the file became shorter while read</source>
+        <translation>o arquivo ficou menor durante a leitura</translation>
+    </message>
+    <message>
+        <source>not a picture format Tintwall can read or convert</source>
+        <translation>não é um formato de imagem que o Tintwall consiga ler ou converter</translation>
+    </message>
+    <message>
+        <source>Tintwall cannot show it: %1</source>
+        <translation>o Tintwall não consegue exibi-la: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>não pode ser decodificada: %1</translation>
+    </message>
+    <message>
+        <source>cannot be written as JPEG: %1</source>
+        <translation>não pode ser gravada como JPEG: %1</translation>
+    </message>
+    <message>
+        <source>cannot be scaled down: %1</source>
+        <translation>não pode ser reduzida: %1</translation>
+    </message>
+    <message>
+        <source>its entry name would not read back as made</source>
+        <translation>o nome da entrada não seria lido de volta como foi gravado</translation>
+    </message>
+    <message>
+        <source>no pictures to make a pack of</source>
+        <translation>nenhuma imagem para criar um pacote</translation>
+    </message>
+    <message>
+        <source>none of the pictures could be used</source>
+        <translation>nenhuma das imagens pôde ser usada</translation>
+    </message>
+    <message>
+        <source>the archive could not be written</source>
+        <translation>não foi possível gravar o arquivo compactado</translation>
+    </message>
+</context>
+<context>
     <name>Refresh</name>
     <message>
         <source>An unknown error ended the command.</source>

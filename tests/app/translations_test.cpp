@@ -5,11 +5,13 @@
 #include "code_messages.h"
 #include "main_window.h"
 #include "pack_count_text.h"
+#include "pack_maker_reasons.h"
 #include "test_language.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -312,6 +314,44 @@ TEST(Translations, TheCodeTableMatchesTheLibraryAndIsTranslated) {
         for (const CodeText& row : CodeTexts()) {
             EXPECT_NE(CodeMessage(row.code), row.text) << name << " " << row.code;
         }
+    }
+}
+
+// The pack maker's reasons reach the window translated, with the detail the maker appends; a
+// reason the table does not know stays as the maker wrote it.
+TEST(Translations, ThePackMakersReasonsAreTranslatedWithTheirDetail) {
+    TestApplication();
+    const TestLanguage language("de");
+    const std::pair<const char*, const char*> cases[] = {
+        {"not a regular file", "keine reguläre Datei"},
+        {"a link to nothing: No such file or directory",
+         "eine Verknüpfung ins Leere: No such file or directory"},
+        {"cannot be decoded: Unsupported image format",
+         "kann nicht dekodiert werden: Unsupported image format"},
+        {"no pictures to make a pack of", "keine Bilder, aus denen sich ein Paket machen ließe"},
+        {"not a regular file, really", "not a regular file, really"},
+        {"Permission denied", "Permission denied"},
+        {"", ""},
+    };
+    for (const auto& [reason, expected] : cases) {
+        EXPECT_EQ(PackMakerReason(reason), expected) << reason;
+    }
+}
+
+// Each reason of the table is one the pack maker writes: its text (up to the detail) stands in
+// the maker's sources, so that a reworded reason cannot silently fall back to English.
+TEST(Translations, EveryPackMakerReasonIsTheMakersOwn) {
+    QString sources;
+    for (const QFileInfo& file :
+         QDir(QStringLiteral(TINTWALL_PACKMAKER_FOLDER)).entryInfoList({QStringLiteral("*.cpp")})) {
+        QFile source(file.filePath());
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << file.filePath().toStdString();
+        sources += QString::fromUtf8(source.readAll());
+    }
+    ASSERT_FALSE(sources.isEmpty());
+    for (const char* reason : PackMakerReasons()) {
+        const QString text = QString::fromUtf8(reason).section(QStringLiteral("%1"), 0, 0);
+        EXPECT_TRUE(sources.contains(QLatin1Char('"') + text)) << reason;
     }
 }
 
