@@ -6,6 +6,7 @@
 #include "agent/tray_tooltip.h"
 #include "app/foundation/product.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusServiceWatcher>
 #include <QGuiApplication>
@@ -46,10 +47,12 @@ void ReportMissingTrayOnce() {
         return;
     }
     reported = true;
-    std::fprintf(stderr,
-                 "%s: no notification area is available, so no icon is shown; the automatic "
-                 "change goes on, and starting the program again opens its window.\n",
-                 Product.Title.c_str());
+    const QString notice = QCoreApplication::translate(
+        "TAgent",
+        "%1: no notification area is available, so no icon is shown; the automatic change goes "
+        "on, and starting the program again opens its window.");
+    std::fprintf(stderr, "%s\n",
+                 notice.arg(QString::fromStdString(Product.Title)).toLocal8Bit().constData());
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "platform/system/settings_store.h"
 #include "platform/system/xdg_folders.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -41,10 +43,14 @@ void UpdateAutostart(bool enabled) {
         if (platform::WriteAutostartEntry(Product.Name, program, kStartupSwitch) && !existed &&
             platform::IsInBuildFolder(program)) {
             // The first start of a build that is not installed: the log-on start runs this build.
-            std::fprintf(stderr,
-                         "tintwall: the autostart entry %s starts this build, %s; install "
-                         "Tintwall and start the installed program to change that.\n",
-                         entry.c_str(), program.c_str());
+            const QString notice = QCoreApplication::translate(
+                "Options",
+                "tintwall: the autostart entry %1 starts this build, %2; install Tintwall and "
+                "start the installed program to change that.");
+            std::fprintf(stderr, "%s\n",
+                         notice.arg(QString::fromStdString(entry), QString::fromStdString(program))
+                             .toLocal8Bit()
+                             .constData());
         }
     } else {
         platform::RemoveAutostartEntry(Product.Name);
@@ -52,18 +58,22 @@ void UpdateAutostart(bool enabled) {
 }
 
 // The type an option's stored value must have, in the words of the settings file.
-std::string StoredTypeName(const OptionEntry& entry) {
+QString StoredTypeName(const OptionEntry& entry) {
     return std::holds_alternative<double TOptionValues::*>(entry.field)
-               ? "an 8-byte date-time (hex:...)"
-               : "a whole number (dword:...)";
+               ? QCoreApplication::translate("Options", "an 8-byte date-time (hex:...)")
+               : QCoreApplication::translate("Options", "a whole number (dword:...)");
 }
 
 // A stored value of the wrong type: the file, the value, the type it must have and the remedy.
 platform::RegistryError WrongTypeError(const OptionEntry& entry) {
     return platform::RegistryError(
-        "The settings file " + platform::ProcessSettings().filePath() + " holds \"" + entry.name +
-        "\" as a value of another type; it must be " + StoredTypeName(entry) +
-        ". Correct the value, or delete its line to go back to the default.");
+        QCoreApplication::translate("Options",
+                                    "The settings file %1 holds \"%2\" as a value of another type; "
+                                    "it must be %3. Correct the value, or delete its line to go "
+                                    "back to the default.")
+            .arg(QString::fromStdString(platform::ProcessSettings().filePath()),
+                 QString::fromUtf8(entry.name), StoredTypeName(entry))
+            .toStdString());
 }
 
 // Reads one stored option into `values`; a value of another type raises the store's error.

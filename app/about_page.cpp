@@ -39,9 +39,17 @@ void MakeHeading(QLabel* label, Qt::Alignment alignment = Qt::AlignLeft) {
     label->setAlignment(alignment | Qt::AlignVCenter);
 }
 
+// Navy on the usual light page; on a dark (high-contrast) one navy would vanish, and the
+// palette's own link colour is taken.
+QColor LinkColour(const QPalette& colours) {
+    constexpr int kDarkBelow = 128;
+    return colours.color(QPalette::Window).lightness() < kDarkBelow ? colours.color(QPalette::Link)
+                                                                    : QColor(0x00, 0x00, 0x80);
+}
+
 void MakeLink(QLabel* label) {
     QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
+    colours.setColor(QPalette::WindowText, LinkColour(colours));
     label->setPalette(colours);
     QFont underlined = label->font();
     underlined.setUnderline(true);

@@ -15,6 +15,7 @@ struct Accessible {
 
 // The names reuse the captions of the labels beside the lists, so they read the same.
 constexpr Accessible kAccessible[] = {
+    {"PC", "TTWMF", QT_TRANSLATE_NOOP("TTWMF", "Pages"), ""},
     {"PV", "TTWMF", QT_TRANSLATE_NOOP("TTWMF", "Installed packs"),
      QT_TRANSLATE_NOOP("TTWMF",
                        "Select a pack to preview its pictures; its context menu installs, makes "

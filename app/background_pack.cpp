@@ -1,6 +1,7 @@
 // A pack made on a thread of its own while a nested event loop keeps the window responsive.
 #include "background_pack.h"
 
+#include "pack_maker_reasons.h"
 #include "worker_run.h"
 
 #include <QCoreApplication>
@@ -59,6 +60,11 @@ BackgroundPackResult MakePackWhileEventsRun(const packmaker::PackRequest& reques
             }
         },
         progress);
+    // The maker's English reasons, in the user's language now that the window's thread has them.
+    result.error = PackMakerReason(result.error);
+    for (packmaker::SkippedSource& file : result.skipped) {
+        file.reason = PackMakerReason(file.reason);
+    }
     return result;
 }
 

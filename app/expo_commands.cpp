@@ -51,7 +51,8 @@ std::string TTWMF::RunCommand(const std::function<void()>& body, bool interactiv
     } catch (const std::exception& raised) {
         error = raised.what();
     } catch (...) {
-        error = "An unknown error ended the command.";
+        error = QCoreApplication::translate("Refresh", "An unknown error ended the command.")
+                    .toStdString();
     }
     if (!error.empty()) {
         EndBusy();
@@ -140,14 +141,21 @@ void TTWMF::Refresh(bool interactive) {
     Options->Save();
     agent_->UpdateIcon();
     if (!result.applied && result.reportNow) {
-        wallpaperNotice_ = "The exposition was written to " + file +
-                           ", but the wallpaper could not be set: " + result.reason;
+        wallpaperNotice_ =
+            QCoreApplication::translate(
+                "Refresh",
+                "The exposition was written to %1, but the wallpaper could not be set: %2")
+                .arg(QString::fromStdString(file), QString::fromStdString(result.reason))
+                .toStdString();
         if (interactive) {
             ShowErrorBox(wallpaperNotice_);
         }
     }
     if (!lockScreen.applied && lockScreen.reportNow && !lockScreen.reason.empty()) {
-        const std::string notice = "The lock screen could not be set: " + lockScreen.reason;
+        const std::string notice =
+            QCoreApplication::translate("Refresh", "The lock screen could not be set: %1")
+                .arg(QString::fromStdString(lockScreen.reason))
+                .toStdString();
         wallpaperNotice_ += (wallpaperNotice_.empty() ? "" : "\n") + notice;
         if (interactive) {
             ShowErrorBox(notice);
@@ -236,7 +244,9 @@ bool TTWMF::RunAutomaticChange() {
 platform::RemoteAnswer TTWMF::RemoteCommand(PictureChoice choice) {
     if (commandRunning_) {
         return platform::RemoteAnswer::Failed(
-            "a command is running; try again when it has finished");
+            QCoreApplication::translate("Refresh",
+                                        "a command is running; try again when it has finished")
+                .toStdString());
     }
     const std::string error = RunCommand(
         [this, choice] {

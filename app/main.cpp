@@ -3,6 +3,7 @@
 #include "agent/options.h"
 #include "app/foundation/product.h"
 #include "application.h"
+#include "code_messages.h"
 #include "exposition_job.h"
 #include "first_paint_timing.h"
 #include "main_window.h"
@@ -24,8 +25,8 @@
 #include "platform/system/xdg_folders.h"
 #include "resources/bundled_packs.h"
 #include "translations.h"
-#include "zipmore/file.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include <chrono>
@@ -58,34 +59,56 @@ constexpr const char* kUsage = QT_TRANSLATE_NOOP(
 // The exit code of a start that handed over to the running program (-1 as a byte).
 constexpr int kHandedOver = 255;
 
+// Prints a translated line with its values filled in.
+void PrintLine(std::FILE* stream, const QString& text) {
+    std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
+}
+
+QString Value(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
 void ReportOutcome(const ExpositionOutcome& outcome) {
     if (outcome.packName.empty()) {
-        std::printf("No art pack with pictures was found in %s; the exposition has no picture.\n",
-                    ProgramFolder().c_str());
+        PrintLine(stdout,
+                  QCoreApplication::translate("Startup",
+                                              "No art pack with pictures was found in %1; the "
+                                              "exposition has no picture.")
+                      .arg(Value(ProgramFolder())));
     } else {
-        std::printf("Picture: \"%s\" from the pack \"%s\".\n", outcome.caption.c_str(),
-                    outcome.packName.c_str());
+        PrintLine(stdout,
+                  QCoreApplication::translate("Startup", "Picture: \"%1\" from the pack \"%2\".")
+                      .arg(Value(outcome.caption), Value(outcome.packName)));
     }
     if (outcome.loadError != 0) {
-        std::printf("Problem: %s.\n",
-                    zipmore::system_message(static_cast<std::uint32_t>(outcome.loadError)).c_str());
+        PrintLine(stdout,
+                  QCoreApplication::translate("Startup", "Problem: %1.")
+                      .arg(Value(CodeMessage(static_cast<std::uint32_t>(outcome.loadError)))));
     }
     if (!outcome.pictureProblem.empty()) {
-        std::printf("Problem: %s.\n", outcome.pictureProblem.c_str());
+        PrintLine(stdout, QCoreApplication::translate("Startup", "Problem: %1.")
+                              .arg(Value(outcome.pictureProblem)));
     }
-    std::printf("Exposition written to %s\n", outcome.file.c_str());
+    PrintLine(stdout, QCoreApplication::translate("Startup", "Exposition written to %1")
+                          .arg(Value(outcome.file)));
     if (!outcome.saveProblem.empty()) {
-        std::fprintf(stderr, "Warning: the settings were not saved: %s\n",
-                     outcome.saveProblem.c_str());
+        PrintLine(stderr,
+                  QCoreApplication::translate("Startup", "Warning: the settings were not saved: %1")
+                      .arg(Value(outcome.saveProblem)));
     }
     if (outcome.wallpaper.applied) {
-        std::printf("Wallpaper set through %s.\n", outcome.wallpaper.backend.c_str());
+        PrintLine(stdout, QCoreApplication::translate("Startup", "Wallpaper set through %1.")
+                              .arg(Value(outcome.wallpaper.backend)));
     } else if (outcome.wallpaper.reportNow) {
-        std::printf("The wallpaper could not be set: %s\n", outcome.wallpaper.reason.c_str());
+        PrintLine(stdout,
+                  QCoreApplication::translate("Startup", "The wallpaper could not be set: %1")
+                      .arg(Value(outcome.wallpaper.reason)));
     }
     const platform::WallpaperResult& lockScreen = outcome.lockScreen;
     if (!lockScreen.applied && lockScreen.reportNow && !lockScreen.reason.empty()) {
-        std::printf("The lock screen could not be set: %s\n", lockScreen.reason.c_str());
+        PrintLine(stdout,
+                  QCoreApplication::translate("Startup", "The lock screen could not be set: %1")
+                      .arg(Value(lockScreen.reason)));
     }
 }
 
@@ -101,8 +124,11 @@ bool HandOverToRunningProgram() {
             if (!answer) {
                 continue;
             }
-            std::printf("%s is running already; it was asked to compose a new exposition: %s\n",
-                        Product.Title.c_str(), answer->c_str());
+            PrintLine(stdout, QCoreApplication::translate(
+                                  "Startup",
+                                  "%1 is running already; it was asked to compose a new "
+                                  "exposition: %2")
+                                  .arg(Value(Product.Title), Value(*answer)));
             return true;
         } catch (const std::exception& error) {
             std::fprintf(stderr, "%s\n", error.what());
@@ -124,8 +150,11 @@ int RunHeadless() {
         if (!notice.empty()) {
             std::fprintf(stderr, "%s\n", notice.c_str());
         }
-        std::printf("%s %s: no display could be opened; composing one exposition.\n",
-                    Product.Title.c_str(), Product.Version.c_str());
+        PrintLine(stdout,
+                  QCoreApplication::translate("Startup",
+                                              "%1 %2: no display could be opened; composing one "
+                                              "exposition.")
+                      .arg(Value(Product.Title), Value(Product.Version)));
         const platform::HeadlessScreen screen = platform::ChooseHeadlessScreen();
         std::printf("%s\n", screen.reason.c_str());
         platform::PreparePackFolder(ProgramFolder(), BundledPacks());
@@ -143,11 +172,12 @@ int RunHeadless() {
 
 // A start that finds the program running but cannot reach it says so and ends as a hand-over.
 int ReportNotReached() {
-    std::fprintf(stderr,
-                 "tintwall: Tintwall is already running but did not take the request to show "
-                 "itself within 2 seconds (its socket in %s is missing or it is not "
-                 "responding).\n",
-                 platform::RuntimeFolder().c_str());
+    PrintLine(stderr, QCoreApplication::translate(
+                          "Startup",
+                          "tintwall: Tintwall is already running but did not take the request "
+                          "to show itself within 2 seconds (its socket in %1 is missing or it is "
+                          "not responding).")
+                          .arg(Value(platform::RuntimeFolder())));
     return kHandedOver;
 }
 
@@ -225,15 +255,18 @@ int main(int argc, char** argv) {
     // Every file of the program lives below the home folder; a relative stand-in would let a
     // planted file in the working folder decide what the program does.
     if (platform::HomeFolder().empty()) {
-        std::fprintf(stderr,
-                     "tintwall: no home folder: HOME is not an absolute path and the user has no "
-                     "home in the password database.\n");
+        PrintLine(stderr, TranslatedBeforeStart(
+                              "Startup", QT_TRANSLATE_NOOP("Startup",
+                                                           "tintwall: no home folder: HOME is not "
+                                                           "an absolute path and the user has no "
+                                                           "home in the password database.")));
         return 1;
     }
     platform::KeepSessionBusFromLaunching();
     if (platform::ChooseOffscreenWithoutDisplay()) {
         platform::QuietMissingRuntimeFolderNotice();
-        const QGuiApplication application(argc, argv);
+        QGuiApplication application(argc, argv);
+        InstallTranslations(application);
         return RunHeadless();
     }
     return RunWindowed(argc, argv);

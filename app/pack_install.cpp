@@ -1,8 +1,8 @@
 #include "pack_install.h"
 
 #include "app/foundation/text_helpers.h"
+#include "code_messages.h"
 #include "zipmore/codes.h"
-#include "zipmore/file.h"
 
 #include <QCoreApplication>
 
@@ -80,7 +80,7 @@ std::string NotAPackText(const std::string& file, const PackReading& reading) {
             reason = reading.error == zipmore::error_not_zip_archive
                          ? Translated(QT_TRANSLATE_NOOP("TTWMF", "it is not a zip archive"))
                          : Translated(QT_TRANSLATE_NOOP("TTWMF", "it cannot be read: %1"),
-                                      zipmore::system_message(reading.error));
+                                      CodeMessage(reading.error));
             break;
         case PackVerdict::NoComment:
             reason = Translated(QT_TRANSLATE_NOOP(

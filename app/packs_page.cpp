@@ -2,6 +2,7 @@
 // the status labels, the picture buttons, and removing a pack.
 #include "packs_page.h"
 
+#include "code_messages.h"
 #include "pack_count_text.h"
 #include "pack_picture_loading.h"
 #include "packs/pack_list.h"
@@ -41,10 +42,11 @@ platform::Picture BuiltInPicture() {
     }
 }
 
-// The selected item: the current item when it is also selected (the list selects one at most).
+// The selected item (the list selects one at most). Not the current item: a screen reader
+// selects an item through its accessible action without making it current.
 QListWidgetItem* SelectedItem(const QListWidget* list) {
-    QListWidgetItem* item = list->currentItem();
-    return item != nullptr && item->isSelected() ? item : nullptr;
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.size() == 1 ? selected.front() : nullptr;
 }
 
 }  // namespace
@@ -170,9 +172,8 @@ bool TPacksPage::LoadPreviewPicture(const TPack& pack) {
     preview_ = std::move(loaded);
     previewProblem_.clear();
     if (!undecodable.empty() || code != 0) {
-        const std::string reason = undecodable.empty()
-                                       ? zipmore::system_message(static_cast<std::uint32_t>(code))
-                                       : undecodable;
+        const std::string reason =
+            undecodable.empty() ? CodeMessage(static_cast<std::uint32_t>(code)) : undecodable;
         previewProblem_ =
             tr("%1 cannot be read: %2").arg(picture, QString::fromStdString(reason)).toStdString();
     }
@@ -216,8 +217,7 @@ void TPacksPage::StepPicture(int step) {
 
 void TPacksPage::ShowProblem(int code, const std::string& doing) {
     if (code != 0) {
-        dialogs_.ShowProblem(doing + " " +
-                             zipmore::system_message(static_cast<std::uint32_t>(code)) + ".");
+        dialogs_.ShowProblem(doing + " " + CodeMessage(static_cast<std::uint32_t>(code)) + ".");
     }
 }
 

@@ -2,6 +2,269 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Codes</name>
+    <message>
+        <source>The file is not a regular file</source>
+        <translation>Le fichier n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>The file could not be found</source>
+        <translation>Le fichier est introuvable</translation>
+    </message>
+    <message>
+        <source>The folder could not be found</source>
+        <translation>Le dossier est introuvable</translation>
+    </message>
+    <message>
+        <source>Too many files are open</source>
+        <translation>Trop de fichiers sont ouverts</translation>
+    </message>
+    <message>
+        <source>Access was refused</source>
+        <translation>L’accès a été refusé</translation>
+    </message>
+    <message>
+        <source>The file handle is not valid</source>
+        <translation>Le descripteur de fichier n’est pas valide</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for this</source>
+        <translation>La mémoire est insuffisante pour cela</translation>
+    </message>
+    <message>
+        <source>The file is not a zip archive</source>
+        <translation>Le fichier n’est pas une archive zip</translation>
+    </message>
+    <message>
+        <source>The medium is write-protected</source>
+        <translation>Le support est protégé en écriture</translation>
+    </message>
+    <message>
+        <source>The data are damaged (checksum mismatch)</source>
+        <translation>Les données sont endommagées (somme de contrôle incorrecte)</translation>
+    </message>
+    <message>
+        <source>The device reported a failure</source>
+        <translation>Le périphérique a signalé une panne</translation>
+    </message>
+    <message>
+        <source>The file is in use by another program</source>
+        <translation>Le fichier est utilisé par un autre programme</translation>
+    </message>
+    <message>
+        <source>The file already exists</source>
+        <translation>Le fichier existe déjà</translation>
+    </message>
+    <message>
+        <source>A parameter is not valid</source>
+        <translation>Un paramètre n’est pas valide</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>Le disque est plein</translation>
+    </message>
+    <message>
+        <source>The file is not a valid art pack</source>
+        <translation>Le fichier n’est pas un pack d’art valide</translation>
+    </message>
+    <message>
+        <source>The path is not valid</source>
+        <translation>Le chemin n’est pas valide</translation>
+    </message>
+    <message>
+        <source>The file name is too long</source>
+        <translation>Le nom du fichier est trop long</translation>
+    </message>
+    <message>
+        <source>The file is larger than allowed</source>
+        <translation>Le fichier dépasse la taille autorisée</translation>
+    </message>
+    <message>
+        <source>The path is a folder</source>
+        <translation>Le chemin est un dossier</translation>
+    </message>
+    <message>
+        <source>An input/output error occurred on the device</source>
+        <translation>Une erreur d’entrée/sortie s’est produite sur le périphérique</translation>
+    </message>
+    <message>
+        <source>The password is not correct</source>
+        <translation>Le mot de passe est incorrect</translation>
+    </message>
+    <message>
+        <source>The operation was cancelled</source>
+        <translation>L’opération a été annulée</translation>
+    </message>
+    <message>
+        <source>The archive is damaged</source>
+        <translation>L’archive est endommagée</translation>
+    </message>
+    <message>
+        <source>This kind of data is not supported</source>
+        <translation>Ce type de données n’est pas pris en charge</translation>
+    </message>
+    <message>
+        <source>The path leads through a symbolic link</source>
+        <translation>Le chemin passe par un lien symbolique</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>tintwall: the autostart entry %1 starts this build, %2; install Tintwall and start the installed program to change that.</source>
+        <translation>tintwall : l’entrée de démarrage automatique %1 lance cette compilation, %2 ; installez Tintwall et lancez le programme installé pour changer cela.</translation>
+    </message>
+    <message>
+        <source>an 8-byte date-time (hex:...)</source>
+        <translation>une date-heure sur 8 octets (hex:...)</translation>
+    </message>
+    <message>
+        <source>a whole number (dword:...)</source>
+        <translation>un nombre entier (dword:...)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds &quot;%2&quot; as a value of another type; it must be %3. Correct the value, or delete its line to go back to the default.</source>
+        <translation>Le fichier de réglages %1 contient « %2 » avec une valeur d’un autre type ; il faut %3. Corrigez la valeur ou supprimez sa ligne pour revenir à la valeur par défaut.</translation>
+    </message>
+</context>
+<context>
+    <name>PackMaker</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>larger than 512 MiB</source>
+        <translation>plus de 512 Mio</translation>
+    </message>
+    <message>
+        <source>a link to nothing: %1</source>
+        <translation>un lien vers rien : %1</translation>
+    </message>
+    <message>
+        <source>a link to outside the folder</source>
+        <translation>un lien vers l’extérieur du dossier</translation>
+    </message>
+    <message>
+        <source>a link to a folder, not followed</source>
+        <translation>un lien vers un dossier, non suivi</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read: %1</source>
+        <translation>le dossier ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>the file became shorter while read</source>
+        <translation>le fichier a raccourci pendant la lecture</translation>
+    </message>
+    <message>
+        <source>not a picture format Tintwall can read or convert</source>
+        <translation>pas un format d’image que Tintwall sait lire ou convertir</translation>
+    </message>
+    <message>
+        <source>Tintwall cannot show it: %1</source>
+        <translation>Tintwall ne peut pas l’afficher : %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>ne peut pas être décodée : %1</translation>
+    </message>
+    <message>
+        <source>cannot be written as JPEG: %1</source>
+        <translation>ne peut pas être écrite en JPEG : %1</translation>
+    </message>
+    <message>
+        <source>cannot be scaled down: %1</source>
+        <translation>ne peut pas être réduite : %1</translation>
+    </message>
+    <message>
+        <source>its entry name would not read back as made</source>
+        <translation>son nom d’entrée ne se relirait pas tel qu’il a été écrit</translation>
+    </message>
+    <message>
+        <source>no pictures to make a pack of</source>
+        <translation>aucune image pour en faire un pack</translation>
+    </message>
+    <message>
+        <source>none of the pictures could be used</source>
+        <translation>aucune des images n’a pu être utilisée</translation>
+    </message>
+    <message>
+        <source>the archive could not be written</source>
+        <translation>l’archive n’a pas pu être écrite</translation>
+    </message>
+</context>
+<context>
+    <name>Refresh</name>
+    <message>
+        <source>An unknown error ended the command.</source>
+        <translation>Une erreur inconnue a interrompu la commande.</translation>
+    </message>
+    <message>
+        <source>The exposition was written to %1, but the wallpaper could not be set: %2</source>
+        <translation>La composition a été enregistrée dans %1, mais le fond d’écran n’a pas pu être appliqué : %2</translation>
+    </message>
+    <message>
+        <source>The lock screen could not be set: %1</source>
+        <translation>Impossible de modifier l’écran de verrouillage : %1</translation>
+    </message>
+    <message>
+        <source>a command is running; try again when it has finished</source>
+        <translation>une commande est en cours ; réessayez lorsqu’elle sera terminée</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>No art pack with pictures was found in %1; the exposition has no picture.</source>
+        <translation>Aucun pack d’art contenant des images n’a été trouvé dans %1 ; la composition n’a pas d’image.</translation>
+    </message>
+    <message>
+        <source>Picture: &quot;%1&quot; from the pack &quot;%2&quot;.</source>
+        <translation>Image : « %1 » du pack « %2 ».</translation>
+    </message>
+    <message>
+        <source>Problem: %1.</source>
+        <translation>Problème : %1.</translation>
+    </message>
+    <message>
+        <source>Exposition written to %1</source>
+        <translation>Composition enregistrée dans %1</translation>
+    </message>
+    <message>
+        <source>Warning: the settings were not saved: %1</source>
+        <translation>Attention : les réglages n’ont pas été enregistrés : %1</translation>
+    </message>
+    <message>
+        <source>Wallpaper set through %1.</source>
+        <translation>Fond d’écran appliqué via %1.</translation>
+    </message>
+    <message>
+        <source>The wallpaper could not be set: %1</source>
+        <translation>Impossible d’appliquer le fond d’écran : %1</translation>
+    </message>
+    <message>
+        <source>The lock screen could not be set: %1</source>
+        <translation>Impossible de modifier l’écran de verrouillage : %1</translation>
+    </message>
+    <message>
+        <source>%1 is running already; it was asked to compose a new exposition: %2</source>
+        <translation>%1 est déjà lancé ; il lui a été demandé de créer une nouvelle composition : %2</translation>
+    </message>
+    <message>
+        <source>%1 %2: no display could be opened; composing one exposition.</source>
+        <translation>%1 %2 : aucun affichage n’a pu être ouvert ; création d’une composition.</translation>
+    </message>
+    <message>
+        <source>tintwall: Tintwall is already running but did not take the request to show itself within 2 seconds (its socket in %1 is missing or it is not responding).</source>
+        <translation>tintwall : Tintwall est déjà lancé mais n’a pas accepté la demande de s’afficher dans les 2 secondes (son socket dans %1 est absent ou il ne répond pas).</translation>
+    </message>
+    <message>
+        <source>tintwall: no home folder: HOME is not an absolute path and the user has no home in the password database.</source>
+        <translation>tintwall : pas de dossier personnel : HOME n’est pas un chemin absolu et la base des mots de passe n’en indique aucun pour l’utilisateur.</translation>
+    </message>
+</context>
+<context>
     <name>TAboutPage</name>
     <message>
         <source>Tintwall dresses your desktop in art that changes with the day. Each picture comes from a pack and is set on a background whose colours are composed for it: energetic, neutral or relaxing, darker or brighter, softer or deeper. Let Tintwall change the desktop on its own every few hours, or step through the pictures yourself from the Packs page or from the icon in the notification area. The art page tells where more packs come from.</source>
@@ -14,6 +277,13 @@
     <message>
         <source>Featured Link!</source>
         <translation>Lien à la une !</translation>
+    </message>
+</context>
+<context>
+    <name>TAgent</name>
+    <message>
+        <source>%1: no notification area is available, so no icon is shown; the automatic change goes on, and starting the program again opens its window.</source>
+        <translation>%1 : aucune zone de notification n’est disponible, aucune icône n’est donc affichée ; le changement automatique continue et relancer le programme ouvre sa fenêtre.</translation>
     </message>
 </context>
 <context>
@@ -503,9 +773,13 @@ Son fichier %2 sera effacé.</translation>
         <translation>Rétablit les options enregistrées et revient aux packs.</translation>
     </message>
     <message>
+        <source>Pages</source>
+        <translation>Onglets</translation>
+    </message>
+    <message>
         <source>QListWidget { background: #808080; color: white; }</source>
         <extracomment>A style sheet: to be left as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>QListWidget { background: #808080; color: white; }</translation>
     </message>
 </context>
 <context>
@@ -564,6 +838,303 @@ images des packs d’art installés, depuis une fenêtre et une icône de la zon
 Seul le premier argument compte. Sans affichage, une composition est créée, enregistrée
 et définie comme fond d’écran si possible. Pilotez un programme en cours avec tintwallctl.
 </translation>
+    </message>
+</context>
+<context>
+    <name>tintwallctl</name>
+    <message>
+        <source>usage: tintwallctl COMMAND [ARGUMENTS]</source>
+        <translation>utilisation : tintwallctl COMMANDE [ARGUMENTS]</translation>
+    </message>
+    <message>
+        <source>usage: %1</source>
+        <translation>utilisation : %1</translation>
+    </message>
+    <message>
+        <source>tintwallctl: unknown command &apos;%1&apos;</source>
+        <translation>tintwallctl : commande inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>Tintwall is not running.</source>
+        <translation>Tintwall n’est pas lancé.</translation>
+    </message>
+    <message>
+        <source>  (the running program shows its window, or hides it)</source>
+        <translation>  (le programme en cours affiche sa fenêtre ou la masque)</translation>
+    </message>
+    <message>
+        <source>  (the running program composes the current picture again)</source>
+        <translation>  (le programme en cours recompose l’image actuelle)</translation>
+    </message>
+    <message>
+        <source>  (the running program shows a random picture)</source>
+        <translation>  (le programme en cours affiche une image au hasard)</translation>
+    </message>
+    <message>
+        <source>  (the running program shows the next picture)</source>
+        <translation>  (le programme en cours affiche l’image suivante)</translation>
+    </message>
+    <message>
+        <source>  (the running program shows the previous picture)</source>
+        <translation>  (le programme en cours affiche l’image précédente)</translation>
+    </message>
+    <message>
+        <source>  (the running program saves and ends)</source>
+        <translation>  (le programme en cours enregistre et se ferme)</translation>
+    </message>
+    <message>
+        <source>Draws a picture file stretched to a size, on white.
+  FILE          a JPEG, an enhanced or a placeable Windows metafile
+  --size WxH    the drawing&apos;s width and height in pixels, each 1 to 16384
+  --out FILE    where to write it; .bmp, .png, .jpg or .jpeg names the format
+  --verbose     says what the picture holds and what of it is drawn
+</source>
+        <translation>Dessine un fichier image étiré à une taille donnée, sur fond blanc.
+  FICHIER       un JPEG, un métafichier Windows amélioré ou positionnable
+  --size LxH    largeur et hauteur du dessin en pixels, chacune de 1 à 16384
+  --out FICHIER où l’écrire ; .bmp, .png, .jpg ou .jpeg indique le format
+  --verbose     indique ce que contient l’image et ce qui en est dessiné
+</translation>
+    </message>
+    <message>
+        <source>--size needs WxH, such as 800x600, not &apos;%1&apos;</source>
+        <translation>--size attend LxH, par exemple 800x600, et non « %1 »</translation>
+    </message>
+    <message>
+        <source>--size must lie between 1x1 and 16384x16384, not %1</source>
+        <translation>--size doit être compris entre 1x1 et 16384x16384, et non %1</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 attend une valeur</translation>
+    </message>
+    <message>
+        <source>one picture file only, not also &apos;%1&apos;</source>
+        <translation>un seul fichier image, pas aussi « %1 »</translation>
+    </message>
+    <message>
+        <source>give the picture FILE, --size WxH and --out FILE</source>
+        <translation>indiquez le FICHIER image, --size LxH et --out FICHIER</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>tintwallctl: wallpaper not set (backend %1): %2</source>
+        <translation>tintwallctl : fond d’écran non appliqué (moteur %1) : %2</translation>
+    </message>
+    <message>
+        <source>wallpaper set through %1</source>
+        <translation>fond d’écran appliqué via %1</translation>
+    </message>
+    <message>
+        <source>(no wallpaper command: the desktop&apos;s own backend is used)</source>
+        <translation>(aucune commande de fond d’écran : le moteur propre au bureau est utilisé)</translation>
+    </message>
+    <message>
+        <source>%1 needs a number, not &apos;%2&apos;</source>
+        <translation>%1 attend un nombre, et non « %2 »</translation>
+    </message>
+    <message>
+        <source>%1 has the wrong form: &apos;%2&apos;</source>
+        <translation>%1 n’a pas la bonne forme : « %2 »</translation>
+    </message>
+    <message>
+        <source>--screen must lie between 1x1 and 16384x16384</source>
+        <translation>--screen doit être compris entre 1x1 et 16384x16384</translation>
+    </message>
+    <message>
+        <source>--index counts from 0, not %1</source>
+        <translation>--index compte à partir de 0, et non %1</translation>
+    </message>
+    <message>
+        <source>%1 must lie between 0 and %2, not %3 (see tintwallctl compose --help)</source>
+        <translation>%1 doit être compris entre 0 et %2, et non %3 (voir tintwallctl compose --help)</translation>
+    </message>
+    <message>
+        <source>--pack needs --index N (from 0) and no --image</source>
+        <translation>--pack attend --index N (à partir de 0) et pas de --image</translation>
+    </message>
+    <message>
+        <source>--all-monitors takes every monitor&apos;s own size: no --screen or --workarea</source>
+        <translation>--all-monitors prend la taille propre à chaque écran : ni --screen ni --workarea</translation>
+    </message>
+    <message>
+        <source>--all-monitors takes --out FILE or --install, not both</source>
+        <translation>--all-monitors prend --out FICHIER ou --install, pas les deux</translation>
+    </message>
+    <message>
+        <source>give --out FILE or --install</source>
+        <translation>indiquez --out FICHIER ou --install</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu « %1 »</translation>
+    </message>
+    <message>
+        <source>How Tintwall reads art packs (info and list change nothing), and how to make one.
+  info FILE.zip...   each file&apos;s verdict, its [Pack] section and its pictures in display
+                     order, numbered from 0 as compose --index counts them; exit status 1
+                     when a file is not a pack
+  list [FOLDER]      the packs of the folder (the pack folder without one) in the order
+                     the Packs page shows them, with the icon number (0 to 9, the pack
+                     icons in the program&apos;s order) and the current picture, counted from
+                     0; then the files skipped and why
+  --tsv              tab-separated lines for scripts: tab, newline, CR and backslash are
+                     written as \t, \n, \r and \\
+</source>
+        <translation>Comment Tintwall lit les packs d’art (info et list ne modifient rien), et comment en créer un.
+  info FILE.zip...   pour chaque fichier, le verdict, sa section [Pack] et ses images dans
+                     l’ordre d’affichage, numérotées à partir de 0 comme les compte compose
+                     --index ; code de sortie 1 si un fichier n’est pas un pack
+  list [FOLDER]      les packs du dossier (à défaut, le dossier des packs) dans l’ordre de
+                     la page Packs, avec le numéro d’icône (0 à 9, les icônes de pack dans
+                     l’ordre du programme) et l’image actuelle, comptée à partir de 0 ; puis
+                     les fichiers ignorés et pourquoi
+  --tsv              lignes séparées par des tabulations pour les scripts : tabulation, saut
+                     de ligne, CR et barre oblique inverse s’écrivent \t, \n, \r et \\
+</translation>
+    </message>
+    <message>
+        <source>  make FOLDER|FILE...  an art pack of the pictures given and of the folders&apos; pictures, in
+                     name order; JPEG, EMF and WMF are stored, PNG, WebP, TIFF, BMP and
+                     GIF converted to JPEG, other files skipped with the reason. Captions
+                     come from the pictures&apos; metadata, else from file names
+                     (&quot;1889 - Title - Artist.png&quot;), else the file name is the title
+    --name NAME      the pack&apos;s name (default: the first folder&apos;s name)
+    --author NAME    the pack&apos;s artist, for pictures that name none (default: the artist
+                     all pictures share)
+    --icon N         the pack&apos;s icon, 0 to 9
+    --out FILE.zip   where to write the pack (default: the pack folder, under its name)
+    --install        also copy the pack into the pack folder (the default without --out)
+    --replace        replace an existing pack of the same file name
+    --recursive      also the pictures of subfolders
+    --dry-run        print each picture&apos;s entry name and caption; write nothing
+</source>
+        <translation>  make FOLDER|FILE...  un pack d’art fait des images données et des images des dossiers, par
+                     ordre de nom ; JPEG, EMF et WMF sont stockés tels quels, PNG, WebP,
+                     TIFF, BMP et GIF convertis en JPEG, les autres fichiers ignorés avec la
+                     raison. Les légendes viennent des métadonnées des images, sinon des
+                     noms de fichier (« 1889 - Titre - Artiste.png »), sinon le nom du
+                     fichier sert de titre
+    --name NAME      le nom du pack (par défaut : le nom du premier dossier)
+    --author NAME    l’artiste du pack, pour les images qui n’en nomment aucun (par défaut :
+                     l’artiste commun à toutes les images)
+    --icon N         l’icône du pack, de 0 à 9
+    --out FILE.zip   où écrire le pack (par défaut : le dossier des packs, sous son nom)
+    --install        copier aussi le pack dans le dossier des packs (le comportement par
+                     défaut sans --out)
+    --replace        remplacer un pack existant du même nom de fichier
+    --recursive      inclure aussi les images des sous-dossiers
+    --dry-run        afficher le nom d’entrée et la légende de chaque image ; ne rien écrire
+</translation>
+    </message>
+    <message>
+        <source>Composes one exposition: the picture, framed and captioned, on a backdrop for the screen.
+</source>
+        <translation>Compose une image : l’image, encadrée et légendée, sur un fond pour l’écran.
+</translation>
+    </message>
+    <message>
+        <source>a picture file: JPEG, enhanced or placeable Windows metafile</source>
+        <translation>un fichier image : JPEG, métafichier Windows amélioré ou positionnable</translation>
+    </message>
+    <message>
+        <source>an art pack: its picture --index N, or with --all-monitors and no --index
+pictures drawn at random (see --all-monitors)</source>
+        <translation>un pack d’art : son image --index N, ou avec --all-monitors et sans --index
+des images tirées au hasard (voir --all-monitors)</translation>
+    </message>
+    <message>
+        <source>picture N of the pack, counted from 0 in the pack&apos;s order
+(see tintwallctl pack info); its record gives the caption</source>
+        <translation>l’image N du pack, comptée à partir de 0 dans l’ordre du pack
+(voir tintwallctl pack info) ; sa fiche donne la légende</translation>
+    </message>
+    <message>
+        <source>the caption&apos;s title</source>
+        <translation>le titre de la légende</translation>
+    </message>
+    <message>
+        <source>the caption&apos;s year; a year of 0 is not shown</source>
+        <translation>l’année de la légende ; une année 0 n’est pas affichée</translation>
+    </message>
+    <message>
+        <source>the caption&apos;s artist</source>
+        <translation>l’artiste de la légende</translation>
+    </message>
+    <message>
+        <source>the screen in pixels, each side 1 to 16384; without it the display&apos;s
+size, or without a display the size of the last tintwall.bmp, else
+1920x1080</source>
+        <translation>l’écran en pixels, chaque côté de 1 à 16384 ; à défaut, la taille de
+l’affichage, sans affichage celle du dernier tintwall.bmp, sinon
+1920x1080</translation>
+    </message>
+    <message>
+        <source>the part not covered by panels: left, top, right, bottom in pixels</source>
+        <translation>la partie non couverte par les panneaux : gauche, haut, droite, bas en pixels</translation>
+    </message>
+    <message>
+        <source>where the picture goes: 0 centred, 1 bottom-right, 2 both by turns</source>
+        <translation>où va l’image : 0 centrée, 1 en bas à droite, 2 les deux tour à tour</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s size: 0 smaller, 1 optimal, 2 larger</source>
+        <translation>la taille de l’image : 0 plus petite, 1 optimale, 2 plus grande</translation>
+    </message>
+    <message>
+        <source>the colours&apos; mood, the sum of 1 energetic, 2 neutral, 4 relaxing
+(0 to 7; 0 counts as neutral)</source>
+        <translation>l’humeur des couleurs, la somme de 1 énergique, 2 neutre, 4 apaisante
+(0 à 7 ; 0 compte comme neutre)</translation>
+    </message>
+    <message>
+        <source>0 darker, 1 optimal, 2 brighter</source>
+        <translation>0 plus sombre, 1 optimale, 2 plus claire</translation>
+    </message>
+    <message>
+        <source>0 softer, 1 optimal, 2 deeper, 3 fluctuating
+(the last five default to the program&apos;s stored options)</source>
+        <translation>0 plus douce, 1 optimale, 2 plus intense, 3 variable
+(les cinq dernières valent par défaut les options enregistrées du programme)</translation>
+    </message>
+    <message>
+        <source>an exposition for every monitor at its own size and work area;
+--out writes the canvas spanning them all, --install sets them as
+the desktop takes them (per monitor, else spanned). With --pack and no
+--index, every monitor gets a picture of the pack drawn at random, one
+for all of them unless MonitorMode is 1 (each its own)</source>
+        <translation>une composition par écran, à sa taille et à sa zone de travail ;
+--out écrit le canevas qui les couvre tous, --install les applique comme
+le bureau les prend (par écran, sinon étendues). Avec --pack sans
+--index, chaque écran reçoit une image du pack tirée au hasard, la même
+pour tous sauf si MonitorMode vaut 1 (chacun la sienne)</translation>
+    </message>
+    <message>
+        <source>a number from 0 that makes the random choices repeatable</source>
+        <translation>un nombre à partir de 0 qui rend les choix aléatoires reproductibles</translation>
+    </message>
+    <message>
+        <source>writes the exposition; .bmp, .png, .jpg or .jpeg names the format</source>
+        <translation>écrit la composition ; .bmp, .png, .jpg ou .jpeg indique le format</translation>
+    </message>
+    <message>
+        <source>writes tintwall.bmp and sets it as a refresh does: the wallpaper, and
+the lock screen too when AlsoLockScreen is on</source>
+        <translation>écrit tintwall.bmp et l’applique comme une actualisation : le fond d’écran,
+et l’écran de verrouillage aussi quand AlsoLockScreen est activé</translation>
+    </message>
+    <message>
+        <source>prints the palette and the placed rectangles (with --all-monitors
+one block per monitor, after its line &quot;monitor N NAME L T R B&quot;)</source>
+        <translation>affiche la palette et les rectangles placés (avec --all-monitors, un
+bloc par écran, après sa ligne &quot;monitor N NAME L T R B&quot;)</translation>
     </message>
 </context>
 </TS>

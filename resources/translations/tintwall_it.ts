@@ -2,6 +2,269 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>Codes</name>
+    <message>
+        <source>The file is not a regular file</source>
+        <translation>Il file non è un file regolare</translation>
+    </message>
+    <message>
+        <source>The file could not be found</source>
+        <translation>Impossibile trovare il file</translation>
+    </message>
+    <message>
+        <source>The folder could not be found</source>
+        <translation>Impossibile trovare la cartella</translation>
+    </message>
+    <message>
+        <source>Too many files are open</source>
+        <translation>Ci sono troppi file aperti</translation>
+    </message>
+    <message>
+        <source>Access was refused</source>
+        <translation>Accesso negato</translation>
+    </message>
+    <message>
+        <source>The file handle is not valid</source>
+        <translation>L’handle del file non è valido</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for this</source>
+        <translation>Memoria insufficiente per questa operazione</translation>
+    </message>
+    <message>
+        <source>The file is not a zip archive</source>
+        <translation>Il file non è un archivio zip</translation>
+    </message>
+    <message>
+        <source>The medium is write-protected</source>
+        <translation>Il supporto è protetto da scrittura</translation>
+    </message>
+    <message>
+        <source>The data are damaged (checksum mismatch)</source>
+        <translation>I dati sono danneggiati (checksum non corrispondente)</translation>
+    </message>
+    <message>
+        <source>The device reported a failure</source>
+        <translation>Il dispositivo ha segnalato un guasto</translation>
+    </message>
+    <message>
+        <source>The file is in use by another program</source>
+        <translation>Il file è in uso da parte di un altro programma</translation>
+    </message>
+    <message>
+        <source>The file already exists</source>
+        <translation>Il file esiste già</translation>
+    </message>
+    <message>
+        <source>A parameter is not valid</source>
+        <translation>Un parametro non è valido</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>Il disco è pieno</translation>
+    </message>
+    <message>
+        <source>The file is not a valid art pack</source>
+        <translation>Il file non è un pacchetto artistico valido</translation>
+    </message>
+    <message>
+        <source>The path is not valid</source>
+        <translation>Il percorso non è valido</translation>
+    </message>
+    <message>
+        <source>The file name is too long</source>
+        <translation>Il nome del file è troppo lungo</translation>
+    </message>
+    <message>
+        <source>The file is larger than allowed</source>
+        <translation>Il file supera la dimensione consentita</translation>
+    </message>
+    <message>
+        <source>The path is a folder</source>
+        <translation>Il percorso è una cartella</translation>
+    </message>
+    <message>
+        <source>An input/output error occurred on the device</source>
+        <translation>Si è verificato un errore di input/output sul dispositivo</translation>
+    </message>
+    <message>
+        <source>The password is not correct</source>
+        <translation>La password non è corretta</translation>
+    </message>
+    <message>
+        <source>The operation was cancelled</source>
+        <translation>L’operazione è stata annullata</translation>
+    </message>
+    <message>
+        <source>The archive is damaged</source>
+        <translation>L’archivio è danneggiato</translation>
+    </message>
+    <message>
+        <source>This kind of data is not supported</source>
+        <translation>Questo tipo di dati non è supportato</translation>
+    </message>
+    <message>
+        <source>The path leads through a symbolic link</source>
+        <translation>Il percorso passa per un collegamento simbolico</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>tintwall: the autostart entry %1 starts this build, %2; install Tintwall and start the installed program to change that.</source>
+        <translation>tintwall: la voce di avvio automatico %1 avvia questa build, %2; installa Tintwall e avvia il programma installato per cambiarlo.</translation>
+    </message>
+    <message>
+        <source>an 8-byte date-time (hex:...)</source>
+        <translation>una data e ora di 8 byte (hex:...)</translation>
+    </message>
+    <message>
+        <source>a whole number (dword:...)</source>
+        <translation>un numero intero (dword:...)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds &quot;%2&quot; as a value of another type; it must be %3. Correct the value, or delete its line to go back to the default.</source>
+        <translation>Il file delle impostazioni %1 contiene «%2» come valore di un altro tipo; deve essere %3. Correggi il valore oppure elimina la sua riga per tornare al valore predefinito.</translation>
+    </message>
+</context>
+<context>
+    <name>PackMaker</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>non è un file regolare</translation>
+    </message>
+    <message>
+        <source>larger than 512 MiB</source>
+        <translation>supera 512 MiB</translation>
+    </message>
+    <message>
+        <source>a link to nothing: %1</source>
+        <translation>un collegamento che non porta a nulla: %1</translation>
+    </message>
+    <message>
+        <source>a link to outside the folder</source>
+        <translation>un collegamento che esce dalla cartella</translation>
+    </message>
+    <message>
+        <source>a link to a folder, not followed</source>
+        <translation>un collegamento a una cartella, non seguito</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read: %1</source>
+        <translation>impossibile leggere la cartella: %1</translation>
+    </message>
+    <message>
+        <source>the file became shorter while read</source>
+        <translation>il file si è accorciato durante la lettura</translation>
+    </message>
+    <message>
+        <source>not a picture format Tintwall can read or convert</source>
+        <translation>non è un formato immagine che Tintwall sa leggere o convertire</translation>
+    </message>
+    <message>
+        <source>Tintwall cannot show it: %1</source>
+        <translation>Tintwall non può mostrarla: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>impossibile decodificarla: %1</translation>
+    </message>
+    <message>
+        <source>cannot be written as JPEG: %1</source>
+        <translation>impossibile scriverla come JPEG: %1</translation>
+    </message>
+    <message>
+        <source>cannot be scaled down: %1</source>
+        <translation>impossibile ridurla: %1</translation>
+    </message>
+    <message>
+        <source>its entry name would not read back as made</source>
+        <translation>il suo nome di voce non si rileggerebbe come è stato scritto</translation>
+    </message>
+    <message>
+        <source>no pictures to make a pack of</source>
+        <translation>nessuna immagine con cui creare un pacchetto</translation>
+    </message>
+    <message>
+        <source>none of the pictures could be used</source>
+        <translation>nessuna delle immagini è utilizzabile</translation>
+    </message>
+    <message>
+        <source>the archive could not be written</source>
+        <translation>impossibile scrivere l’archivio</translation>
+    </message>
+</context>
+<context>
+    <name>Refresh</name>
+    <message>
+        <source>An unknown error ended the command.</source>
+        <translation>Un errore sconosciuto ha interrotto il comando.</translation>
+    </message>
+    <message>
+        <source>The exposition was written to %1, but the wallpaper could not be set: %2</source>
+        <translation>La composizione è stata salvata in %1, ma non è stato possibile impostare lo sfondo: %2</translation>
+    </message>
+    <message>
+        <source>The lock screen could not be set: %1</source>
+        <translation>Impossibile impostare la schermata di blocco: %1</translation>
+    </message>
+    <message>
+        <source>a command is running; try again when it has finished</source>
+        <translation>è in corso un comando; riprova al suo termine</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>No art pack with pictures was found in %1; the exposition has no picture.</source>
+        <translation>Non è stato trovato alcun pacchetto artistico con immagini in %1; la composizione non ha immagini.</translation>
+    </message>
+    <message>
+        <source>Picture: &quot;%1&quot; from the pack &quot;%2&quot;.</source>
+        <translation>Immagine: «%1» dal pacchetto «%2».</translation>
+    </message>
+    <message>
+        <source>Problem: %1.</source>
+        <translation>Problema: %1.</translation>
+    </message>
+    <message>
+        <source>Exposition written to %1</source>
+        <translation>Composizione salvata in %1</translation>
+    </message>
+    <message>
+        <source>Warning: the settings were not saved: %1</source>
+        <translation>Attenzione: le impostazioni non sono state salvate: %1</translation>
+    </message>
+    <message>
+        <source>Wallpaper set through %1.</source>
+        <translation>Sfondo impostato tramite %1.</translation>
+    </message>
+    <message>
+        <source>The wallpaper could not be set: %1</source>
+        <translation>Impossibile impostare lo sfondo: %1</translation>
+    </message>
+    <message>
+        <source>The lock screen could not be set: %1</source>
+        <translation>Impossibile impostare la schermata di blocco: %1</translation>
+    </message>
+    <message>
+        <source>%1 is running already; it was asked to compose a new exposition: %2</source>
+        <translation>%1 è già in esecuzione; gli è stato chiesto di creare una nuova composizione: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2: no display could be opened; composing one exposition.</source>
+        <translation>%1 %2: impossibile aprire un display; viene creata una composizione.</translation>
+    </message>
+    <message>
+        <source>tintwall: Tintwall is already running but did not take the request to show itself within 2 seconds (its socket in %1 is missing or it is not responding).</source>
+        <translation>tintwall: Tintwall è già in esecuzione ma non ha accettato la richiesta di mostrarsi entro 2 secondi (il suo socket in %1 manca oppure non risponde).</translation>
+    </message>
+    <message>
+        <source>tintwall: no home folder: HOME is not an absolute path and the user has no home in the password database.</source>
+        <translation>tintwall: nessuna cartella home: HOME non è un percorso assoluto e il database delle password non ne indica una per l’utente.</translation>
+    </message>
+</context>
+<context>
     <name>TAboutPage</name>
     <message>
         <source>Tintwall dresses your desktop in art that changes with the day. Each picture comes from a pack and is set on a background whose colours are composed for it: energetic, neutral or relaxing, darker or brighter, softer or deeper. Let Tintwall change the desktop on its own every few hours, or step through the pictures yourself from the Packs page or from the icon in the notification area. The art page tells where more packs come from.</source>
@@ -14,6 +277,13 @@
     <message>
         <source>Featured Link!</source>
         <translation>Link in evidenza!</translation>
+    </message>
+</context>
+<context>
+    <name>TAgent</name>
+    <message>
+        <source>%1: no notification area is available, so no icon is shown; the automatic change goes on, and starting the program again opens its window.</source>
+        <translation>%1: non è disponibile un’area di notifica, quindi non viene mostrata alcuna icona; il cambio automatico continua e avviando di nuovo il programma se ne apre la finestra.</translation>
     </message>
 </context>
 <context>
@@ -503,9 +773,13 @@ Il suo file %2 verrà eliminato.</translation>
         <translation>Ripristina le opzioni salvate e torna ai pacchetti.</translation>
     </message>
     <message>
+        <source>Pages</source>
+        <translation>Pagine</translation>
+    </message>
+    <message>
         <source>QListWidget { background: #808080; color: white; }</source>
         <extracomment>A style sheet: to be left as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>QListWidget { background: #808080; color: white; }</translation>
     </message>
 </context>
 <context>
@@ -564,6 +838,305 @@ dei pacchetti d’arte installati, da una finestra e da un’icona nell’area d
 Conta solo il primo argomento. Senza schermo, viene creata una composizione, salvata e,
 dove possibile, impostata come sfondo. Controlla un programma in esecuzione con tintwallctl.
 </translation>
+    </message>
+</context>
+<context>
+    <name>tintwallctl</name>
+    <message>
+        <source>usage: tintwallctl COMMAND [ARGUMENTS]</source>
+        <translation>uso: tintwallctl COMANDO [ARGOMENTI]</translation>
+    </message>
+    <message>
+        <source>usage: %1</source>
+        <translation>uso: %1</translation>
+    </message>
+    <message>
+        <source>tintwallctl: unknown command &apos;%1&apos;</source>
+        <translation>tintwallctl: comando sconosciuto «%1»</translation>
+    </message>
+    <message>
+        <source>Tintwall is not running.</source>
+        <translation>Tintwall non è in esecuzione.</translation>
+    </message>
+    <message>
+        <source>  (the running program shows its window, or hides it)</source>
+        <translation>  (il programma in esecuzione mostra la sua finestra o la nasconde)</translation>
+    </message>
+    <message>
+        <source>  (the running program composes the current picture again)</source>
+        <translation>  (il programma in esecuzione ricompone l’immagine attuale)</translation>
+    </message>
+    <message>
+        <source>  (the running program shows a random picture)</source>
+        <translation>  (il programma in esecuzione mostra un’immagine a caso)</translation>
+    </message>
+    <message>
+        <source>  (the running program shows the next picture)</source>
+        <translation>  (il programma in esecuzione mostra l’immagine successiva)</translation>
+    </message>
+    <message>
+        <source>  (the running program shows the previous picture)</source>
+        <translation>  (il programma in esecuzione mostra l’immagine precedente)</translation>
+    </message>
+    <message>
+        <source>  (the running program saves and ends)</source>
+        <translation>  (il programma in esecuzione salva e termina)</translation>
+    </message>
+    <message>
+        <source>Draws a picture file stretched to a size, on white.
+  FILE          a JPEG, an enhanced or a placeable Windows metafile
+  --size WxH    the drawing&apos;s width and height in pixels, each 1 to 16384
+  --out FILE    where to write it; .bmp, .png, .jpg or .jpeg names the format
+  --verbose     says what the picture holds and what of it is drawn
+</source>
+        <translation>Disegna un file immagine allungato a una dimensione, su bianco.
+  FILE          un JPEG, un metafile di Windows avanzato o posizionabile
+  --size LxA    larghezza e altezza del disegno in pixel, ciascuna da 1 a 16384
+  --out FILE    dove scriverlo; .bmp, .png, .jpg o .jpeg indica il formato
+  --verbose     dice cosa contiene l’immagine e cosa ne viene disegnato
+</translation>
+    </message>
+    <message>
+        <source>--size needs WxH, such as 800x600, not &apos;%1&apos;</source>
+        <translation>--size richiede LxA, ad esempio 800x600, non «%1»</translation>
+    </message>
+    <message>
+        <source>--size must lie between 1x1 and 16384x16384, not %1</source>
+        <translation>--size deve essere compreso tra 1x1 e 16384x16384, non %1</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opzione sconosciuta «%1»</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 richiede un valore</translation>
+    </message>
+    <message>
+        <source>one picture file only, not also &apos;%1&apos;</source>
+        <translation>un solo file immagine, non anche «%1»</translation>
+    </message>
+    <message>
+        <source>give the picture FILE, --size WxH and --out FILE</source>
+        <translation>indica il FILE immagine, --size LxA e --out FILE</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>tintwallctl: wallpaper not set (backend %1): %2</source>
+        <translation>tintwallctl: sfondo non impostato (backend %1): %2</translation>
+    </message>
+    <message>
+        <source>wallpaper set through %1</source>
+        <translation>sfondo impostato tramite %1</translation>
+    </message>
+    <message>
+        <source>(no wallpaper command: the desktop&apos;s own backend is used)</source>
+        <translation>(nessun comando per lo sfondo: viene usato il backend del desktop)</translation>
+    </message>
+    <message>
+        <source>%1 needs a number, not &apos;%2&apos;</source>
+        <translation>%1 richiede un numero, non «%2»</translation>
+    </message>
+    <message>
+        <source>%1 has the wrong form: &apos;%2&apos;</source>
+        <translation>%1 ha un formato errato: «%2»</translation>
+    </message>
+    <message>
+        <source>--screen must lie between 1x1 and 16384x16384</source>
+        <translation>--screen deve essere compreso tra 1x1 e 16384x16384</translation>
+    </message>
+    <message>
+        <source>--index counts from 0, not %1</source>
+        <translation>--index conta da 0, non %1</translation>
+    </message>
+    <message>
+        <source>%1 must lie between 0 and %2, not %3 (see tintwallctl compose --help)</source>
+        <translation>%1 deve essere compreso tra 0 e %2, non %3 (vedi tintwallctl compose --help)</translation>
+    </message>
+    <message>
+        <source>--pack needs --index N (from 0) and no --image</source>
+        <translation>--pack richiede --index N (da 0) e nessun --image</translation>
+    </message>
+    <message>
+        <source>--all-monitors takes every monitor&apos;s own size: no --screen or --workarea</source>
+        <translation>--all-monitors usa le dimensioni di ogni monitor: niente --screen né --workarea</translation>
+    </message>
+    <message>
+        <source>--all-monitors takes --out FILE or --install, not both</source>
+        <translation>--all-monitors accetta --out FILE oppure --install, non entrambi</translation>
+    </message>
+    <message>
+        <source>give --out FILE or --install</source>
+        <translation>indica --out FILE oppure --install</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argomento inatteso «%1»</translation>
+    </message>
+    <message>
+        <source>How Tintwall reads art packs (info and list change nothing), and how to make one.
+  info FILE.zip...   each file&apos;s verdict, its [Pack] section and its pictures in display
+                     order, numbered from 0 as compose --index counts them; exit status 1
+                     when a file is not a pack
+  list [FOLDER]      the packs of the folder (the pack folder without one) in the order
+                     the Packs page shows them, with the icon number (0 to 9, the pack
+                     icons in the program&apos;s order) and the current picture, counted from
+                     0; then the files skipped and why
+  --tsv              tab-separated lines for scripts: tab, newline, CR and backslash are
+                     written as \t, \n, \r and \\
+</source>
+        <translation>Come Tintwall legge i pacchetti d’arte (info e list non modificano nulla) e come crearne uno.
+  info FILE.zip...   per ogni file il verdetto, la sua sezione [Pack] e le sue immagini
+                     nell’ordine di visualizzazione, numerate da 0 come le conta compose
+                     --index; stato di uscita 1 se un file non è un pacchetto
+  list [FOLDER]      i pacchetti della cartella (senza, la cartella dei pacchetti)
+                     nell’ordine della pagina Pacchetti, con il numero dell’icona (da 0 a 9,
+                     le icone dei pacchetti nell’ordine del programma) e l’immagine attuale,
+                     contata da 0; poi i file saltati e perché
+  --tsv              righe separate da tabulazioni per gli script: tabulazione, a capo, CR e
+                     barra rovesciata sono scritti come \t, \n, \r e \\
+</translation>
+    </message>
+    <message>
+        <source>  make FOLDER|FILE...  an art pack of the pictures given and of the folders&apos; pictures, in
+                     name order; JPEG, EMF and WMF are stored, PNG, WebP, TIFF, BMP and
+                     GIF converted to JPEG, other files skipped with the reason. Captions
+                     come from the pictures&apos; metadata, else from file names
+                     (&quot;1889 - Title - Artist.png&quot;), else the file name is the title
+    --name NAME      the pack&apos;s name (default: the first folder&apos;s name)
+    --author NAME    the pack&apos;s artist, for pictures that name none (default: the artist
+                     all pictures share)
+    --icon N         the pack&apos;s icon, 0 to 9
+    --out FILE.zip   where to write the pack (default: the pack folder, under its name)
+    --install        also copy the pack into the pack folder (the default without --out)
+    --replace        replace an existing pack of the same file name
+    --recursive      also the pictures of subfolders
+    --dry-run        print each picture&apos;s entry name and caption; write nothing
+</source>
+        <translation>  make FOLDER|FILE...  un pacchetto d’arte con le immagini indicate e quelle delle cartelle,
+                     in ordine di nome; JPEG, EMF e WMF sono memorizzati così come sono,
+                     PNG, WebP, TIFF, BMP e GIF convertiti in JPEG, gli altri file saltati
+                     indicandone il motivo. Le didascalie vengono dai metadati delle
+                     immagini, altrimenti dai nomi dei file («1889 - Titolo - Artista.png»),
+                     altrimenti il nome del file è il titolo
+    --name NAME      il nome del pacchetto (predefinito: il nome della prima cartella)
+    --author NAME    l’artista del pacchetto, per le immagini che non ne indicano uno
+                     (predefinito: l’artista comune a tutte le immagini)
+    --icon N         l’icona del pacchetto, da 0 a 9
+    --out FILE.zip   dove scrivere il pacchetto (predefinito: la cartella dei pacchetti, con
+                     il suo nome)
+    --install        copia anche il pacchetto nella cartella dei pacchetti (il comportamento
+                     predefinito senza --out)
+    --replace        sostituisce un pacchetto esistente con lo stesso nome di file
+    --recursive      anche le immagini delle sottocartelle
+    --dry-run        mostra il nome della voce e la didascalia di ogni immagine; non scrive
+                     nulla
+</translation>
+    </message>
+    <message>
+        <source>Composes one exposition: the picture, framed and captioned, on a backdrop for the screen.
+</source>
+        <translation>Compone un’immagine: l’immagine, incorniciata e con didascalia, su uno sfondo per lo schermo.
+</translation>
+    </message>
+    <message>
+        <source>a picture file: JPEG, enhanced or placeable Windows metafile</source>
+        <translation>un file immagine: JPEG, metafile di Windows avanzato o posizionabile</translation>
+    </message>
+    <message>
+        <source>an art pack: its picture --index N, or with --all-monitors and no --index
+pictures drawn at random (see --all-monitors)</source>
+        <translation>un pacchetto d’arte: la sua immagine --index N, oppure con --all-monitors e
+senza --index immagini estratte a caso (vedi --all-monitors)</translation>
+    </message>
+    <message>
+        <source>picture N of the pack, counted from 0 in the pack&apos;s order
+(see tintwallctl pack info); its record gives the caption</source>
+        <translation>l’immagine N del pacchetto, contata da 0 nell’ordine del pacchetto
+(vedi tintwallctl pack info); la sua scheda fornisce la didascalia</translation>
+    </message>
+    <message>
+        <source>the caption&apos;s title</source>
+        <translation>il titolo della didascalia</translation>
+    </message>
+    <message>
+        <source>the caption&apos;s year; a year of 0 is not shown</source>
+        <translation>l’anno della didascalia; un anno 0 non viene mostrato</translation>
+    </message>
+    <message>
+        <source>the caption&apos;s artist</source>
+        <translation>l’artista della didascalia</translation>
+    </message>
+    <message>
+        <source>the screen in pixels, each side 1 to 16384; without it the display&apos;s
+size, or without a display the size of the last tintwall.bmp, else
+1920x1080</source>
+        <translation>lo schermo in pixel, ogni lato da 1 a 16384; se manca, la dimensione
+del display, senza display quella dell’ultimo tintwall.bmp, altrimenti
+1920x1080</translation>
+    </message>
+    <message>
+        <source>the part not covered by panels: left, top, right, bottom in pixels</source>
+        <translation>la parte non coperta dai pannelli: sinistra, alto, destra, basso in pixel</translation>
+    </message>
+    <message>
+        <source>where the picture goes: 0 centred, 1 bottom-right, 2 both by turns</source>
+        <translation>dove va l’immagine: 0 al centro, 1 in basso a destra, 2 entrambe a turno</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s size: 0 smaller, 1 optimal, 2 larger</source>
+        <translation>la dimensione dell’immagine: 0 più piccola, 1 ottimale, 2 più grande</translation>
+    </message>
+    <message>
+        <source>the colours&apos; mood, the sum of 1 energetic, 2 neutral, 4 relaxing
+(0 to 7; 0 counts as neutral)</source>
+        <translation>l’atmosfera dei colori, la somma di 1 energica, 2 neutra, 4 rilassante
+(da 0 a 7; 0 vale come neutra)</translation>
+    </message>
+    <message>
+        <source>0 darker, 1 optimal, 2 brighter</source>
+        <translation>0 più scura, 1 ottimale, 2 più chiara</translation>
+    </message>
+    <message>
+        <source>0 softer, 1 optimal, 2 deeper, 3 fluctuating
+(the last five default to the program&apos;s stored options)</source>
+        <translation>0 più tenue, 1 ottimale, 2 più intensa, 3 variabile
+(le ultime cinque valgono di norma le opzioni salvate del programma)</translation>
+    </message>
+    <message>
+        <source>an exposition for every monitor at its own size and work area;
+--out writes the canvas spanning them all, --install sets them as
+the desktop takes them (per monitor, else spanned). With --pack and no
+--index, every monitor gets a picture of the pack drawn at random, one
+for all of them unless MonitorMode is 1 (each its own)</source>
+        <translation>una composizione per ogni monitor con le sue dimensioni e area di lavoro;
+--out scrive la tela che li copre tutti, --install le imposta come le
+accetta il desktop (per monitor, altrimenti estese). Con --pack e senza
+--index ogni monitor riceve un’immagine del pacchetto estratta a caso, la
+stessa per tutti a meno che MonitorMode sia 1 (ognuno la sua)</translation>
+    </message>
+    <message>
+        <source>a number from 0 that makes the random choices repeatable</source>
+        <translation>un numero da 0 che rende ripetibili le scelte casuali</translation>
+    </message>
+    <message>
+        <source>writes the exposition; .bmp, .png, .jpg or .jpeg names the format</source>
+        <translation>scrive la composizione; .bmp, .png, .jpg o .jpeg indica il formato</translation>
+    </message>
+    <message>
+        <source>writes tintwall.bmp and sets it as a refresh does: the wallpaper, and
+the lock screen too when AlsoLockScreen is on</source>
+        <translation>scrive tintwall.bmp e lo imposta come un aggiornamento: lo sfondo e,
+se AlsoLockScreen è attivo, anche la schermata di blocco</translation>
+    </message>
+    <message>
+        <source>prints the palette and the placed rectangles (with --all-monitors
+one block per monitor, after its line &quot;monitor N NAME L T R B&quot;)</source>
+        <translation>stampa la tavolozza e i rettangoli posizionati (con --all-monitors un
+blocco per monitor, dopo la sua riga &quot;monitor N NAME L T R B&quot;)</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,269 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>Codes</name>
+    <message>
+        <source>The file is not a regular file</source>
+        <translation>このファイルは通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>The file could not be found</source>
+        <translation>ファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>The folder could not be found</source>
+        <translation>フォルダーが見つかりません</translation>
+    </message>
+    <message>
+        <source>Too many files are open</source>
+        <translation>開いているファイルが多すぎます</translation>
+    </message>
+    <message>
+        <source>Access was refused</source>
+        <translation>アクセスが拒否されました</translation>
+    </message>
+    <message>
+        <source>The file handle is not valid</source>
+        <translation>ファイルハンドルが無効です</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for this</source>
+        <translation>メモリが不足しています</translation>
+    </message>
+    <message>
+        <source>The file is not a zip archive</source>
+        <translation>このファイルは zip アーカイブではありません</translation>
+    </message>
+    <message>
+        <source>The medium is write-protected</source>
+        <translation>メディアは書き込み禁止です</translation>
+    </message>
+    <message>
+        <source>The data are damaged (checksum mismatch)</source>
+        <translation>データが壊れています (チェックサムが一致しません)</translation>
+    </message>
+    <message>
+        <source>The device reported a failure</source>
+        <translation>デバイスが障害を報告しました</translation>
+    </message>
+    <message>
+        <source>The file is in use by another program</source>
+        <translation>ファイルは別のプログラムが使用中です</translation>
+    </message>
+    <message>
+        <source>The file already exists</source>
+        <translation>ファイルは既に存在します</translation>
+    </message>
+    <message>
+        <source>A parameter is not valid</source>
+        <translation>パラメーターが無効です</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>The file is not a valid art pack</source>
+        <translation>このファイルは有効なアートパックではありません</translation>
+    </message>
+    <message>
+        <source>The path is not valid</source>
+        <translation>パスが無効です</translation>
+    </message>
+    <message>
+        <source>The file name is too long</source>
+        <translation>ファイル名が長すぎます</translation>
+    </message>
+    <message>
+        <source>The file is larger than allowed</source>
+        <translation>ファイルが許容サイズを超えています</translation>
+    </message>
+    <message>
+        <source>The path is a folder</source>
+        <translation>パスはフォルダーです</translation>
+    </message>
+    <message>
+        <source>An input/output error occurred on the device</source>
+        <translation>デバイスで入出力エラーが発生しました</translation>
+    </message>
+    <message>
+        <source>The password is not correct</source>
+        <translation>パスワードが正しくありません</translation>
+    </message>
+    <message>
+        <source>The operation was cancelled</source>
+        <translation>操作はキャンセルされました</translation>
+    </message>
+    <message>
+        <source>The archive is damaged</source>
+        <translation>アーカイブが壊れています</translation>
+    </message>
+    <message>
+        <source>This kind of data is not supported</source>
+        <translation>この種類のデータには対応していません</translation>
+    </message>
+    <message>
+        <source>The path leads through a symbolic link</source>
+        <translation>パスがシンボリックリンクを経由しています</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>tintwall: the autostart entry %1 starts this build, %2; install Tintwall and start the installed program to change that.</source>
+        <translation>tintwall: 自動起動エントリ %1 はこのビルド (%2) を起動します。変更するには Tintwall をインストールし、インストールしたプログラムを起動してください。</translation>
+    </message>
+    <message>
+        <source>an 8-byte date-time (hex:...)</source>
+        <translation>8 バイトの日時 (hex:...)</translation>
+    </message>
+    <message>
+        <source>a whole number (dword:...)</source>
+        <translation>整数 (dword:...)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds &quot;%2&quot; as a value of another type; it must be %3. Correct the value, or delete its line to go back to the default.</source>
+        <translation>設定ファイル %1 の「%2」は別の型の値です。%3 でなければなりません。値を修正するか、その行を削除して既定値に戻してください。</translation>
+    </message>
+</context>
+<context>
+    <name>PackMaker</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>larger than 512 MiB</source>
+        <translation>512 MiB を超えています</translation>
+    </message>
+    <message>
+        <source>a link to nothing: %1</source>
+        <translation>リンク先がありません: %1</translation>
+    </message>
+    <message>
+        <source>a link to outside the folder</source>
+        <translation>フォルダーの外へのリンクです</translation>
+    </message>
+    <message>
+        <source>a link to a folder, not followed</source>
+        <translation>フォルダーへのリンクのため、たどりません</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read: %1</source>
+        <translation>フォルダーを読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>the file became shorter while read</source>
+        <translation>読み込み中にファイルが短くなりました</translation>
+    </message>
+    <message>
+        <source>not a picture format Tintwall can read or convert</source>
+        <translation>Tintwall が読み込みも変換もできない画像形式です</translation>
+    </message>
+    <message>
+        <source>Tintwall cannot show it: %1</source>
+        <translation>Tintwall で表示できません: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>デコードできません: %1</translation>
+    </message>
+    <message>
+        <source>cannot be written as JPEG: %1</source>
+        <translation>JPEG として書き込めません: %1</translation>
+    </message>
+    <message>
+        <source>cannot be scaled down: %1</source>
+        <translation>縮小できません: %1</translation>
+    </message>
+    <message>
+        <source>its entry name would not read back as made</source>
+        <translation>エントリ名が作成したとおりに読み戻せません</translation>
+    </message>
+    <message>
+        <source>no pictures to make a pack of</source>
+        <translation>パックを作れる絵がありません</translation>
+    </message>
+    <message>
+        <source>none of the pictures could be used</source>
+        <translation>使える絵がひとつもありません</translation>
+    </message>
+    <message>
+        <source>the archive could not be written</source>
+        <translation>アーカイブを書き込めませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>Refresh</name>
+    <message>
+        <source>An unknown error ended the command.</source>
+        <translation>不明なエラーによりコマンドが終了しました。</translation>
+    </message>
+    <message>
+        <source>The exposition was written to %1, but the wallpaper could not be set: %2</source>
+        <translation>壁紙を %1 に書き込みましたが、デスクトップに設定できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>The lock screen could not be set: %1</source>
+        <translation>ロック画面を設定できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>a command is running; try again when it has finished</source>
+        <translation>コマンドを実行中です。終わってからもう一度試してください</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>No art pack with pictures was found in %1; the exposition has no picture.</source>
+        <translation>%1 に絵を含むアートパックが見つかりません。壁紙には絵がありません。</translation>
+    </message>
+    <message>
+        <source>Picture: &quot;%1&quot; from the pack &quot;%2&quot;.</source>
+        <translation>絵: パック「%2」の「%1」。</translation>
+    </message>
+    <message>
+        <source>Problem: %1.</source>
+        <translation>問題: %1。</translation>
+    </message>
+    <message>
+        <source>Exposition written to %1</source>
+        <translation>壁紙を %1 に書き込みました</translation>
+    </message>
+    <message>
+        <source>Warning: the settings were not saved: %1</source>
+        <translation>警告: 設定を保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Wallpaper set through %1.</source>
+        <translation>%1 で壁紙を設定しました。</translation>
+    </message>
+    <message>
+        <source>The wallpaper could not be set: %1</source>
+        <translation>壁紙を設定できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The lock screen could not be set: %1</source>
+        <translation>ロック画面を設定できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>%1 is running already; it was asked to compose a new exposition: %2</source>
+        <translation>%1 は既に実行中です。新しい壁紙の作成を依頼しました: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2: no display could be opened; composing one exposition.</source>
+        <translation>%1 %2: ディスプレイを開けませんでした。壁紙を 1 つ作成します。</translation>
+    </message>
+    <message>
+        <source>tintwall: Tintwall is already running but did not take the request to show itself within 2 seconds (its socket in %1 is missing or it is not responding).</source>
+        <translation>tintwall: Tintwall は既に実行中ですが、2 秒以内に表示の要求を受け付けませんでした (%1 のソケットがないか、応答していません)。</translation>
+    </message>
+    <message>
+        <source>tintwall: no home folder: HOME is not an absolute path and the user has no home in the password database.</source>
+        <translation>tintwall: ホームフォルダーがありません: HOME が絶対パスではなく、パスワードデータベースにもユーザーのホームがありません。</translation>
+    </message>
+</context>
+<context>
     <name>TAboutPage</name>
     <message>
         <source>Tintwall dresses your desktop in art that changes with the day. Each picture comes from a pack and is set on a background whose colours are composed for it: energetic, neutral or relaxing, darker or brighter, softer or deeper. Let Tintwall change the desktop on its own every few hours, or step through the pictures yourself from the Packs page or from the icon in the notification area. The art page tells where more packs come from.</source>
@@ -14,6 +277,13 @@
     <message>
         <source>Featured Link!</source>
         <translation>おすすめリンク！</translation>
+    </message>
+</context>
+<context>
+    <name>TAgent</name>
+    <message>
+        <source>%1: no notification area is available, so no icon is shown; the automatic change goes on, and starting the program again opens its window.</source>
+        <translation>%1: 通知領域がないため、アイコンは表示されません。自動変更は続きます。プログラムをもう一度起動するとウィンドウが開きます。</translation>
     </message>
 </context>
 <context>
@@ -501,9 +771,13 @@ Its file %2 is deleted.</source>
         <translation>保存済みのオプションに戻してパックに戻ります。</translation>
     </message>
     <message>
+        <source>Pages</source>
+        <translation>ページ</translation>
+    </message>
+    <message>
         <source>QListWidget { background: #808080; color: white; }</source>
         <extracomment>A style sheet: to be left as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>QListWidget { background: #808080; color: white; }</translation>
     </message>
 </context>
 <context>
@@ -562,6 +836,297 @@ and set as the wallpaper where possible. Control a running program with tintwall
 最初の引数だけが有効です。ディスプレイがない場合は壁紙を 1 枚構成して保存し、
 可能なら壁紙に設定します。実行中のプログラムは tintwallctl で操作できます。
 </translation>
+    </message>
+</context>
+<context>
+    <name>tintwallctl</name>
+    <message>
+        <source>usage: tintwallctl COMMAND [ARGUMENTS]</source>
+        <translation>使い方: tintwallctl コマンド [引数]</translation>
+    </message>
+    <message>
+        <source>usage: %1</source>
+        <translation>使い方: %1</translation>
+    </message>
+    <message>
+        <source>tintwallctl: unknown command &apos;%1&apos;</source>
+        <translation>tintwallctl: 不明なコマンド「%1」</translation>
+    </message>
+    <message>
+        <source>Tintwall is not running.</source>
+        <translation>Tintwall は実行されていません。</translation>
+    </message>
+    <message>
+        <source>  (the running program shows its window, or hides it)</source>
+        <translation>  (実行中のプログラムがウィンドウを表示、または隠します)</translation>
+    </message>
+    <message>
+        <source>  (the running program composes the current picture again)</source>
+        <translation>  (実行中のプログラムが現在の絵でもう一度作成します)</translation>
+    </message>
+    <message>
+        <source>  (the running program shows a random picture)</source>
+        <translation>  (実行中のプログラムがランダムな絵を表示します)</translation>
+    </message>
+    <message>
+        <source>  (the running program shows the next picture)</source>
+        <translation>  (実行中のプログラムが次の絵を表示します)</translation>
+    </message>
+    <message>
+        <source>  (the running program shows the previous picture)</source>
+        <translation>  (実行中のプログラムが前の絵を表示します)</translation>
+    </message>
+    <message>
+        <source>  (the running program saves and ends)</source>
+        <translation>  (実行中のプログラムが保存して終了します)</translation>
+    </message>
+    <message>
+        <source>Draws a picture file stretched to a size, on white.
+  FILE          a JPEG, an enhanced or a placeable Windows metafile
+  --size WxH    the drawing&apos;s width and height in pixels, each 1 to 16384
+  --out FILE    where to write it; .bmp, .png, .jpg or .jpeg names the format
+  --verbose     says what the picture holds and what of it is drawn
+</source>
+        <translation>絵のファイルを指定の大きさに引き伸ばして白地に描きます。
+  FILE          JPEG、拡張または配置可能な Windows メタファイル
+  --size WxH    描画の幅と高さ (ピクセル、それぞれ 1～16384)
+  --out FILE    書き込み先。.bmp、.png、.jpg、.jpeg で形式が決まります
+  --verbose     絵の内容と、そのうち描かれるものを表示します
+</translation>
+    </message>
+    <message>
+        <source>--size needs WxH, such as 800x600, not &apos;%1&apos;</source>
+        <translation>--size には 800x600 のような WxH が必要です。「%1」ではありません</translation>
+    </message>
+    <message>
+        <source>--size must lie between 1x1 and 16384x16384, not %1</source>
+        <translation>--size は 1x1 から 16384x16384 の範囲にしてください (%1 ではなく)</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>不明なオプション「%1」</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 には値が必要です</translation>
+    </message>
+    <message>
+        <source>one picture file only, not also &apos;%1&apos;</source>
+        <translation>絵のファイルは 1 つだけです。「%1」は指定できません</translation>
+    </message>
+    <message>
+        <source>give the picture FILE, --size WxH and --out FILE</source>
+        <translation>絵の FILE、--size WxH、--out FILE を指定してください</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>tintwallctl: wallpaper not set (backend %1): %2</source>
+        <translation>tintwallctl: 壁紙を設定できませんでした (バックエンド %1): %2</translation>
+    </message>
+    <message>
+        <source>wallpaper set through %1</source>
+        <translation>%1 で壁紙を設定しました</translation>
+    </message>
+    <message>
+        <source>(no wallpaper command: the desktop&apos;s own backend is used)</source>
+        <translation>(壁紙コマンドなし: デスクトップ自身のバックエンドを使います)</translation>
+    </message>
+    <message>
+        <source>%1 needs a number, not &apos;%2&apos;</source>
+        <translation>%1 には数値が必要です。「%2」ではありません</translation>
+    </message>
+    <message>
+        <source>%1 has the wrong form: &apos;%2&apos;</source>
+        <translation>%1 の形式が正しくありません: 「%2」</translation>
+    </message>
+    <message>
+        <source>--screen must lie between 1x1 and 16384x16384</source>
+        <translation>--screen は 1x1 から 16384x16384 の範囲にしてください</translation>
+    </message>
+    <message>
+        <source>--index counts from 0, not %1</source>
+        <translation>--index は 0 から数えます (%1 ではなく)</translation>
+    </message>
+    <message>
+        <source>%1 must lie between 0 and %2, not %3 (see tintwallctl compose --help)</source>
+        <translation>%1 は 0 から %2 の範囲にしてください (%3 ではなく。tintwallctl compose --help を参照)</translation>
+    </message>
+    <message>
+        <source>--pack needs --index N (from 0) and no --image</source>
+        <translation>--pack には --index N (0 から) が必要で、--image は指定できません</translation>
+    </message>
+    <message>
+        <source>--all-monitors takes every monitor&apos;s own size: no --screen or --workarea</source>
+        <translation>--all-monitors は各モニター自身の大きさを使います。--screen と --workarea は指定できません</translation>
+    </message>
+    <message>
+        <source>--all-monitors takes --out FILE or --install, not both</source>
+        <translation>--all-monitors には --out FILE か --install のどちらか一方を指定してください</translation>
+    </message>
+    <message>
+        <source>give --out FILE or --install</source>
+        <translation>--out FILE か --install を指定してください</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>予期しない引数「%1」</translation>
+    </message>
+    <message>
+        <source>How Tintwall reads art packs (info and list change nothing), and how to make one.
+  info FILE.zip...   each file&apos;s verdict, its [Pack] section and its pictures in display
+                     order, numbered from 0 as compose --index counts them; exit status 1
+                     when a file is not a pack
+  list [FOLDER]      the packs of the folder (the pack folder without one) in the order
+                     the Packs page shows them, with the icon number (0 to 9, the pack
+                     icons in the program&apos;s order) and the current picture, counted from
+                     0; then the files skipped and why
+  --tsv              tab-separated lines for scripts: tab, newline, CR and backslash are
+                     written as \t, \n, \r and \\
+</source>
+        <translation>Tintwall がアートパックをどう読むか (info と list は何も変更しません) と、パックの作り方。
+  info FILE.zip...   各ファイルの判定、[Pack] セクション、表示順の絵 (compose --index と同じく
+                     0 から番号付け)。パックでないファイルがあると終了ステータスは 1
+  list [FOLDER]      フォルダー (省略時はパックフォルダー) のパックを「パック」ページと同じ順で、
+                     アイコン番号 (0～9、プログラムの順のパックアイコン) と現在の絵 (0 から数える)
+                     とともに表示。続いてスキップしたファイルとその理由
+  --tsv              スクリプト向けのタブ区切りの行。タブ、改行、CR、バックスラッシュは
+                     \t, \n, \r, \\ と書きます
+</translation>
+    </message>
+    <message>
+        <source>  make FOLDER|FILE...  an art pack of the pictures given and of the folders&apos; pictures, in
+                     name order; JPEG, EMF and WMF are stored, PNG, WebP, TIFF, BMP and
+                     GIF converted to JPEG, other files skipped with the reason. Captions
+                     come from the pictures&apos; metadata, else from file names
+                     (&quot;1889 - Title - Artist.png&quot;), else the file name is the title
+    --name NAME      the pack&apos;s name (default: the first folder&apos;s name)
+    --author NAME    the pack&apos;s artist, for pictures that name none (default: the artist
+                     all pictures share)
+    --icon N         the pack&apos;s icon, 0 to 9
+    --out FILE.zip   where to write the pack (default: the pack folder, under its name)
+    --install        also copy the pack into the pack folder (the default without --out)
+    --replace        replace an existing pack of the same file name
+    --recursive      also the pictures of subfolders
+    --dry-run        print each picture&apos;s entry name and caption; write nothing
+</source>
+        <translation>  make FOLDER|FILE...  指定した絵とフォルダー内の絵からアートパックを名前順に作ります。JPEG、EMF、
+                     WMF はそのまま格納し、PNG、WebP、TIFF、BMP、GIF は JPEG に変換、その他の
+                     ファイルは理由を示してスキップします。キャプションは絵のメタデータ、なければ
+                     ファイル名 (「1889 - Title - Artist.png」)、それもなければファイル名が題名
+    --name NAME      パックの名前 (既定: 最初のフォルダーの名前)
+    --author NAME    作者を記していない絵に使うパックの作者 (既定: すべての絵に共通の作者)
+    --icon N         パックのアイコン、0～9
+    --out FILE.zip   パックの書き込み先 (既定: パックフォルダーにその名前で)
+    --install        パックをパックフォルダーにもコピーする (--out がないときの既定)
+    --replace        同じファイル名の既存のパックを置き換える
+    --recursive      サブフォルダーの絵も含める
+    --dry-run        各絵のエントリ名とキャプションを表示し、何も書き込まない
+</translation>
+    </message>
+    <message>
+        <source>Composes one exposition: the picture, framed and captioned, on a backdrop for the screen.
+</source>
+        <translation>壁紙を 1 つ作成します: 絵を額装してキャプションを付け、画面用の背景に置きます。
+</translation>
+    </message>
+    <message>
+        <source>a picture file: JPEG, enhanced or placeable Windows metafile</source>
+        <translation>絵のファイル: JPEG、拡張または配置可能な Windows メタファイル</translation>
+    </message>
+    <message>
+        <source>an art pack: its picture --index N, or with --all-monitors and no --index
+pictures drawn at random (see --all-monitors)</source>
+        <translation>アートパック: その絵 --index N。--all-monitors を付けて --index を省くと
+ランダムに選んだ絵 (--all-monitors を参照)</translation>
+    </message>
+    <message>
+        <source>picture N of the pack, counted from 0 in the pack&apos;s order
+(see tintwallctl pack info); its record gives the caption</source>
+        <translation>パックの N 番目の絵 (パックの順で 0 から数える。tintwallctl pack info を
+参照)。その記録がキャプションになります</translation>
+    </message>
+    <message>
+        <source>the caption&apos;s title</source>
+        <translation>キャプションの題名</translation>
+    </message>
+    <message>
+        <source>the caption&apos;s year; a year of 0 is not shown</source>
+        <translation>キャプションの年。0 年は表示されません</translation>
+    </message>
+    <message>
+        <source>the caption&apos;s artist</source>
+        <translation>キャプションの作者</translation>
+    </message>
+    <message>
+        <source>the screen in pixels, each side 1 to 16384; without it the display&apos;s
+size, or without a display the size of the last tintwall.bmp, else
+1920x1080</source>
+        <translation>画面のピクセル数 (各辺 1～16384)。省略時はディスプレイの大きさ、
+ディスプレイがなければ最後の tintwall.bmp の大きさ、それもなければ
+1920x1080</translation>
+    </message>
+    <message>
+        <source>the part not covered by panels: left, top, right, bottom in pixels</source>
+        <translation>パネルに覆われない部分: 左、上、右、下 (ピクセル)</translation>
+    </message>
+    <message>
+        <source>where the picture goes: 0 centred, 1 bottom-right, 2 both by turns</source>
+        <translation>絵の位置: 0 中央、1 右下、2 交互</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s size: 0 smaller, 1 optimal, 2 larger</source>
+        <translation>絵の大きさ: 0 小さめ、1 最適、2 大きめ</translation>
+    </message>
+    <message>
+        <source>the colours&apos; mood, the sum of 1 energetic, 2 neutral, 4 relaxing
+(0 to 7; 0 counts as neutral)</source>
+        <translation>色の雰囲気: 1 エネルギッシュ、2 ニュートラル、4 リラックスの合計
+(0～7。0 はニュートラル扱い)</translation>
+    </message>
+    <message>
+        <source>0 darker, 1 optimal, 2 brighter</source>
+        <translation>0 暗め、1 最適、2 明るめ</translation>
+    </message>
+    <message>
+        <source>0 softer, 1 optimal, 2 deeper, 3 fluctuating
+(the last five default to the program&apos;s stored options)</source>
+        <translation>0 控えめ、1 最適、2 濃いめ、3 変動
+(最後の 5 つは省略時、プログラムに保存されたオプションに従います)</translation>
+    </message>
+    <message>
+        <source>an exposition for every monitor at its own size and work area;
+--out writes the canvas spanning them all, --install sets them as
+the desktop takes them (per monitor, else spanned). With --pack and no
+--index, every monitor gets a picture of the pack drawn at random, one
+for all of them unless MonitorMode is 1 (each its own)</source>
+        <translation>モニターごとに、その大きさと作業領域で壁紙を作ります。
+--out はすべてにまたがるキャンバスを書き込み、--install はデスクトップの
+受け付け方で設定します (モニターごと、またはまたがって)。--pack があり
+--index がないと、各モニターにパックからランダムに選んだ絵を使います。
+MonitorMode が 1 (それぞれ別の絵) でなければ全モニター共通です</translation>
+    </message>
+    <message>
+        <source>a number from 0 that makes the random choices repeatable</source>
+        <translation>ランダムな選択を再現できるようにする 0 以上の数</translation>
+    </message>
+    <message>
+        <source>writes the exposition; .bmp, .png, .jpg or .jpeg names the format</source>
+        <translation>壁紙を書き込みます。.bmp、.png、.jpg、.jpeg で形式が決まります</translation>
+    </message>
+    <message>
+        <source>writes tintwall.bmp and sets it as a refresh does: the wallpaper, and
+the lock screen too when AlsoLockScreen is on</source>
+        <translation>tintwall.bmp を書き込み、更新と同じように設定します: 壁紙、そして
+AlsoLockScreen がオンならロック画面にも</translation>
+    </message>
+    <message>
+        <source>prints the palette and the placed rectangles (with --all-monitors
+one block per monitor, after its line &quot;monitor N NAME L T R B&quot;)</source>
+        <translation>パレットと配置した矩形を表示します (--all-monitors ではモニターごとに
+&quot;monitor N NAME L T R B&quot; の行に続けて 1 ブロック)</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,269 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>Codes</name>
+    <message>
+        <source>The file is not a regular file</source>
+        <translation>Het bestand is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>The file could not be found</source>
+        <translation>Het bestand is niet gevonden</translation>
+    </message>
+    <message>
+        <source>The folder could not be found</source>
+        <translation>De map is niet gevonden</translation>
+    </message>
+    <message>
+        <source>Too many files are open</source>
+        <translation>Er zijn te veel bestanden geopend</translation>
+    </message>
+    <message>
+        <source>Access was refused</source>
+        <translation>De toegang is geweigerd</translation>
+    </message>
+    <message>
+        <source>The file handle is not valid</source>
+        <translation>De bestandsingang is ongeldig</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for this</source>
+        <translation>Er is hiervoor niet genoeg geheugen</translation>
+    </message>
+    <message>
+        <source>The file is not a zip archive</source>
+        <translation>Het bestand is geen zip-archief</translation>
+    </message>
+    <message>
+        <source>The medium is write-protected</source>
+        <translation>Het medium is tegen schrijven beveiligd</translation>
+    </message>
+    <message>
+        <source>The data are damaged (checksum mismatch)</source>
+        <translation>De gegevens zijn beschadigd (controlesom klopt niet)</translation>
+    </message>
+    <message>
+        <source>The device reported a failure</source>
+        <translation>Het apparaat heeft een storing gemeld</translation>
+    </message>
+    <message>
+        <source>The file is in use by another program</source>
+        <translation>Het bestand wordt door een ander programma gebruikt</translation>
+    </message>
+    <message>
+        <source>The file already exists</source>
+        <translation>Het bestand bestaat al</translation>
+    </message>
+    <message>
+        <source>A parameter is not valid</source>
+        <translation>Een parameter is ongeldig</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>De schijf is vol</translation>
+    </message>
+    <message>
+        <source>The file is not a valid art pack</source>
+        <translation>Het bestand is geen geldig kunstpakket</translation>
+    </message>
+    <message>
+        <source>The path is not valid</source>
+        <translation>Het pad is ongeldig</translation>
+    </message>
+    <message>
+        <source>The file name is too long</source>
+        <translation>De bestandsnaam is te lang</translation>
+    </message>
+    <message>
+        <source>The file is larger than allowed</source>
+        <translation>Het bestand is groter dan toegestaan</translation>
+    </message>
+    <message>
+        <source>The path is a folder</source>
+        <translation>Het pad is een map</translation>
+    </message>
+    <message>
+        <source>An input/output error occurred on the device</source>
+        <translation>Er is een invoer-/uitvoerfout op het apparaat opgetreden</translation>
+    </message>
+    <message>
+        <source>The password is not correct</source>
+        <translation>Het wachtwoord is onjuist</translation>
+    </message>
+    <message>
+        <source>The operation was cancelled</source>
+        <translation>De bewerking is geannuleerd</translation>
+    </message>
+    <message>
+        <source>The archive is damaged</source>
+        <translation>Het archief is beschadigd</translation>
+    </message>
+    <message>
+        <source>This kind of data is not supported</source>
+        <translation>Dit soort gegevens wordt niet ondersteund</translation>
+    </message>
+    <message>
+        <source>The path leads through a symbolic link</source>
+        <translation>Het pad loopt via een symbolische koppeling</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>tintwall: the autostart entry %1 starts this build, %2; install Tintwall and start the installed program to change that.</source>
+        <translation>tintwall: het autostartitem %1 start deze build, %2; installeer Tintwall en start het geïnstalleerde programma om dat te veranderen.</translation>
+    </message>
+    <message>
+        <source>an 8-byte date-time (hex:...)</source>
+        <translation>een datum-tijd van 8 bytes (hex:...)</translation>
+    </message>
+    <message>
+        <source>a whole number (dword:...)</source>
+        <translation>een geheel getal (dword:...)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds &quot;%2&quot; as a value of another type; it must be %3. Correct the value, or delete its line to go back to the default.</source>
+        <translation>Het instellingenbestand %1 bevat ‘%2’ als waarde van een ander type; het moet %3 zijn. Corrigeer de waarde of verwijder de regel om terug te gaan naar de standaardwaarde.</translation>
+    </message>
+</context>
+<context>
+    <name>PackMaker</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>larger than 512 MiB</source>
+        <translation>groter dan 512 MiB</translation>
+    </message>
+    <message>
+        <source>a link to nothing: %1</source>
+        <translation>een koppeling naar niets: %1</translation>
+    </message>
+    <message>
+        <source>a link to outside the folder</source>
+        <translation>een koppeling naar buiten de map</translation>
+    </message>
+    <message>
+        <source>a link to a folder, not followed</source>
+        <translation>een koppeling naar een map, niet gevolgd</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read: %1</source>
+        <translation>de map kan niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>the file became shorter while read</source>
+        <translation>het bestand werd korter tijdens het lezen</translation>
+    </message>
+    <message>
+        <source>not a picture format Tintwall can read or convert</source>
+        <translation>geen afbeeldingsformaat dat Tintwall kan lezen of omzetten</translation>
+    </message>
+    <message>
+        <source>Tintwall cannot show it: %1</source>
+        <translation>Tintwall kan deze niet tonen: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>kan niet worden gedecodeerd: %1</translation>
+    </message>
+    <message>
+        <source>cannot be written as JPEG: %1</source>
+        <translation>kan niet als JPEG worden geschreven: %1</translation>
+    </message>
+    <message>
+        <source>cannot be scaled down: %1</source>
+        <translation>kan niet worden verkleind: %1</translation>
+    </message>
+    <message>
+        <source>its entry name would not read back as made</source>
+        <translation>de itemnaam zou niet teruggelezen worden zoals hij is gemaakt</translation>
+    </message>
+    <message>
+        <source>no pictures to make a pack of</source>
+        <translation>geen afbeeldingen om een pakket van te maken</translation>
+    </message>
+    <message>
+        <source>none of the pictures could be used</source>
+        <translation>geen van de afbeeldingen was bruikbaar</translation>
+    </message>
+    <message>
+        <source>the archive could not be written</source>
+        <translation>het archief kon niet worden geschreven</translation>
+    </message>
+</context>
+<context>
+    <name>Refresh</name>
+    <message>
+        <source>An unknown error ended the command.</source>
+        <translation>Een onbekende fout heeft de opdracht afgebroken.</translation>
+    </message>
+    <message>
+        <source>The exposition was written to %1, but the wallpaper could not be set: %2</source>
+        <translation>De compositie is opgeslagen in %1, maar de bureaubladachtergrond kon niet worden ingesteld: %2</translation>
+    </message>
+    <message>
+        <source>The lock screen could not be set: %1</source>
+        <translation>Het vergrendelscherm kon niet worden ingesteld: %1</translation>
+    </message>
+    <message>
+        <source>a command is running; try again when it has finished</source>
+        <translation>er loopt een opdracht; probeer het opnieuw als die klaar is</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>No art pack with pictures was found in %1; the exposition has no picture.</source>
+        <translation>Er is in %1 geen kunstpakket met afbeeldingen gevonden; de compositie heeft geen afbeelding.</translation>
+    </message>
+    <message>
+        <source>Picture: &quot;%1&quot; from the pack &quot;%2&quot;.</source>
+        <translation>Afbeelding: ‘%1’ uit het pakket ‘%2’.</translation>
+    </message>
+    <message>
+        <source>Problem: %1.</source>
+        <translation>Probleem: %1.</translation>
+    </message>
+    <message>
+        <source>Exposition written to %1</source>
+        <translation>Compositie opgeslagen in %1</translation>
+    </message>
+    <message>
+        <source>Warning: the settings were not saved: %1</source>
+        <translation>Waarschuwing: de instellingen zijn niet opgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>Wallpaper set through %1.</source>
+        <translation>Bureaubladachtergrond ingesteld via %1.</translation>
+    </message>
+    <message>
+        <source>The wallpaper could not be set: %1</source>
+        <translation>De bureaubladachtergrond kon niet worden ingesteld: %1</translation>
+    </message>
+    <message>
+        <source>The lock screen could not be set: %1</source>
+        <translation>Het vergrendelscherm kon niet worden ingesteld: %1</translation>
+    </message>
+    <message>
+        <source>%1 is running already; it was asked to compose a new exposition: %2</source>
+        <translation>%1 draait al; het is gevraagd een nieuwe compositie samen te stellen: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2: no display could be opened; composing one exposition.</source>
+        <translation>%1 %2: er kon geen beeldscherm worden geopend; er wordt één compositie samengesteld.</translation>
+    </message>
+    <message>
+        <source>tintwall: Tintwall is already running but did not take the request to show itself within 2 seconds (its socket in %1 is missing or it is not responding).</source>
+        <translation>tintwall: Tintwall draait al, maar heeft het verzoek om zich te tonen niet binnen 2 seconden aangenomen (de socket in %1 ontbreekt of het programma reageert niet).</translation>
+    </message>
+    <message>
+        <source>tintwall: no home folder: HOME is not an absolute path and the user has no home in the password database.</source>
+        <translation>tintwall: geen persoonlijke map: HOME is geen absoluut pad en de wachtwoorddatabase noemt er geen voor de gebruiker.</translation>
+    </message>
+</context>
+<context>
     <name>TAboutPage</name>
     <message>
         <source>Tintwall dresses your desktop in art that changes with the day. Each picture comes from a pack and is set on a background whose colours are composed for it: energetic, neutral or relaxing, darker or brighter, softer or deeper. Let Tintwall change the desktop on its own every few hours, or step through the pictures yourself from the Packs page or from the icon in the notification area. The art page tells where more packs come from.</source>
@@ -14,6 +277,13 @@
     <message>
         <source>Featured Link!</source>
         <translation>Uitgelichte link!</translation>
+    </message>
+</context>
+<context>
+    <name>TAgent</name>
+    <message>
+        <source>%1: no notification area is available, so no icon is shown; the automatic change goes on, and starting the program again opens its window.</source>
+        <translation>%1: er is geen systeemvak beschikbaar, dus er wordt geen pictogram getoond; de automatische wissel gaat door en het programma opnieuw starten opent het venster.</translation>
     </message>
 </context>
 <context>
@@ -503,9 +773,13 @@ Het bestand %2 wordt gewist.</translation>
         <translation>Zet de opgeslagen opties terug en gaat terug naar de pakketten.</translation>
     </message>
     <message>
+        <source>Pages</source>
+        <translation>Pagina&apos;s</translation>
+    </message>
+    <message>
         <source>QListWidget { background: #808080; color: white; }</source>
         <extracomment>A style sheet: to be left as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>QListWidget { background: #808080; color: white; }</translation>
     </message>
 </context>
 <context>
@@ -564,6 +838,304 @@ geïnstalleerde kunstpakketten, vanuit een venster en een pictogram in het syste
 Alleen het eerste argument telt. Zonder beeldscherm wordt één compositie gemaakt, opgeslagen
 en waar mogelijk als achtergrond ingesteld. Bedien een draaiend programma met tintwallctl.
 </translation>
+    </message>
+</context>
+<context>
+    <name>tintwallctl</name>
+    <message>
+        <source>usage: tintwallctl COMMAND [ARGUMENTS]</source>
+        <translation>gebruik: tintwallctl OPDRACHT [ARGUMENTEN]</translation>
+    </message>
+    <message>
+        <source>usage: %1</source>
+        <translation>gebruik: %1</translation>
+    </message>
+    <message>
+        <source>tintwallctl: unknown command &apos;%1&apos;</source>
+        <translation>tintwallctl: onbekende opdracht ‘%1’</translation>
+    </message>
+    <message>
+        <source>Tintwall is not running.</source>
+        <translation>Tintwall draait niet.</translation>
+    </message>
+    <message>
+        <source>  (the running program shows its window, or hides it)</source>
+        <translation>  (het draaiende programma toont zijn venster of verbergt het)</translation>
+    </message>
+    <message>
+        <source>  (the running program composes the current picture again)</source>
+        <translation>  (het draaiende programma stelt de huidige afbeelding opnieuw samen)</translation>
+    </message>
+    <message>
+        <source>  (the running program shows a random picture)</source>
+        <translation>  (het draaiende programma toont een willekeurige afbeelding)</translation>
+    </message>
+    <message>
+        <source>  (the running program shows the next picture)</source>
+        <translation>  (het draaiende programma toont de volgende afbeelding)</translation>
+    </message>
+    <message>
+        <source>  (the running program shows the previous picture)</source>
+        <translation>  (het draaiende programma toont de vorige afbeelding)</translation>
+    </message>
+    <message>
+        <source>  (the running program saves and ends)</source>
+        <translation>  (het draaiende programma slaat op en stopt)</translation>
+    </message>
+    <message>
+        <source>Draws a picture file stretched to a size, on white.
+  FILE          a JPEG, an enhanced or a placeable Windows metafile
+  --size WxH    the drawing&apos;s width and height in pixels, each 1 to 16384
+  --out FILE    where to write it; .bmp, .png, .jpg or .jpeg names the format
+  --verbose     says what the picture holds and what of it is drawn
+</source>
+        <translation>Tekent een afbeeldingsbestand uitgerekt tot een formaat, op wit.
+  BESTAND       een JPEG, een uitgebreid of een plaatsbaar Windows-metabestand
+  --size BxH    breedte en hoogte van de tekening in pixels, elk 1 tot 16384
+  --out BESTAND waar het wordt geschreven; .bmp, .png, .jpg of .jpeg bepaalt het formaat
+  --verbose     vertelt wat de afbeelding bevat en wat ervan wordt getekend
+</translation>
+    </message>
+    <message>
+        <source>--size needs WxH, such as 800x600, not &apos;%1&apos;</source>
+        <translation>--size verwacht BxH, zoals 800x600, niet ‘%1’</translation>
+    </message>
+    <message>
+        <source>--size must lie between 1x1 and 16384x16384, not %1</source>
+        <translation>--size moet tussen 1x1 en 16384x16384 liggen, niet %1</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>onbekende optie ‘%1’</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 verwacht een waarde</translation>
+    </message>
+    <message>
+        <source>one picture file only, not also &apos;%1&apos;</source>
+        <translation>maar één afbeeldingsbestand, niet ook ‘%1’</translation>
+    </message>
+    <message>
+        <source>give the picture FILE, --size WxH and --out FILE</source>
+        <translation>geef het afbeeldings-BESTAND, --size BxH en --out BESTAND</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>tintwallctl: wallpaper not set (backend %1): %2</source>
+        <translation>tintwallctl: bureaubladachtergrond niet ingesteld (backend %1): %2</translation>
+    </message>
+    <message>
+        <source>wallpaper set through %1</source>
+        <translation>bureaubladachtergrond ingesteld via %1</translation>
+    </message>
+    <message>
+        <source>(no wallpaper command: the desktop&apos;s own backend is used)</source>
+        <translation>(geen achtergrondopdracht: de eigen backend van het bureaublad wordt gebruikt)</translation>
+    </message>
+    <message>
+        <source>%1 needs a number, not &apos;%2&apos;</source>
+        <translation>%1 verwacht een getal, niet ‘%2’</translation>
+    </message>
+    <message>
+        <source>%1 has the wrong form: &apos;%2&apos;</source>
+        <translation>%1 heeft de verkeerde vorm: ‘%2’</translation>
+    </message>
+    <message>
+        <source>--screen must lie between 1x1 and 16384x16384</source>
+        <translation>--screen moet tussen 1x1 en 16384x16384 liggen</translation>
+    </message>
+    <message>
+        <source>--index counts from 0, not %1</source>
+        <translation>--index telt vanaf 0, niet %1</translation>
+    </message>
+    <message>
+        <source>%1 must lie between 0 and %2, not %3 (see tintwallctl compose --help)</source>
+        <translation>%1 moet tussen 0 en %2 liggen, niet %3 (zie tintwallctl compose --help)</translation>
+    </message>
+    <message>
+        <source>--pack needs --index N (from 0) and no --image</source>
+        <translation>--pack verwacht --index N (vanaf 0) en geen --image</translation>
+    </message>
+    <message>
+        <source>--all-monitors takes every monitor&apos;s own size: no --screen or --workarea</source>
+        <translation>--all-monitors neemt het eigen formaat van elk beeldscherm: geen --screen of --workarea</translation>
+    </message>
+    <message>
+        <source>--all-monitors takes --out FILE or --install, not both</source>
+        <translation>--all-monitors neemt --out BESTAND of --install, niet allebei</translation>
+    </message>
+    <message>
+        <source>give --out FILE or --install</source>
+        <translation>geef --out BESTAND of --install</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>onverwacht argument ‘%1’</translation>
+    </message>
+    <message>
+        <source>How Tintwall reads art packs (info and list change nothing), and how to make one.
+  info FILE.zip...   each file&apos;s verdict, its [Pack] section and its pictures in display
+                     order, numbered from 0 as compose --index counts them; exit status 1
+                     when a file is not a pack
+  list [FOLDER]      the packs of the folder (the pack folder without one) in the order
+                     the Packs page shows them, with the icon number (0 to 9, the pack
+                     icons in the program&apos;s order) and the current picture, counted from
+                     0; then the files skipped and why
+  --tsv              tab-separated lines for scripts: tab, newline, CR and backslash are
+                     written as \t, \n, \r and \\
+</source>
+        <translation>Hoe Tintwall kunstpakketten leest (info en list veranderen niets), en hoe je er een maakt.
+  info FILE.zip...   per bestand het oordeel, de sectie [Pack] en de afbeeldingen in
+                     weergavevolgorde, genummerd vanaf 0 zoals compose --index ze telt;
+                     afsluitstatus 1 als een bestand geen pakket is
+  list [FOLDER]      de pakketten van de map (zonder map: de pakketmap) in de volgorde van
+                     de pagina Pakketten, met het pictogramnummer (0 tot 9, de
+                     pakketpictogrammen in de volgorde van het programma) en de huidige
+                     afbeelding, geteld vanaf 0; daarna de overgeslagen bestanden en waarom
+  --tsv              door tabs gescheiden regels voor scripts: tab, nieuwe regel, CR en
+                     backslash worden geschreven als \t, \n, \r en \\
+</translation>
+    </message>
+    <message>
+        <source>  make FOLDER|FILE...  an art pack of the pictures given and of the folders&apos; pictures, in
+                     name order; JPEG, EMF and WMF are stored, PNG, WebP, TIFF, BMP and
+                     GIF converted to JPEG, other files skipped with the reason. Captions
+                     come from the pictures&apos; metadata, else from file names
+                     (&quot;1889 - Title - Artist.png&quot;), else the file name is the title
+    --name NAME      the pack&apos;s name (default: the first folder&apos;s name)
+    --author NAME    the pack&apos;s artist, for pictures that name none (default: the artist
+                     all pictures share)
+    --icon N         the pack&apos;s icon, 0 to 9
+    --out FILE.zip   where to write the pack (default: the pack folder, under its name)
+    --install        also copy the pack into the pack folder (the default without --out)
+    --replace        replace an existing pack of the same file name
+    --recursive      also the pictures of subfolders
+    --dry-run        print each picture&apos;s entry name and caption; write nothing
+</source>
+        <translation>  make FOLDER|FILE...  een kunstpakket van de opgegeven afbeeldingen en de afbeeldingen van de
+                     mappen, op naam gesorteerd; JPEG, EMF en WMF worden opgeslagen, PNG,
+                     WebP, TIFF, BMP en GIF omgezet naar JPEG, andere bestanden met reden
+                     overgeslagen. Bijschriften komen uit de metagegevens van de
+                     afbeeldingen, anders uit de bestandsnamen (‘1889 - Titel -
+                     Kunstenaar.png’), anders is de bestandsnaam de titel
+    --name NAME      de naam van het pakket (standaard: de naam van de eerste map)
+    --author NAME    de kunstenaar van het pakket, voor afbeeldingen die er geen noemen
+                     (standaard: de kunstenaar die alle afbeeldingen delen)
+    --icon N         het pictogram van het pakket, 0 tot 9
+    --out FILE.zip   waar het pakket wordt geschreven (standaard: de pakketmap, onder zijn
+                     naam)
+    --install        het pakket ook naar de pakketmap kopiëren (de standaard zonder --out)
+    --replace        een bestaand pakket met dezelfde bestandsnaam vervangen
+    --recursive      ook de afbeeldingen van submappen
+    --dry-run        van elke afbeelding de itemnaam en het bijschrift tonen; niets
+                     schrijven
+</translation>
+    </message>
+    <message>
+        <source>Composes one exposition: the picture, framed and captioned, on a backdrop for the screen.
+</source>
+        <translation>Stelt één compositie samen: de afbeelding, ingelijst en met bijschrift, op een achtergrond voor het scherm.
+</translation>
+    </message>
+    <message>
+        <source>a picture file: JPEG, enhanced or placeable Windows metafile</source>
+        <translation>een afbeeldingsbestand: JPEG, uitgebreid of plaatsbaar Windows-metabestand</translation>
+    </message>
+    <message>
+        <source>an art pack: its picture --index N, or with --all-monitors and no --index
+pictures drawn at random (see --all-monitors)</source>
+        <translation>een kunstpakket: de afbeelding --index N ervan, of met --all-monitors en zonder
+--index willekeurig gekozen afbeeldingen (zie --all-monitors)</translation>
+    </message>
+    <message>
+        <source>picture N of the pack, counted from 0 in the pack&apos;s order
+(see tintwallctl pack info); its record gives the caption</source>
+        <translation>afbeelding N van het pakket, geteld vanaf 0 in de volgorde van het pakket
+(zie tintwallctl pack info); de gegevens ervan leveren het bijschrift</translation>
+    </message>
+    <message>
+        <source>the caption&apos;s title</source>
+        <translation>de titel van het bijschrift</translation>
+    </message>
+    <message>
+        <source>the caption&apos;s year; a year of 0 is not shown</source>
+        <translation>het jaar van het bijschrift; een jaar 0 wordt niet getoond</translation>
+    </message>
+    <message>
+        <source>the caption&apos;s artist</source>
+        <translation>de kunstenaar van het bijschrift</translation>
+    </message>
+    <message>
+        <source>the screen in pixels, each side 1 to 16384; without it the display&apos;s
+size, or without a display the size of the last tintwall.bmp, else
+1920x1080</source>
+        <translation>het scherm in pixels, elke zijde 1 tot 16384; zonder deze optie het
+formaat van het beeldscherm, zonder beeldscherm dat van de laatste
+tintwall.bmp, anders 1920x1080</translation>
+    </message>
+    <message>
+        <source>the part not covered by panels: left, top, right, bottom in pixels</source>
+        <translation>het deel dat niet door panelen wordt bedekt: links, boven, rechts, onder in pixels</translation>
+    </message>
+    <message>
+        <source>where the picture goes: 0 centred, 1 bottom-right, 2 both by turns</source>
+        <translation>waar de afbeelding komt: 0 gecentreerd, 1 rechtsonder, 2 beide om beurten</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s size: 0 smaller, 1 optimal, 2 larger</source>
+        <translation>het formaat van de afbeelding: 0 kleiner, 1 optimaal, 2 groter</translation>
+    </message>
+    <message>
+        <source>the colours&apos; mood, the sum of 1 energetic, 2 neutral, 4 relaxing
+(0 to 7; 0 counts as neutral)</source>
+        <translation>de sfeer van de kleuren, de som van 1 energiek, 2 neutraal, 4 ontspannend
+(0 tot 7; 0 telt als neutraal)</translation>
+    </message>
+    <message>
+        <source>0 darker, 1 optimal, 2 brighter</source>
+        <translation>0 donkerder, 1 optimaal, 2 lichter</translation>
+    </message>
+    <message>
+        <source>0 softer, 1 optimal, 2 deeper, 3 fluctuating
+(the last five default to the program&apos;s stored options)</source>
+        <translation>0 zachter, 1 optimaal, 2 dieper, 3 wisselend
+(de laatste vijf volgen standaard de opgeslagen opties van het programma)</translation>
+    </message>
+    <message>
+        <source>an exposition for every monitor at its own size and work area;
+--out writes the canvas spanning them all, --install sets them as
+the desktop takes them (per monitor, else spanned). With --pack and no
+--index, every monitor gets a picture of the pack drawn at random, one
+for all of them unless MonitorMode is 1 (each its own)</source>
+        <translation>een compositie voor elk beeldscherm op zijn eigen formaat en werkgebied;
+--out schrijft het canvas dat ze allemaal omvat, --install stelt ze in
+zoals het bureaublad ze aanneemt (per scherm, anders doorlopend). Met
+--pack en zonder --index krijgt elk scherm een willekeurige afbeelding
+uit het pakket, één voor allemaal tenzij MonitorMode 1 is (elk een eigen)</translation>
+    </message>
+    <message>
+        <source>a number from 0 that makes the random choices repeatable</source>
+        <translation>een getal vanaf 0 dat de willekeurige keuzes herhaalbaar maakt</translation>
+    </message>
+    <message>
+        <source>writes the exposition; .bmp, .png, .jpg or .jpeg names the format</source>
+        <translation>schrijft de compositie; .bmp, .png, .jpg of .jpeg bepaalt het formaat</translation>
+    </message>
+    <message>
+        <source>writes tintwall.bmp and sets it as a refresh does: the wallpaper, and
+the lock screen too when AlsoLockScreen is on</source>
+        <translation>schrijft tintwall.bmp en stelt het in zoals een vernieuwing doet: de
+achtergrond, en ook het vergrendelscherm als AlsoLockScreen aan staat</translation>
+    </message>
+    <message>
+        <source>prints the palette and the placed rectangles (with --all-monitors
+one block per monitor, after its line &quot;monitor N NAME L T R B&quot;)</source>
+        <translation>toont het palet en de geplaatste rechthoeken (met --all-monitors één
+blok per scherm, na de regel &quot;monitor N NAME L T R B&quot;)</translation>
     </message>
 </context>
 </TS>

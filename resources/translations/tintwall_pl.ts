@@ -2,6 +2,269 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>Codes</name>
+    <message>
+        <source>The file is not a regular file</source>
+        <translation>Plik nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>The file could not be found</source>
+        <translation>Nie znaleziono pliku</translation>
+    </message>
+    <message>
+        <source>The folder could not be found</source>
+        <translation>Nie znaleziono folderu</translation>
+    </message>
+    <message>
+        <source>Too many files are open</source>
+        <translation>Otwartych jest zbyt wiele plików</translation>
+    </message>
+    <message>
+        <source>Access was refused</source>
+        <translation>Odmowa dostępu</translation>
+    </message>
+    <message>
+        <source>The file handle is not valid</source>
+        <translation>Uchwyt pliku jest nieprawidłowy</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for this</source>
+        <translation>Brak wystarczającej ilości pamięci</translation>
+    </message>
+    <message>
+        <source>The file is not a zip archive</source>
+        <translation>Plik nie jest archiwum zip</translation>
+    </message>
+    <message>
+        <source>The medium is write-protected</source>
+        <translation>Nośnik jest zabezpieczony przed zapisem</translation>
+    </message>
+    <message>
+        <source>The data are damaged (checksum mismatch)</source>
+        <translation>Dane są uszkodzone (niezgodna suma kontrolna)</translation>
+    </message>
+    <message>
+        <source>The device reported a failure</source>
+        <translation>Urządzenie zgłosiło awarię</translation>
+    </message>
+    <message>
+        <source>The file is in use by another program</source>
+        <translation>Plik jest używany przez inny program</translation>
+    </message>
+    <message>
+        <source>The file already exists</source>
+        <translation>Plik już istnieje</translation>
+    </message>
+    <message>
+        <source>A parameter is not valid</source>
+        <translation>Parametr jest nieprawidłowy</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>Dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>The file is not a valid art pack</source>
+        <translation>Plik nie jest prawidłowym pakietem</translation>
+    </message>
+    <message>
+        <source>The path is not valid</source>
+        <translation>Ścieżka jest nieprawidłowa</translation>
+    </message>
+    <message>
+        <source>The file name is too long</source>
+        <translation>Nazwa pliku jest za długa</translation>
+    </message>
+    <message>
+        <source>The file is larger than allowed</source>
+        <translation>Plik jest większy, niż to dozwolone</translation>
+    </message>
+    <message>
+        <source>The path is a folder</source>
+        <translation>Ścieżka wskazuje folder</translation>
+    </message>
+    <message>
+        <source>An input/output error occurred on the device</source>
+        <translation>Wystąpił błąd wejścia/wyjścia urządzenia</translation>
+    </message>
+    <message>
+        <source>The password is not correct</source>
+        <translation>Hasło jest nieprawidłowe</translation>
+    </message>
+    <message>
+        <source>The operation was cancelled</source>
+        <translation>Operację anulowano</translation>
+    </message>
+    <message>
+        <source>The archive is damaged</source>
+        <translation>Archiwum jest uszkodzone</translation>
+    </message>
+    <message>
+        <source>This kind of data is not supported</source>
+        <translation>Ten rodzaj danych nie jest obsługiwany</translation>
+    </message>
+    <message>
+        <source>The path leads through a symbolic link</source>
+        <translation>Ścieżka prowadzi przez dowiązanie symboliczne</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>tintwall: the autostart entry %1 starts this build, %2; install Tintwall and start the installed program to change that.</source>
+        <translation>tintwall: wpis autostartu %1 uruchamia tę kompilację, %2; zainstaluj Tintwall i uruchom zainstalowany program, aby to zmienić.</translation>
+    </message>
+    <message>
+        <source>an 8-byte date-time (hex:...)</source>
+        <translation>8-bajtowa data i godzina (hex:...)</translation>
+    </message>
+    <message>
+        <source>a whole number (dword:...)</source>
+        <translation>liczba całkowita (dword:...)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds &quot;%2&quot; as a value of another type; it must be %3. Correct the value, or delete its line to go back to the default.</source>
+        <translation>Plik ustawień %1 zawiera „%2” jako wartość innego typu; wymagana jest %3. Popraw wartość albo usuń jej wiersz, aby wrócić do wartości domyślnej.</translation>
+    </message>
+</context>
+<context>
+    <name>PackMaker</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>larger than 512 MiB</source>
+        <translation>większy niż 512 MiB</translation>
+    </message>
+    <message>
+        <source>a link to nothing: %1</source>
+        <translation>dowiązanie donikąd: %1</translation>
+    </message>
+    <message>
+        <source>a link to outside the folder</source>
+        <translation>dowiązanie poza folder</translation>
+    </message>
+    <message>
+        <source>a link to a folder, not followed</source>
+        <translation>dowiązanie do folderu, pominięte</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read: %1</source>
+        <translation>nie można odczytać folderu: %1</translation>
+    </message>
+    <message>
+        <source>the file became shorter while read</source>
+        <translation>plik skrócił się podczas odczytu</translation>
+    </message>
+    <message>
+        <source>not a picture format Tintwall can read or convert</source>
+        <translation>to nie format obrazu, który Tintwall potrafi odczytać lub przekonwertować</translation>
+    </message>
+    <message>
+        <source>Tintwall cannot show it: %1</source>
+        <translation>Tintwall nie potrafi go wyświetlić: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>nie można zdekodować: %1</translation>
+    </message>
+    <message>
+        <source>cannot be written as JPEG: %1</source>
+        <translation>nie można zapisać jako JPEG: %1</translation>
+    </message>
+    <message>
+        <source>cannot be scaled down: %1</source>
+        <translation>nie można pomniejszyć: %1</translation>
+    </message>
+    <message>
+        <source>its entry name would not read back as made</source>
+        <translation>nazwy wpisu nie dałoby się odczytać tak, jak ją zapisano</translation>
+    </message>
+    <message>
+        <source>no pictures to make a pack of</source>
+        <translation>brak obrazów, z których można utworzyć pakiet</translation>
+    </message>
+    <message>
+        <source>none of the pictures could be used</source>
+        <translation>żadnego z obrazów nie dało się użyć</translation>
+    </message>
+    <message>
+        <source>the archive could not be written</source>
+        <translation>nie udało się zapisać archiwum</translation>
+    </message>
+</context>
+<context>
+    <name>Refresh</name>
+    <message>
+        <source>An unknown error ended the command.</source>
+        <translation>Nieznany błąd przerwał polecenie.</translation>
+    </message>
+    <message>
+        <source>The exposition was written to %1, but the wallpaper could not be set: %2</source>
+        <translation>Kompozycję zapisano w %1, ale nie udało się ustawić tapety: %2</translation>
+    </message>
+    <message>
+        <source>The lock screen could not be set: %1</source>
+        <translation>Nie udało się ustawić ekranu blokady: %1</translation>
+    </message>
+    <message>
+        <source>a command is running; try again when it has finished</source>
+        <translation>trwa wykonywanie polecenia; spróbuj ponownie po jego zakończeniu</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>No art pack with pictures was found in %1; the exposition has no picture.</source>
+        <translation>W %1 nie znaleziono żadnego pakietu z obrazami; kompozycja nie ma obrazu.</translation>
+    </message>
+    <message>
+        <source>Picture: &quot;%1&quot; from the pack &quot;%2&quot;.</source>
+        <translation>Obraz: „%1” z pakietu „%2”.</translation>
+    </message>
+    <message>
+        <source>Problem: %1.</source>
+        <translation>Problem: %1.</translation>
+    </message>
+    <message>
+        <source>Exposition written to %1</source>
+        <translation>Kompozycję zapisano w %1</translation>
+    </message>
+    <message>
+        <source>Warning: the settings were not saved: %1</source>
+        <translation>Ostrzeżenie: nie zapisano ustawień: %1</translation>
+    </message>
+    <message>
+        <source>Wallpaper set through %1.</source>
+        <translation>Tapetę ustawiono za pomocą %1.</translation>
+    </message>
+    <message>
+        <source>The wallpaper could not be set: %1</source>
+        <translation>Nie udało się ustawić tapety: %1</translation>
+    </message>
+    <message>
+        <source>The lock screen could not be set: %1</source>
+        <translation>Nie udało się ustawić ekranu blokady: %1</translation>
+    </message>
+    <message>
+        <source>%1 is running already; it was asked to compose a new exposition: %2</source>
+        <translation>%1 już działa; poproszono go o utworzenie nowej kompozycji: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2: no display could be opened; composing one exposition.</source>
+        <translation>%1 %2: nie można otworzyć ekranu; tworzenie jednej kompozycji.</translation>
+    </message>
+    <message>
+        <source>tintwall: Tintwall is already running but did not take the request to show itself within 2 seconds (its socket in %1 is missing or it is not responding).</source>
+        <translation>tintwall: Tintwall już działa, ale w ciągu 2 sekund nie przyjął prośby o pokazanie się (brak jego gniazda w %1 lub program nie odpowiada).</translation>
+    </message>
+    <message>
+        <source>tintwall: no home folder: HOME is not an absolute path and the user has no home in the password database.</source>
+        <translation>tintwall: brak katalogu domowego: HOME nie jest ścieżką bezwzględną, a baza haseł nie podaje go dla użytkownika.</translation>
+    </message>
+</context>
+<context>
     <name>TAboutPage</name>
     <message>
         <source>Tintwall dresses your desktop in art that changes with the day. Each picture comes from a pack and is set on a background whose colours are composed for it: energetic, neutral or relaxing, darker or brighter, softer or deeper. Let Tintwall change the desktop on its own every few hours, or step through the pictures yourself from the Packs page or from the icon in the notification area. The art page tells where more packs come from.</source>
@@ -14,6 +277,13 @@
     <message>
         <source>Featured Link!</source>
         <translation>Polecany link!</translation>
+    </message>
+</context>
+<context>
+    <name>TAgent</name>
+    <message>
+        <source>%1: no notification area is available, so no icon is shown; the automatic change goes on, and starting the program again opens its window.</source>
+        <translation>%1: obszar powiadomień jest niedostępny, więc ikona nie jest wyświetlana; automatyczna zmiana trwa dalej, a ponowne uruchomienie programu otwiera jego okno.</translation>
     </message>
 </context>
 <context>
@@ -505,9 +775,13 @@ Jego plik %2 zostanie skasowany.</translation>
         <translation>Przywraca zapisane opcje i wraca do pakietów.</translation>
     </message>
     <message>
+        <source>Pages</source>
+        <translation>Strony</translation>
+    </message>
+    <message>
         <source>QListWidget { background: #808080; color: white; }</source>
         <extracomment>A style sheet: to be left as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>QListWidget { background: #808080; color: white; }</translation>
     </message>
 </context>
 <context>
@@ -566,6 +840,301 @@ pakietów sztuki – z okna i z ikony w obszarze powiadomień.
 Liczy się tylko pierwszy argument. Bez ekranu powstaje jedna kompozycja, która zostaje
 zapisana i w miarę możliwości ustawiona jako tapeta. Działającym programem steruje tintwallctl.
 </translation>
+    </message>
+</context>
+<context>
+    <name>tintwallctl</name>
+    <message>
+        <source>usage: tintwallctl COMMAND [ARGUMENTS]</source>
+        <translation>użycie: tintwallctl POLECENIE [ARGUMENTY]</translation>
+    </message>
+    <message>
+        <source>usage: %1</source>
+        <translation>użycie: %1</translation>
+    </message>
+    <message>
+        <source>tintwallctl: unknown command &apos;%1&apos;</source>
+        <translation>tintwallctl: nieznane polecenie „%1”</translation>
+    </message>
+    <message>
+        <source>Tintwall is not running.</source>
+        <translation>Tintwall nie jest uruchomiony.</translation>
+    </message>
+    <message>
+        <source>  (the running program shows its window, or hides it)</source>
+        <translation>  (działający program pokazuje swoje okno lub je ukrywa)</translation>
+    </message>
+    <message>
+        <source>  (the running program composes the current picture again)</source>
+        <translation>  (działający program ponownie tworzy bieżący obraz)</translation>
+    </message>
+    <message>
+        <source>  (the running program shows a random picture)</source>
+        <translation>  (działający program pokazuje losowy obraz)</translation>
+    </message>
+    <message>
+        <source>  (the running program shows the next picture)</source>
+        <translation>  (działający program pokazuje następny obraz)</translation>
+    </message>
+    <message>
+        <source>  (the running program shows the previous picture)</source>
+        <translation>  (działający program pokazuje poprzedni obraz)</translation>
+    </message>
+    <message>
+        <source>  (the running program saves and ends)</source>
+        <translation>  (działający program zapisuje dane i kończy pracę)</translation>
+    </message>
+    <message>
+        <source>Draws a picture file stretched to a size, on white.
+  FILE          a JPEG, an enhanced or a placeable Windows metafile
+  --size WxH    the drawing&apos;s width and height in pixels, each 1 to 16384
+  --out FILE    where to write it; .bmp, .png, .jpg or .jpeg names the format
+  --verbose     says what the picture holds and what of it is drawn
+</source>
+        <translation>Rysuje plik obrazu rozciągnięty do podanego rozmiaru, na białym tle.
+  PLIK          JPEG, rozszerzony lub pozycjonowalny metaplik Windows
+  --size SxW    szerokość i wysokość rysunku w pikselach, każda od 1 do 16384
+  --out PLIK    dokąd go zapisać; .bmp, .png, .jpg lub .jpeg określa format
+  --verbose     mówi, co zawiera obraz i co z niego jest rysowane
+</translation>
+    </message>
+    <message>
+        <source>--size needs WxH, such as 800x600, not &apos;%1&apos;</source>
+        <translation>--size wymaga SxW, np. 800x600, a nie „%1”</translation>
+    </message>
+    <message>
+        <source>--size must lie between 1x1 and 16384x16384, not %1</source>
+        <translation>--size musi mieścić się między 1x1 a 16384x16384, a nie %1</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>nieznana opcja „%1”</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 wymaga wartości</translation>
+    </message>
+    <message>
+        <source>one picture file only, not also &apos;%1&apos;</source>
+        <translation>tylko jeden plik obrazu, nie także „%1”</translation>
+    </message>
+    <message>
+        <source>give the picture FILE, --size WxH and --out FILE</source>
+        <translation>podaj PLIK obrazu, --size SxW i --out PLIK</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>nie można odczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>tintwallctl: wallpaper not set (backend %1): %2</source>
+        <translation>tintwallctl: nie ustawiono tapety (mechanizm %1): %2</translation>
+    </message>
+    <message>
+        <source>wallpaper set through %1</source>
+        <translation>tapetę ustawiono za pomocą %1</translation>
+    </message>
+    <message>
+        <source>(no wallpaper command: the desktop&apos;s own backend is used)</source>
+        <translation>(brak polecenia tapety: używany jest mechanizm środowiska pulpitu)</translation>
+    </message>
+    <message>
+        <source>%1 needs a number, not &apos;%2&apos;</source>
+        <translation>%1 wymaga liczby, a nie „%2”</translation>
+    </message>
+    <message>
+        <source>%1 has the wrong form: &apos;%2&apos;</source>
+        <translation>%1 ma niewłaściwą postać: „%2”</translation>
+    </message>
+    <message>
+        <source>--screen must lie between 1x1 and 16384x16384</source>
+        <translation>--screen musi mieścić się między 1x1 a 16384x16384</translation>
+    </message>
+    <message>
+        <source>--index counts from 0, not %1</source>
+        <translation>--index liczy od 0, a nie %1</translation>
+    </message>
+    <message>
+        <source>%1 must lie between 0 and %2, not %3 (see tintwallctl compose --help)</source>
+        <translation>%1 musi mieścić się między 0 a %2, a nie %3 (zob. tintwallctl compose --help)</translation>
+    </message>
+    <message>
+        <source>--pack needs --index N (from 0) and no --image</source>
+        <translation>--pack wymaga --index N (od 0) i nie dopuszcza --image</translation>
+    </message>
+    <message>
+        <source>--all-monitors takes every monitor&apos;s own size: no --screen or --workarea</source>
+        <translation>--all-monitors bierze własny rozmiar każdego monitora: bez --screen i --workarea</translation>
+    </message>
+    <message>
+        <source>--all-monitors takes --out FILE or --install, not both</source>
+        <translation>--all-monitors przyjmuje --out PLIK albo --install, nie oba naraz</translation>
+    </message>
+    <message>
+        <source>give --out FILE or --install</source>
+        <translation>podaj --out PLIK albo --install</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>nieoczekiwany argument „%1”</translation>
+    </message>
+    <message>
+        <source>How Tintwall reads art packs (info and list change nothing), and how to make one.
+  info FILE.zip...   each file&apos;s verdict, its [Pack] section and its pictures in display
+                     order, numbered from 0 as compose --index counts them; exit status 1
+                     when a file is not a pack
+  list [FOLDER]      the packs of the folder (the pack folder without one) in the order
+                     the Packs page shows them, with the icon number (0 to 9, the pack
+                     icons in the program&apos;s order) and the current picture, counted from
+                     0; then the files skipped and why
+  --tsv              tab-separated lines for scripts: tab, newline, CR and backslash are
+                     written as \t, \n, \r and \\
+</source>
+        <translation>Jak Tintwall czyta pakiety (info i list niczego nie zmieniają) i jak utworzyć pakiet.
+  info FILE.zip...   dla każdego pliku werdykt, jego sekcja [Pack] i obrazy w kolejności
+                     wyświetlania, numerowane od 0 tak, jak liczy compose --index; kod
+                     wyjścia 1, gdy plik nie jest pakietem
+  list [FOLDER]      pakiety z folderu (bez niego: z folderu pakietów) w kolejności strony
+                     Pakiety, z numerem ikony (od 0 do 9, ikony pakietów w kolejności
+                     programu) i bieżącym obrazem liczonym od 0; potem pominięte pliki i
+                     powód
+  --tsv              wiersze rozdzielane tabulatorami dla skryptów: tabulator, nowy wiersz,
+                     CR i ukośnik wsteczny są zapisywane jako \t, \n, \r i \\
+</translation>
+    </message>
+    <message>
+        <source>  make FOLDER|FILE...  an art pack of the pictures given and of the folders&apos; pictures, in
+                     name order; JPEG, EMF and WMF are stored, PNG, WebP, TIFF, BMP and
+                     GIF converted to JPEG, other files skipped with the reason. Captions
+                     come from the pictures&apos; metadata, else from file names
+                     (&quot;1889 - Title - Artist.png&quot;), else the file name is the title
+    --name NAME      the pack&apos;s name (default: the first folder&apos;s name)
+    --author NAME    the pack&apos;s artist, for pictures that name none (default: the artist
+                     all pictures share)
+    --icon N         the pack&apos;s icon, 0 to 9
+    --out FILE.zip   where to write the pack (default: the pack folder, under its name)
+    --install        also copy the pack into the pack folder (the default without --out)
+    --replace        replace an existing pack of the same file name
+    --recursive      also the pictures of subfolders
+    --dry-run        print each picture&apos;s entry name and caption; write nothing
+</source>
+        <translation>  make FOLDER|FILE...  pakiet z podanych obrazów i obrazów z folderów, w kolejności nazw;
+                     JPEG, EMF i WMF są zapisywane bez zmian, PNG, WebP, TIFF, BMP i GIF
+                     konwertowane do JPEG, a inne pliki pomijane z podaniem powodu. Podpisy
+                     pochodzą z metadanych obrazów, w przeciwnym razie z nazw plików („1889
+                     - Tytuł - Artysta.png”), a w ostateczności tytułem jest nazwa pliku
+    --name NAME      nazwa pakietu (domyślnie: nazwa pierwszego folderu)
+    --author NAME    artysta pakietu dla obrazów, które go nie podają (domyślnie: artysta
+                     wspólny dla wszystkich obrazów)
+    --icon N         ikona pakietu, od 0 do 9
+    --out FILE.zip   dokąd zapisać pakiet (domyślnie: folder pakietów, pod jego nazwą)
+    --install        skopiuj pakiet także do folderu pakietów (domyślne bez --out)
+    --replace        zastąp istniejący pakiet o tej samej nazwie pliku
+    --recursive      także obrazy z podfolderów
+    --dry-run        wypisz nazwę wpisu i podpis każdego obrazu; niczego nie zapisuj
+</translation>
+    </message>
+    <message>
+        <source>Composes one exposition: the picture, framed and captioned, on a backdrop for the screen.
+</source>
+        <translation>Tworzy jedną kompozycję: obraz w ramce i z podpisem na tle dopasowanym do ekranu.
+</translation>
+    </message>
+    <message>
+        <source>a picture file: JPEG, enhanced or placeable Windows metafile</source>
+        <translation>plik obrazu: JPEG, rozszerzony lub pozycjonowalny metaplik Windows</translation>
+    </message>
+    <message>
+        <source>an art pack: its picture --index N, or with --all-monitors and no --index
+pictures drawn at random (see --all-monitors)</source>
+        <translation>pakiet: jego obraz --index N albo, z --all-monitors i bez --index,
+obrazy losowane (zob. --all-monitors)</translation>
+    </message>
+    <message>
+        <source>picture N of the pack, counted from 0 in the pack&apos;s order
+(see tintwallctl pack info); its record gives the caption</source>
+        <translation>obraz N z pakietu, liczony od 0 w kolejności pakietu
+(zob. tintwallctl pack info); jego opis daje podpis</translation>
+    </message>
+    <message>
+        <source>the caption&apos;s title</source>
+        <translation>tytuł w podpisie</translation>
+    </message>
+    <message>
+        <source>the caption&apos;s year; a year of 0 is not shown</source>
+        <translation>rok w podpisie; rok 0 nie jest pokazywany</translation>
+    </message>
+    <message>
+        <source>the caption&apos;s artist</source>
+        <translation>artysta w podpisie</translation>
+    </message>
+    <message>
+        <source>the screen in pixels, each side 1 to 16384; without it the display&apos;s
+size, or without a display the size of the last tintwall.bmp, else
+1920x1080</source>
+        <translation>ekran w pikselach, każdy bok od 1 do 16384; bez tej opcji rozmiar
+wyświetlacza, bez wyświetlacza rozmiar ostatniego tintwall.bmp, a w
+ostateczności 1920x1080</translation>
+    </message>
+    <message>
+        <source>the part not covered by panels: left, top, right, bottom in pixels</source>
+        <translation>część niezasłonięta panelami: lewo, góra, prawo, dół w pikselach</translation>
+    </message>
+    <message>
+        <source>where the picture goes: 0 centred, 1 bottom-right, 2 both by turns</source>
+        <translation>gdzie trafia obraz: 0 na środku, 1 w prawym dolnym rogu, 2 na zmianę</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s size: 0 smaller, 1 optimal, 2 larger</source>
+        <translation>rozmiar obrazu: 0 mniejszy, 1 optymalny, 2 większy</translation>
+    </message>
+    <message>
+        <source>the colours&apos; mood, the sum of 1 energetic, 2 neutral, 4 relaxing
+(0 to 7; 0 counts as neutral)</source>
+        <translation>nastrój kolorów, suma 1 energetyczny, 2 neutralny, 4 relaksujący
+(od 0 do 7; 0 liczy się jako neutralny)</translation>
+    </message>
+    <message>
+        <source>0 darker, 1 optimal, 2 brighter</source>
+        <translation>0 ciemniej, 1 optymalnie, 2 jaśniej</translation>
+    </message>
+    <message>
+        <source>0 softer, 1 optimal, 2 deeper, 3 fluctuating
+(the last five default to the program&apos;s stored options)</source>
+        <translation>0 łagodniej, 1 optymalnie, 2 głębiej, 3 zmiennie
+(pięć ostatnich domyślnie bierze zapisane opcje programu)</translation>
+    </message>
+    <message>
+        <source>an exposition for every monitor at its own size and work area;
+--out writes the canvas spanning them all, --install sets them as
+the desktop takes them (per monitor, else spanned). With --pack and no
+--index, every monitor gets a picture of the pack drawn at random, one
+for all of them unless MonitorMode is 1 (each its own)</source>
+        <translation>kompozycja dla każdego monitora w jego rozmiarze i obszarze roboczym;
+--out zapisuje płótno obejmujące wszystkie, --install ustawia je tak,
+jak przyjmuje je pulpit (dla każdego monitora albo rozciągnięte). Z
+--pack bez --index każdy monitor dostaje losowy obraz z pakietu, jeden
+dla wszystkich, chyba że MonitorMode wynosi 1 (każdy własny)</translation>
+    </message>
+    <message>
+        <source>a number from 0 that makes the random choices repeatable</source>
+        <translation>liczba od 0, dzięki której losowe wybory są powtarzalne</translation>
+    </message>
+    <message>
+        <source>writes the exposition; .bmp, .png, .jpg or .jpeg names the format</source>
+        <translation>zapisuje kompozycję; .bmp, .png, .jpg lub .jpeg określa format</translation>
+    </message>
+    <message>
+        <source>writes tintwall.bmp and sets it as a refresh does: the wallpaper, and
+the lock screen too when AlsoLockScreen is on</source>
+        <translation>zapisuje tintwall.bmp i ustawia go jak odświeżenie: jako tapetę, a gdy
+AlsoLockScreen jest włączone, także na ekranie blokady</translation>
+    </message>
+    <message>
+        <source>prints the palette and the placed rectangles (with --all-monitors
+one block per monitor, after its line &quot;monitor N NAME L T R B&quot;)</source>
+        <translation>wypisuje paletę i rozmieszczone prostokąty (z --all-monitors jeden
+blok na monitor, po jego wierszu &quot;monitor N NAME L T R B&quot;)</translation>
     </message>
 </context>
 </TS>

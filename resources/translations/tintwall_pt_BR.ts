@@ -2,6 +2,269 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>Codes</name>
+    <message>
+        <source>The file is not a regular file</source>
+        <translation>O arquivo não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>The file could not be found</source>
+        <translation>O arquivo não foi encontrado</translation>
+    </message>
+    <message>
+        <source>The folder could not be found</source>
+        <translation>A pasta não foi encontrada</translation>
+    </message>
+    <message>
+        <source>Too many files are open</source>
+        <translation>Há arquivos demais abertos</translation>
+    </message>
+    <message>
+        <source>Access was refused</source>
+        <translation>O acesso foi negado</translation>
+    </message>
+    <message>
+        <source>The file handle is not valid</source>
+        <translation>O descritor de arquivo não é válido</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for this</source>
+        <translation>Não há memória suficiente para isso</translation>
+    </message>
+    <message>
+        <source>The file is not a zip archive</source>
+        <translation>O arquivo não é um arquivo zip</translation>
+    </message>
+    <message>
+        <source>The medium is write-protected</source>
+        <translation>A mídia está protegida contra gravação</translation>
+    </message>
+    <message>
+        <source>The data are damaged (checksum mismatch)</source>
+        <translation>Os dados estão danificados (soma de verificação não confere)</translation>
+    </message>
+    <message>
+        <source>The device reported a failure</source>
+        <translation>O dispositivo relatou uma falha</translation>
+    </message>
+    <message>
+        <source>The file is in use by another program</source>
+        <translation>O arquivo está sendo usado por outro programa</translation>
+    </message>
+    <message>
+        <source>The file already exists</source>
+        <translation>O arquivo já existe</translation>
+    </message>
+    <message>
+        <source>A parameter is not valid</source>
+        <translation>Um parâmetro não é válido</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>O disco está cheio</translation>
+    </message>
+    <message>
+        <source>The file is not a valid art pack</source>
+        <translation>O arquivo não é um pacote de arte válido</translation>
+    </message>
+    <message>
+        <source>The path is not valid</source>
+        <translation>O caminho não é válido</translation>
+    </message>
+    <message>
+        <source>The file name is too long</source>
+        <translation>O nome do arquivo é longo demais</translation>
+    </message>
+    <message>
+        <source>The file is larger than allowed</source>
+        <translation>O arquivo é maior que o permitido</translation>
+    </message>
+    <message>
+        <source>The path is a folder</source>
+        <translation>O caminho é uma pasta</translation>
+    </message>
+    <message>
+        <source>An input/output error occurred on the device</source>
+        <translation>Ocorreu um erro de entrada/saída no dispositivo</translation>
+    </message>
+    <message>
+        <source>The password is not correct</source>
+        <translation>A senha não está correta</translation>
+    </message>
+    <message>
+        <source>The operation was cancelled</source>
+        <translation>A operação foi cancelada</translation>
+    </message>
+    <message>
+        <source>The archive is damaged</source>
+        <translation>O arquivo compactado está danificado</translation>
+    </message>
+    <message>
+        <source>This kind of data is not supported</source>
+        <translation>Este tipo de dado não é compatível</translation>
+    </message>
+    <message>
+        <source>The path leads through a symbolic link</source>
+        <translation>O caminho passa por um link simbólico</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>tintwall: the autostart entry %1 starts this build, %2; install Tintwall and start the installed program to change that.</source>
+        <translation>tintwall: a entrada de início automático %1 inicia esta compilação, %2; instale o Tintwall e inicie o programa instalado para mudar isso.</translation>
+    </message>
+    <message>
+        <source>an 8-byte date-time (hex:...)</source>
+        <translation>uma data e hora de 8 bytes (hex:...)</translation>
+    </message>
+    <message>
+        <source>a whole number (dword:...)</source>
+        <translation>um número inteiro (dword:...)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds &quot;%2&quot; as a value of another type; it must be %3. Correct the value, or delete its line to go back to the default.</source>
+        <translation>O arquivo de configurações %1 contém &quot;%2&quot; como um valor de outro tipo; ele deve ser %3. Corrija o valor ou apague a linha dele para voltar ao padrão.</translation>
+    </message>
+</context>
+<context>
+    <name>PackMaker</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>larger than 512 MiB</source>
+        <translation>maior que 512 MiB</translation>
+    </message>
+    <message>
+        <source>a link to nothing: %1</source>
+        <translation>um link que não leva a nada: %1</translation>
+    </message>
+    <message>
+        <source>a link to outside the folder</source>
+        <translation>um link para fora da pasta</translation>
+    </message>
+    <message>
+        <source>a link to a folder, not followed</source>
+        <translation>um link para uma pasta, não seguido</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read: %1</source>
+        <translation>não é possível ler a pasta: %1</translation>
+    </message>
+    <message>
+        <source>the file became shorter while read</source>
+        <translation>o arquivo ficou menor durante a leitura</translation>
+    </message>
+    <message>
+        <source>not a picture format Tintwall can read or convert</source>
+        <translation>não é um formato de imagem que o Tintwall consiga ler ou converter</translation>
+    </message>
+    <message>
+        <source>Tintwall cannot show it: %1</source>
+        <translation>o Tintwall não consegue exibi-la: %1</translation>
+    </message>
+    <message>
+        <source>cannot be decoded: %1</source>
+        <translation>não pode ser decodificada: %1</translation>
+    </message>
+    <message>
+        <source>cannot be written as JPEG: %1</source>
+        <translation>não pode ser gravada como JPEG: %1</translation>
+    </message>
+    <message>
+        <source>cannot be scaled down: %1</source>
+        <translation>não pode ser reduzida: %1</translation>
+    </message>
+    <message>
+        <source>its entry name would not read back as made</source>
+        <translation>o nome da entrada não seria lido de volta como foi gravado</translation>
+    </message>
+    <message>
+        <source>no pictures to make a pack of</source>
+        <translation>nenhuma imagem para criar um pacote</translation>
+    </message>
+    <message>
+        <source>none of the pictures could be used</source>
+        <translation>nenhuma das imagens pôde ser usada</translation>
+    </message>
+    <message>
+        <source>the archive could not be written</source>
+        <translation>não foi possível gravar o arquivo compactado</translation>
+    </message>
+</context>
+<context>
+    <name>Refresh</name>
+    <message>
+        <source>An unknown error ended the command.</source>
+        <translation>Um erro desconhecido interrompeu o comando.</translation>
+    </message>
+    <message>
+        <source>The exposition was written to %1, but the wallpaper could not be set: %2</source>
+        <translation>A composição foi gravada em %1, mas não foi possível definir o papel de parede: %2</translation>
+    </message>
+    <message>
+        <source>The lock screen could not be set: %1</source>
+        <translation>Não foi possível definir a tela de bloqueio: %1</translation>
+    </message>
+    <message>
+        <source>a command is running; try again when it has finished</source>
+        <translation>há um comando em execução; tente novamente quando ele terminar</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>No art pack with pictures was found in %1; the exposition has no picture.</source>
+        <translation>Nenhum pacote de arte com imagens foi encontrado em %1; a composição não tem imagem.</translation>
+    </message>
+    <message>
+        <source>Picture: &quot;%1&quot; from the pack &quot;%2&quot;.</source>
+        <translation>Imagem: &quot;%1&quot; do pacote &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Problem: %1.</source>
+        <translation>Problema: %1.</translation>
+    </message>
+    <message>
+        <source>Exposition written to %1</source>
+        <translation>Composição gravada em %1</translation>
+    </message>
+    <message>
+        <source>Warning: the settings were not saved: %1</source>
+        <translation>Aviso: as configurações não foram salvas: %1</translation>
+    </message>
+    <message>
+        <source>Wallpaper set through %1.</source>
+        <translation>Papel de parede definido por meio de %1.</translation>
+    </message>
+    <message>
+        <source>The wallpaper could not be set: %1</source>
+        <translation>Não foi possível definir o papel de parede: %1</translation>
+    </message>
+    <message>
+        <source>The lock screen could not be set: %1</source>
+        <translation>Não foi possível definir a tela de bloqueio: %1</translation>
+    </message>
+    <message>
+        <source>%1 is running already; it was asked to compose a new exposition: %2</source>
+        <translation>%1 já está em execução; foi solicitado que crie uma nova composição: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2: no display could be opened; composing one exposition.</source>
+        <translation>%1 %2: não foi possível abrir nenhuma tela; criando uma composição.</translation>
+    </message>
+    <message>
+        <source>tintwall: Tintwall is already running but did not take the request to show itself within 2 seconds (its socket in %1 is missing or it is not responding).</source>
+        <translation>tintwall: o Tintwall já está em execução, mas não aceitou o pedido para se mostrar em 2 segundos (o socket em %1 não existe ou ele não está respondendo).</translation>
+    </message>
+    <message>
+        <source>tintwall: no home folder: HOME is not an absolute path and the user has no home in the password database.</source>
+        <translation>tintwall: sem pasta pessoal: HOME não é um caminho absoluto e o banco de dados de senhas não indica nenhuma para o usuário.</translation>
+    </message>
+</context>
+<context>
     <name>TAboutPage</name>
     <message>
         <source>Tintwall dresses your desktop in art that changes with the day. Each picture comes from a pack and is set on a background whose colours are composed for it: energetic, neutral or relaxing, darker or brighter, softer or deeper. Let Tintwall change the desktop on its own every few hours, or step through the pictures yourself from the Packs page or from the icon in the notification area. The art page tells where more packs come from.</source>
@@ -14,6 +277,13 @@
     <message>
         <source>Featured Link!</source>
         <translation>Link em destaque!</translation>
+    </message>
+</context>
+<context>
+    <name>TAgent</name>
+    <message>
+        <source>%1: no notification area is available, so no icon is shown; the automatic change goes on, and starting the program again opens its window.</source>
+        <translation>%1: não há área de notificação disponível, então nenhum ícone é mostrado; a troca automática continua, e iniciar o programa de novo abre a janela dele.</translation>
     </message>
 </context>
 <context>
@@ -503,9 +773,13 @@ O arquivo %2 será excluído.</translation>
         <translation>Restaura as opções salvas e volta aos pacotes.</translation>
     </message>
     <message>
+        <source>Pages</source>
+        <translation>Páginas</translation>
+    </message>
+    <message>
         <source>QListWidget { background: #808080; color: white; }</source>
         <extracomment>A style sheet: to be left as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>QListWidget { background: #808080; color: white; }</translation>
     </message>
 </context>
 <context>
@@ -564,6 +838,301 @@ das imagens dos pacotes de arte instalados, a partir de uma janela e de um ícon
 Só o primeiro argumento conta. Sem tela, uma composição é criada, gravada e, quando
 possível, definida como papel de parede. Controle um programa em execução com tintwallctl.
 </translation>
+    </message>
+</context>
+<context>
+    <name>tintwallctl</name>
+    <message>
+        <source>usage: tintwallctl COMMAND [ARGUMENTS]</source>
+        <translation>uso: tintwallctl COMANDO [ARGUMENTOS]</translation>
+    </message>
+    <message>
+        <source>usage: %1</source>
+        <translation>uso: %1</translation>
+    </message>
+    <message>
+        <source>tintwallctl: unknown command &apos;%1&apos;</source>
+        <translation>tintwallctl: comando desconhecido &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Tintwall is not running.</source>
+        <translation>O Tintwall não está em execução.</translation>
+    </message>
+    <message>
+        <source>  (the running program shows its window, or hides it)</source>
+        <translation>  (o programa em execução mostra a janela ou a oculta)</translation>
+    </message>
+    <message>
+        <source>  (the running program composes the current picture again)</source>
+        <translation>  (o programa em execução compõe de novo a imagem atual)</translation>
+    </message>
+    <message>
+        <source>  (the running program shows a random picture)</source>
+        <translation>  (o programa em execução mostra uma imagem aleatória)</translation>
+    </message>
+    <message>
+        <source>  (the running program shows the next picture)</source>
+        <translation>  (o programa em execução mostra a próxima imagem)</translation>
+    </message>
+    <message>
+        <source>  (the running program shows the previous picture)</source>
+        <translation>  (o programa em execução mostra a imagem anterior)</translation>
+    </message>
+    <message>
+        <source>  (the running program saves and ends)</source>
+        <translation>  (o programa em execução salva e encerra)</translation>
+    </message>
+    <message>
+        <source>Draws a picture file stretched to a size, on white.
+  FILE          a JPEG, an enhanced or a placeable Windows metafile
+  --size WxH    the drawing&apos;s width and height in pixels, each 1 to 16384
+  --out FILE    where to write it; .bmp, .png, .jpg or .jpeg names the format
+  --verbose     says what the picture holds and what of it is drawn
+</source>
+        <translation>Desenha um arquivo de imagem esticado até um tamanho, sobre branco.
+  ARQUIVO       um JPEG, um metarquivo do Windows avançado ou posicionável
+  --size LxA    largura e altura do desenho em pixels, cada uma de 1 a 16384
+  --out ARQUIVO onde gravá-lo; .bmp, .png, .jpg ou .jpeg define o formato
+  --verbose     diz o que a imagem contém e o que dela é desenhado
+</translation>
+    </message>
+    <message>
+        <source>--size needs WxH, such as 800x600, not &apos;%1&apos;</source>
+        <translation>--size precisa de LxA, como 800x600, não &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--size must lie between 1x1 and 16384x16384, not %1</source>
+        <translation>--size deve ficar entre 1x1 e 16384x16384, não %1</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opção desconhecida &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 precisa de um valor</translation>
+    </message>
+    <message>
+        <source>one picture file only, not also &apos;%1&apos;</source>
+        <translation>apenas um arquivo de imagem, não também &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>give the picture FILE, --size WxH and --out FILE</source>
+        <translation>informe o ARQUIVO de imagem, --size LxA e --out ARQUIVO</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>tintwallctl: wallpaper not set (backend %1): %2</source>
+        <translation>tintwallctl: papel de parede não definido (back-end %1): %2</translation>
+    </message>
+    <message>
+        <source>wallpaper set through %1</source>
+        <translation>papel de parede definido por meio de %1</translation>
+    </message>
+    <message>
+        <source>(no wallpaper command: the desktop&apos;s own backend is used)</source>
+        <translation>(nenhum comando de papel de parede: é usado o back-end do próprio ambiente)</translation>
+    </message>
+    <message>
+        <source>%1 needs a number, not &apos;%2&apos;</source>
+        <translation>%1 precisa de um número, não &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 has the wrong form: &apos;%2&apos;</source>
+        <translation>%1 tem o formato errado: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--screen must lie between 1x1 and 16384x16384</source>
+        <translation>--screen deve ficar entre 1x1 e 16384x16384</translation>
+    </message>
+    <message>
+        <source>--index counts from 0, not %1</source>
+        <translation>--index conta a partir de 0, não %1</translation>
+    </message>
+    <message>
+        <source>%1 must lie between 0 and %2, not %3 (see tintwallctl compose --help)</source>
+        <translation>%1 deve ficar entre 0 e %2, não %3 (veja tintwallctl compose --help)</translation>
+    </message>
+    <message>
+        <source>--pack needs --index N (from 0) and no --image</source>
+        <translation>--pack precisa de --index N (a partir de 0) e nenhum --image</translation>
+    </message>
+    <message>
+        <source>--all-monitors takes every monitor&apos;s own size: no --screen or --workarea</source>
+        <translation>--all-monitors usa o tamanho de cada monitor: nada de --screen nem --workarea</translation>
+    </message>
+    <message>
+        <source>--all-monitors takes --out FILE or --install, not both</source>
+        <translation>--all-monitors aceita --out ARQUIVO ou --install, não os dois</translation>
+    </message>
+    <message>
+        <source>give --out FILE or --install</source>
+        <translation>informe --out ARQUIVO ou --install</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>How Tintwall reads art packs (info and list change nothing), and how to make one.
+  info FILE.zip...   each file&apos;s verdict, its [Pack] section and its pictures in display
+                     order, numbered from 0 as compose --index counts them; exit status 1
+                     when a file is not a pack
+  list [FOLDER]      the packs of the folder (the pack folder without one) in the order
+                     the Packs page shows them, with the icon number (0 to 9, the pack
+                     icons in the program&apos;s order) and the current picture, counted from
+                     0; then the files skipped and why
+  --tsv              tab-separated lines for scripts: tab, newline, CR and backslash are
+                     written as \t, \n, \r and \\
+</source>
+        <translation>Como o Tintwall lê pacotes de arte (info e list não alteram nada) e como criar um.
+  info FILE.zip...   o veredito de cada arquivo, sua seção [Pack] e suas imagens na ordem de
+                     exibição, numeradas a partir de 0 como compose --index as conta; status
+                     de saída 1 quando um arquivo não é um pacote
+  list [FOLDER]      os pacotes da pasta (sem ela, a pasta de pacotes) na ordem da página
+                     Pacotes, com o número do ícone (0 a 9, os ícones de pacote na ordem do
+                     programa) e a imagem atual, contada a partir de 0; depois, os arquivos
+                     ignorados e o motivo
+  --tsv              linhas separadas por tabulações para scripts: tabulação, quebra de
+                     linha, CR e barra invertida são escritos como \t, \n, \r e \\
+</translation>
+    </message>
+    <message>
+        <source>  make FOLDER|FILE...  an art pack of the pictures given and of the folders&apos; pictures, in
+                     name order; JPEG, EMF and WMF are stored, PNG, WebP, TIFF, BMP and
+                     GIF converted to JPEG, other files skipped with the reason. Captions
+                     come from the pictures&apos; metadata, else from file names
+                     (&quot;1889 - Title - Artist.png&quot;), else the file name is the title
+    --name NAME      the pack&apos;s name (default: the first folder&apos;s name)
+    --author NAME    the pack&apos;s artist, for pictures that name none (default: the artist
+                     all pictures share)
+    --icon N         the pack&apos;s icon, 0 to 9
+    --out FILE.zip   where to write the pack (default: the pack folder, under its name)
+    --install        also copy the pack into the pack folder (the default without --out)
+    --replace        replace an existing pack of the same file name
+    --recursive      also the pictures of subfolders
+    --dry-run        print each picture&apos;s entry name and caption; write nothing
+</source>
+        <translation>  make FOLDER|FILE...  um pacote de arte com as imagens indicadas e as das pastas, em ordem de
+                     nome; JPEG, EMF e WMF são guardados como estão, PNG, WebP, TIFF, BMP e
+                     GIF convertidos para JPEG, e os demais arquivos ignorados com o motivo.
+                     As legendas vêm dos metadados das imagens, senão dos nomes de arquivo
+                     (&quot;1889 - Título - Artista.png&quot;), senão o nome do arquivo é o título
+    --name NAME      o nome do pacote (padrão: o nome da primeira pasta)
+    --author NAME    o artista do pacote, para as imagens que não indicam nenhum (padrão: o
+                     artista comum a todas as imagens)
+    --icon N         o ícone do pacote, de 0 a 9
+    --out FILE.zip   onde gravar o pacote (padrão: a pasta de pacotes, com o nome dele)
+    --install        copiar também o pacote para a pasta de pacotes (o padrão sem --out)
+    --replace        substituir um pacote existente com o mesmo nome de arquivo
+    --recursive      incluir também as imagens das subpastas
+    --dry-run        mostrar o nome da entrada e a legenda de cada imagem; não gravar nada
+</translation>
+    </message>
+    <message>
+        <source>Composes one exposition: the picture, framed and captioned, on a backdrop for the screen.
+</source>
+        <translation>Compõe uma imagem: a imagem, emoldurada e com legenda, sobre um fundo para a tela.
+</translation>
+    </message>
+    <message>
+        <source>a picture file: JPEG, enhanced or placeable Windows metafile</source>
+        <translation>um arquivo de imagem: JPEG, metarquivo do Windows avançado ou posicionável</translation>
+    </message>
+    <message>
+        <source>an art pack: its picture --index N, or with --all-monitors and no --index
+pictures drawn at random (see --all-monitors)</source>
+        <translation>um pacote de arte: sua imagem --index N, ou com --all-monitors e sem --index
+imagens sorteadas (veja --all-monitors)</translation>
+    </message>
+    <message>
+        <source>picture N of the pack, counted from 0 in the pack&apos;s order
+(see tintwallctl pack info); its record gives the caption</source>
+        <translation>a imagem N do pacote, contada a partir de 0 na ordem do pacote
+(veja tintwallctl pack info); o registro dela fornece a legenda</translation>
+    </message>
+    <message>
+        <source>the caption&apos;s title</source>
+        <translation>o título da legenda</translation>
+    </message>
+    <message>
+        <source>the caption&apos;s year; a year of 0 is not shown</source>
+        <translation>o ano da legenda; um ano 0 não é mostrado</translation>
+    </message>
+    <message>
+        <source>the caption&apos;s artist</source>
+        <translation>o artista da legenda</translation>
+    </message>
+    <message>
+        <source>the screen in pixels, each side 1 to 16384; without it the display&apos;s
+size, or without a display the size of the last tintwall.bmp, else
+1920x1080</source>
+        <translation>a tela em pixels, cada lado de 1 a 16384; sem ela, o tamanho da tela
+atual, sem tela o do último tintwall.bmp, senão
+1920x1080</translation>
+    </message>
+    <message>
+        <source>the part not covered by panels: left, top, right, bottom in pixels</source>
+        <translation>a parte não coberta por painéis: esquerda, topo, direita, base em pixels</translation>
+    </message>
+    <message>
+        <source>where the picture goes: 0 centred, 1 bottom-right, 2 both by turns</source>
+        <translation>onde fica a imagem: 0 centralizada, 1 canto inferior direito, 2 as duas alternadas</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s size: 0 smaller, 1 optimal, 2 larger</source>
+        <translation>o tamanho da imagem: 0 menor, 1 ideal, 2 maior</translation>
+    </message>
+    <message>
+        <source>the colours&apos; mood, the sum of 1 energetic, 2 neutral, 4 relaxing
+(0 to 7; 0 counts as neutral)</source>
+        <translation>o clima das cores, a soma de 1 energético, 2 neutro, 4 relaxante
+(0 a 7; 0 conta como neutro)</translation>
+    </message>
+    <message>
+        <source>0 darker, 1 optimal, 2 brighter</source>
+        <translation>0 mais escuro, 1 ideal, 2 mais claro</translation>
+    </message>
+    <message>
+        <source>0 softer, 1 optimal, 2 deeper, 3 fluctuating
+(the last five default to the program&apos;s stored options)</source>
+        <translation>0 mais suave, 1 ideal, 2 mais intensa, 3 variável
+(as cinco últimas usam por padrão as opções salvas do programa)</translation>
+    </message>
+    <message>
+        <source>an exposition for every monitor at its own size and work area;
+--out writes the canvas spanning them all, --install sets them as
+the desktop takes them (per monitor, else spanned). With --pack and no
+--index, every monitor gets a picture of the pack drawn at random, one
+for all of them unless MonitorMode is 1 (each its own)</source>
+        <translation>uma composição para cada monitor com seu tamanho e área de trabalho;
+--out grava a tela que abrange todos, --install as define como o
+ambiente as aceita (por monitor, senão estendidas). Com --pack e sem
+--index, cada monitor recebe uma imagem sorteada do pacote, a mesma
+para todos, a menos que MonitorMode seja 1 (cada um a sua)</translation>
+    </message>
+    <message>
+        <source>a number from 0 that makes the random choices repeatable</source>
+        <translation>um número a partir de 0 que torna as escolhas aleatórias repetíveis</translation>
+    </message>
+    <message>
+        <source>writes the exposition; .bmp, .png, .jpg or .jpeg names the format</source>
+        <translation>grava a composição; .bmp, .png, .jpg ou .jpeg define o formato</translation>
+    </message>
+    <message>
+        <source>writes tintwall.bmp and sets it as a refresh does: the wallpaper, and
+the lock screen too when AlsoLockScreen is on</source>
+        <translation>grava tintwall.bmp e o define como uma atualização: o papel de parede e,
+se AlsoLockScreen estiver ativo, também a tela de bloqueio</translation>
+    </message>
+    <message>
+        <source>prints the palette and the placed rectangles (with --all-monitors
+one block per monitor, after its line &quot;monitor N NAME L T R B&quot;)</source>
+        <translation>mostra a paleta e os retângulos posicionados (com --all-monitors, um
+bloco por monitor, após a linha &quot;monitor N NAME L T R B&quot;)</translation>
     </message>
 </context>
 </TS>

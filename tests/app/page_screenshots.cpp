@@ -1,6 +1,7 @@
 // Saves a picture of each page of the main window, for the documentation and for checking by
-// eye that the texts fit their controls: page_screenshots OUT_FOLDER. Run it under a display
-// (Xvfb); it works in a private home and leaves the user's settings alone.
+// eye that the texts fit their controls: page_screenshots OUT_FOLDER [--high-contrast]. Run it
+// under a display (Xvfb), with QT_FONT_DPI=192 for a 200 % font; it works in a private home and
+// leaves the user's settings alone.
 #include "agent/agent_clock.h"
 #include "app/foundation/product.h"
 #include "main_window.h"
@@ -10,10 +11,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
+#include <QPalette>
 #include <QPushButton>
 #include <QTabWidget>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -26,6 +29,27 @@ class NoDialogs : public TUserDialogs {
     std::string ChoosePackToInstall(QWidget*) override { return {}; }
 };
 
+// White and yellow on black, as the high-contrast themes of the desktops have it.
+QPalette HighContrastPalette() {
+    QPalette palette(Qt::white, Qt::black);
+    palette.setColor(QPalette::Base, Qt::black);
+    palette.setColor(QPalette::AlternateBase, QColor(0x20, 0x20, 0x20));
+    palette.setColor(QPalette::Text, Qt::white);
+    palette.setColor(QPalette::Button, Qt::black);
+    palette.setColor(QPalette::ButtonText, Qt::white);
+    palette.setColor(QPalette::Highlight, Qt::yellow);
+    palette.setColor(QPalette::HighlightedText, Qt::black);
+    palette.setColor(QPalette::Link, Qt::cyan);
+    palette.setColor(QPalette::ToolTipBase, Qt::black);
+    palette.setColor(QPalette::ToolTipText, Qt::white);
+    palette.setColor(QPalette::PlaceholderText, QColor(0xc0, 0xc0, 0xc0));
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(QPalette::Disabled, role, QColor(0xa0, 0xa0, 0xa0));
+    }
+    return palette;
+}
+
 bool SavePage(TTWMF& window, int page, const QString& path) {
     window.findChild<QTabWidget*>(QStringLiteral("PC"))->setCurrentIndex(page);
     QApplication::processEvents();
@@ -36,9 +60,13 @@ bool SavePage(TTWMF& window, int page, const QString& path) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: page_screenshots OUT_FOLDER\n");
+    const bool highContrast = argc == 3 && std::strcmp(argv[2], "--high-contrast") == 0;
+    if (argc != 2 && !highContrast) {
+        std::fprintf(stderr, "usage: page_screenshots OUT_FOLDER [--high-contrast]\n");
         return 2;
+    }
+    if (highContrast) {
+        QApplication::setPalette(HighContrastPalette());
     }
     const QString folder = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/");
     TempHome home;

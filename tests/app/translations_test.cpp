@@ -2,13 +2,17 @@
 // takes each language's plural forms, and the translations are found for the user's locale.
 #include "translations.h"
 #include "agent/tray_tooltip.h"
+#include "code_messages.h"
 #include "main_window.h"
 #include "pack_count_text.h"
+#include "pack_maker_reasons.h"
 #include "test_language.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -16,6 +20,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +29,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "zipmore/file.h"
 
 namespace {
 
@@ -210,6 +217,141 @@ TEST(Translations, TheTrayToolTipSpeaksTheLanguageAndWritesTheLocalesDates) {
         const TestLanguage language(name);
         EXPECT_EQ(TrayToolTip({"Tintwall", "Dunes", true, 96, kNoon, kNoon}).toStdString(),
                   expected);
+    }
+}
+
+// One message of a .ts file: its context, its English source and its translations (one, or one
+// per plural form).
+struct TsMessage {
+    QString context;
+    QString source;
+    QStringList translations;
+    bool unfinished = false;
+    bool plural = false;
+};
+
+std::vector<TsMessage> ReadTs(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    QXmlStreamReader xml(&file);
+    std::vector<TsMessage> messages;
+    QString context;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        if (xml.name() == u"name") {
+            context = xml.readElementText();
+        } else if (xml.name() == u"message") {
+            const bool plural = xml.attributes().value(QLatin1String("numerus")) == u"yes";
+            messages.push_back({context, {}, {}, false, plural});
+        } else if (xml.name() == u"source") {
+            messages.back().source = xml.readElementText();
+        } else if (xml.name() == u"translation") {
+            const QStringView type = xml.attributes().value(QLatin1String("type"));
+            messages.back().unfinished = !type.isEmpty();
+            if (!messages.back().plural) {
+                messages.back().translations.push_back(
+                    xml.readElementText(QXmlStreamReader::IncludeChildElements));
+            }
+        } else if (xml.name() == u"numerusform") {
+            messages.back().translations.push_back(xml.readElementText());
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
+    return messages;
+}
+
+// The placeholders (%1, %2, %n) a text fills in. A plural form's count may stand as %n where
+// its source gives it as %1 (English writes it in words).
+std::set<QString> Placeholders(const QString& text, bool plural) {
+    static const QRegularExpression placeholder(QStringLiteral("%(\\d|n)"));
+    std::set<QString> found;
+    for (const QRegularExpressionMatch& match : placeholder.globalMatch(text)) {
+        found.insert(plural && match.captured() == u"%n" ? QStringLiteral("%1") : match.captured());
+    }
+    return found;
+}
+
+// Every message of every context, those of tintwallctl, the start-up and the failure codes too,
+// is translated, and each translation fills in the same values as its source.
+TEST(Translations, EveryMessageIsTranslatedWithItsPlaceholders) {
+    for (const char* name : kTranslatedLanguages) {
+        const QString path =
+            QStringLiteral(TINTWALL_TS_FOLDER "/tintwall_%1.ts").arg(QString::fromLatin1(name));
+        const std::vector<TsMessage> messages = ReadTs(path);
+        ASSERT_GT(messages.size(), 150U) << path.toStdString();
+        std::set<QString> contexts;
+        for (const TsMessage& message : messages) {
+            contexts.insert(message.context);
+            const std::string where = std::string(name) + " " + message.context.toStdString() +
+                                      " \"" + message.source.left(60).toStdString() + "\"";
+            EXPECT_FALSE(message.unfinished) << where;
+            ASSERT_FALSE(message.translations.isEmpty()) << where;
+            for (const QString& translation : message.translations) {
+                EXPECT_FALSE(translation.trimmed().isEmpty()) << where;
+                EXPECT_EQ(Placeholders(translation, message.plural),
+                          Placeholders(message.source, message.plural))
+                    << where << " -> \"" << translation.toStdString() << "\"";
+            }
+        }
+        for (const char* context : {"tintwallctl", "Startup", "Refresh", "Options", "Codes"}) {
+            EXPECT_EQ(contexts.count(QString::fromLatin1(context)), 1U) << name << " " << context;
+        }
+    }
+}
+
+// The window's table of the failure codes says what the zip library says, in every language.
+TEST(Translations, TheCodeTableMatchesTheLibraryAndIsTranslated) {
+    TestApplication();
+    for (const CodeText& row : CodeTexts()) {
+        EXPECT_EQ(zipmore::system_message(row.code), row.text) << row.code;
+        EXPECT_EQ(CodeMessage(row.code), row.text) << row.code;
+    }
+    EXPECT_EQ(CodeMessage(99999), zipmore::system_message(99999)) << "a code the table lacks";
+    for (const char* name : kTranslatedLanguages) {
+        const TestLanguage language(name);
+        for (const CodeText& row : CodeTexts()) {
+            EXPECT_NE(CodeMessage(row.code), row.text) << name << " " << row.code;
+        }
+    }
+}
+
+// The pack maker's reasons reach the window translated, with the detail the maker appends; a
+// reason the table does not know stays as the maker wrote it.
+TEST(Translations, ThePackMakersReasonsAreTranslatedWithTheirDetail) {
+    TestApplication();
+    const TestLanguage language("de");
+    const std::pair<const char*, const char*> cases[] = {
+        {"not a regular file", "keine reguläre Datei"},
+        {"a link to nothing: No such file or directory",
+         "eine Verknüpfung ins Leere: No such file or directory"},
+        {"cannot be decoded: Unsupported image format",
+         "kann nicht dekodiert werden: Unsupported image format"},
+        {"no pictures to make a pack of", "keine Bilder, aus denen sich ein Paket machen ließe"},
+        {"not a regular file, really", "not a regular file, really"},
+        {"Permission denied", "Permission denied"},
+        {"", ""},
+    };
+    for (const auto& [reason, expected] : cases) {
+        EXPECT_EQ(PackMakerReason(reason), expected) << reason;
+    }
+}
+
+// Each reason of the table is one the pack maker writes: its text (up to the detail) stands in
+// the maker's sources, so that a reworded reason cannot silently fall back to English.
+TEST(Translations, EveryPackMakerReasonIsTheMakersOwn) {
+    QString sources;
+    for (const QFileInfo& file :
+         QDir(QStringLiteral(TINTWALL_PACKMAKER_FOLDER)).entryInfoList({QStringLiteral("*.cpp")})) {
+        QFile source(file.filePath());
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << file.filePath().toStdString();
+        sources += QString::fromUtf8(source.readAll());
+    }
+    ASSERT_FALSE(sources.isEmpty());
+    for (const char* reason : PackMakerReasons()) {
+        const QString text = QString::fromUtf8(reason).section(QStringLiteral("%1"), 0, 0);
+        EXPECT_TRUE(sources.contains(QLatin1Char('"') + text)) << reason;
     }
 }
 

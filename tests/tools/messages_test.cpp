@@ -147,6 +147,42 @@ TEST(Messages, OutputFormatFollowsTheExtension) {
     }
 }
 
+// The sentences follow LANGUAGE (English without a translation); names and syntax stay.
+TEST(Messages, SentencesSpeakTheUsersLanguage) {
+    QTemporaryDir folder;
+    const QString png = folder.filePath("x.png");
+    const struct {
+        const char* language;
+        QStringList arguments;
+        const char* says;  // a part of standard output and standard error
+    } cases[] = {
+        {"de", {}, "Aufruf: tintwallctl BEFEHL [ARGUMENTE]"},
+        {"de", {}, "tintwallctl next   (das laufende Programm zeigt das nächste Bild)"},
+        {"de", {"frobnicate"}, "tintwallctl: unbekannter Befehl „frobnicate“"},
+        {"de", {"render", "--help"}, "--size BxH    Breite und Höhe der Zeichnung in Pixeln"},
+        {"de",
+         {"render", TestData("expo/colour.jpg"), "--size", "0x5", "--out", png},
+         "--size muss zwischen 1x1 und 16384x16384 liegen, nicht 0x5"},
+        {"de",
+         {"compose", "--saturation", "4", "--out", png},
+         "--saturation muss zwischen 0 und 3 liegen, nicht 4"},
+        {"de", {"pack", "list", "--help"}, "    --recursive      auch die Bilder der Unterordner"},
+        {"de", {"compose", "--help"}, "  --lightness N        0 dunkler, 1 optimal, 2 heller\n"},
+        {"de", {"next"}, "Tintwall läuft nicht."},
+        {"ja", {"next"}, "Tintwall は実行されていません。"},
+        {"fr:de", {"next"}, "Tintwall n’est pas lancé."},
+        {"sw", {"next"}, "Tintwall is not running."},
+    };
+    for (const auto& row : cases) {
+        const ToolRun run = RunTintwallctl(
+            row.arguments,
+            {{"LANGUAGE", row.language}, {"XDG_RUNTIME_DIR", folder.path().toStdString()}});
+        EXPECT_TRUE(Contains(run.out + run.err, row.says))
+            << row.language << " " << row.arguments.join(' ').toStdString() << ":\n"
+            << run.out << run.err;
+    }
+}
+
 TEST(Messages, PackListNamesSkippedFilesAndCountsInTheSingular) {
     QTemporaryDir folder;
     ASSERT_TRUE(QFile::copy(TestData("packs/good.zip"), folder.filePath("good.zip")));

@@ -8,18 +8,22 @@ namespace tintwallctl {
 
 // Runs a subcommand with the arguments after its name; returns the process exit status.
 using CommandFunction = int (*)(const std::vector<std::string>& arguments);
+// What the command does and what each option's values mean, in the user's language: made when
+// asked, since commands register before the language is known.
+using HelpFunction = std::string (*)();
 
 struct Command {
     std::string name;
     std::string usage;  // one line: the arguments after the name
     CommandFunction run;
-    std::string help;  // what the command does and what each option's values mean
+    HelpFunction help;  // none for a command its usage line explains
 };
 
 // Registers a subcommand when constructed (at program start).
 class CommandEntry {
   public:
-    CommandEntry(std::string name, std::string usage, CommandFunction run, std::string help = {});
+    CommandEntry(std::string name, std::string usage, CommandFunction run,
+                 HelpFunction help = nullptr);
 };
 
 const std::vector<Command>& Commands();

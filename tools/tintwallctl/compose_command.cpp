@@ -2,6 +2,7 @@
 #include "command.h"
 #include "compose_arguments.h"
 #include "compose_exposition.h"
+#include "language.h"
 
 #include "app/foundation/product.h"
 
@@ -20,8 +21,10 @@ int RunCompose(const std::vector<std::string>& list) {
     try {
         arguments = ParseComposeArguments(list);
     } catch (const UsageError& error) {
-        std::fprintf(stderr, "tintwallctl compose: %s\nusage: tintwallctl compose %s\n",
-                     error.what(), kComposeUsage);
+        std::fprintf(stderr, "tintwallctl compose: %s\n%s\n", error.what(),
+                     Say(QT_TRANSLATE_NOOP("tintwallctl", "usage: %1"),
+                         {std::string("tintwallctl compose ") + kComposeUsage})
+                         .c_str());
         return 2;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tintwallctl compose: %s\n", error.what());
@@ -47,7 +50,7 @@ int RunCompose(const std::vector<std::string>& list) {
     }
 }
 
-const CommandEntry kCompose("compose", kComposeUsage, RunCompose, ComposeHelp());
+const CommandEntry kCompose("compose", kComposeUsage, RunCompose, ComposeHelp);
 
 }  // namespace
 }  // namespace tintwallctl

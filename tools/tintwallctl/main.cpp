@@ -1,5 +1,8 @@
 // tintwallctl: Tintwall's engine, packs and desktop from the command line, without a window.
 #include "command.h"
+#include "language.h"
+
+#include <QtGlobal>
 
 #include <csignal>
 #include <cstdio>
@@ -13,9 +16,12 @@ std::vector<Command>& Registry() {
 }
 
 void PrintUsage(std::FILE* stream) {
-    std::fprintf(stream, "usage: tintwallctl COMMAND [ARGUMENTS]\n");
+    std::fprintf(
+        stream, "%s\n",
+        Say(QT_TRANSLATE_NOOP("tintwallctl", "usage: tintwallctl COMMAND [ARGUMENTS]")).c_str());
     for (const Command& command : Commands()) {
-        std::fprintf(stream, "  tintwallctl %s %s\n", command.name.c_str(), command.usage.c_str());
+        std::fprintf(stream, "  tintwallctl %s %s\n", command.name.c_str(),
+                     Say(command.usage.c_str()).c_str());
     }
 }
 
@@ -26,8 +32,8 @@ bool AsksForHelp(const std::string& argument) {
 }  // namespace
 
 CommandEntry::CommandEntry(std::string name, std::string usage, CommandFunction run,
-                           std::string help) {
-    Registry().push_back(Command{std::move(name), std::move(usage), run, std::move(help)});
+                           HelpFunction help) {
+    Registry().push_back(Command{std::move(name), std::move(usage), run, help});
 }
 
 const std::vector<Command>& Commands() {
@@ -40,6 +46,7 @@ int main(int argc, char** argv) {
     using namespace tintwallctl;
     // Past a file-size limit a write then fails and is reported instead of killing the tool.
     std::signal(SIGXFSZ, SIG_IGN);
+    LoadLanguage();
     if (argc < 2) {
         PrintUsage(stderr);
         return 2;
@@ -55,13 +62,18 @@ int main(int argc, char** argv) {
         }
         const std::vector<std::string> arguments(argv + 2, argv + argc);
         if (!arguments.empty() && AsksForHelp(arguments.front())) {
-            std::printf("usage: tintwallctl %s %s\n%s", name.c_str(), command.usage.c_str(),
-                        command.help.c_str());
+            std::printf("%s\n%s",
+                        Say(QT_TRANSLATE_NOOP("tintwallctl", "usage: %1"),
+                            {"tintwallctl " + name + " " + Say(command.usage.c_str())})
+                            .c_str(),
+                        command.help == nullptr ? "" : command.help().c_str());
             return 0;
         }
         return command.run(arguments);
     }
-    std::fprintf(stderr, "tintwallctl: unknown command '%s'\n", name.c_str());
+    std::fprintf(
+        stderr, "%s\n",
+        Say(QT_TRANSLATE_NOOP("tintwallctl", "tintwallctl: unknown command '%1'"), {name}).c_str());
     PrintUsage(stderr);
     return 2;
 }

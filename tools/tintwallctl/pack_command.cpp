@@ -2,6 +2,7 @@
 // change nothing: releasing a pack record stores its current picture, so the commands read the
 // user's settings through a store that never writes.
 #include "command.h"
+#include "language.h"
 #include "pack_make.h"
 
 #include "app/foundation/product.h"
@@ -9,6 +10,8 @@
 #include "packs/pack_list.h"
 #include "platform/system/folders.h"
 #include "platform/system/settings_store.h"
+
+#include <QtGlobal>
 
 #include <algorithm>
 #include <cctype>
@@ -301,7 +304,8 @@ int PackListing(std::string folder, bool tsv) {
 
 const std::string kUsage =
     std::string("info [--tsv] FILE.zip... | list [--tsv] [FOLDER] | ") + kPackMakeUsage;
-const std::string kHelp =
+const char* const kPackHelp = QT_TRANSLATE_NOOP(
+    "tintwallctl",
     "How Tintwall reads art packs (info and list change nothing), and how to make one.\n"
     "  info FILE.zip...   each file's verdict, its [Pack] section and its pictures in display\n"
     "                     order, numbered from 0 as compose --index counts them; exit status 1\n"
@@ -311,8 +315,11 @@ const std::string kHelp =
     "                     icons in the program's order) and the current picture, counted from\n"
     "                     0; then the files skipped and why\n"
     "  --tsv              tab-separated lines for scripts: tab, newline, CR and backslash are\n"
-    "                     written as \\t, \\n, \\r and \\\\\n" +
-    std::string(kPackMakeHelp);
+    "                     written as \\t, \\n, \\r and \\\\\n");
+
+std::string PackHelp() {
+    return Say(kPackHelp) + Say(kPackMakeHelp);
+}
 
 int Usage() {
     std::fprintf(stderr, "usage: tintwallctl pack %s\n", kUsage.c_str());
@@ -327,7 +334,11 @@ bool AsksForHelp(const std::vector<std::string>& arguments) {
 
 int RunPack(const std::vector<std::string>& arguments) {
     if (AsksForHelp(arguments)) {
-        std::printf("usage: tintwallctl pack %s\n%s", kUsage.c_str(), kHelp.c_str());
+        std::printf(
+            "%s\n%s",
+            Say(QT_TRANSLATE_NOOP("tintwallctl", "usage: %1"), {"tintwallctl pack " + kUsage})
+                .c_str(),
+            PackHelp().c_str());
         return 0;
     }
     if (arguments.empty()) {
@@ -359,7 +370,7 @@ int RunPack(const std::vector<std::string>& arguments) {
     return Usage();
 }
 
-const CommandEntry entry("pack", kUsage, RunPack, kHelp);
+const CommandEntry entry("pack", kUsage, RunPack, PackHelp);
 
 }  // namespace
 }  // namespace tintwallctl

@@ -9,6 +9,8 @@
 #include "resources/bundled_packs.h"
 #include "zipmore/file.h"
 
+#include <QtGlobal>
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -19,7 +21,8 @@ namespace tintwallctl {
 const char* const kPackMakeUsage =
     "make [--name NAME] [--author NAME] [--icon N] [--out FILE.zip] [--install] [--replace] "
     "[--recursive] [--dry-run] FOLDER|FILE...";
-const char* const kPackMakeHelp =
+const char* const kPackMakeHelp = QT_TRANSLATE_NOOP(
+    "tintwallctl",
     "  make FOLDER|FILE...  an art pack of the pictures given and of the folders' pictures, in\n"
     "                     name order; JPEG, EMF and WMF are stored, PNG, WebP, TIFF, BMP and\n"
     "                     GIF converted to JPEG, other files skipped with the reason. Captions\n"
@@ -33,7 +36,7 @@ const char* const kPackMakeHelp =
     "    --install        also copy the pack into the pack folder (the default without --out)\n"
     "    --replace        replace an existing pack of the same file name\n"
     "    --recursive      also the pictures of subfolders\n"
-    "    --dry-run        print each picture's entry name and caption; write nothing\n";
+    "    --dry-run        print each picture's entry name and caption; write nothing\n");
 
 namespace {
 

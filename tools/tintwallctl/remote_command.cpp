@@ -1,10 +1,13 @@
 // `tintwallctl show|refresh|random|next|back|quit`: the tray menu's actions, run by the running
 // program through its socket. Prints the program's answer; "error TEXT" goes to standard error.
 #include "command.h"
+#include "language.h"
 
 #include "platform/instance/remote_protocol.h"
 #include "platform/instance/request_client.h"
 #include "platform/system/private_folder.h"
+
+#include <QtGlobal>
 
 #include <chrono>
 #include <cstdio>
@@ -29,14 +32,17 @@ int Report(const std::string& line) {
 int Send(platform::RequestKind kind, const std::vector<std::string>& arguments) {
     const std::string request = platform::RequestLine({kind, ""});
     if (!arguments.empty()) {
-        std::fprintf(stderr, "usage: tintwallctl %s\n", request.c_str());
+        std::fprintf(
+            stderr, "%s\n",
+            Say(QT_TRANSLATE_NOOP("tintwallctl", "usage: %1"), {"tintwallctl " + request}).c_str());
         return 2;
     }
     try {
         const auto answer =
             platform::SendRequest(platform::RuntimeFolder(), request, kAnswerTimeout);
         if (!answer) {
-            std::fprintf(stderr, "Tintwall is not running.\n");
+            std::fprintf(stderr, "%s\n",
+                         Say(QT_TRANSLATE_NOOP("tintwallctl", "Tintwall is not running.")).c_str());
             return 1;
         }
         return Report(*answer);
@@ -65,15 +71,27 @@ int Quit(const std::vector<std::string>& arguments) {
     return Send(platform::RequestKind::Quit, arguments);
 }
 
-const CommandEntry kShowEntry("show", "  (the running program shows its window, or hides it)",
-                              Show);
-const CommandEntry kRefreshEntry("refresh",
-                                 "  (the running program composes the current picture again)",
-                                 Refresh);
-const CommandEntry kRandomEntry("random", "  (the running program shows a random picture)", Random);
-const CommandEntry kNextEntry("next", "  (the running program shows the next picture)", Next);
-const CommandEntry kBackEntry("back", "  (the running program shows the previous picture)", Back);
-const CommandEntry kQuitEntry("quit", "  (the running program saves and ends)", Quit);
+const CommandEntry kShowEntry(
+    "show",
+    QT_TRANSLATE_NOOP("tintwallctl", "  (the running program shows its window, or hides it)"),
+    Show);
+const CommandEntry kRefreshEntry(
+    "refresh",
+    QT_TRANSLATE_NOOP("tintwallctl", "  (the running program composes the current picture again)"),
+    Refresh);
+const CommandEntry kRandomEntry("random",
+                                QT_TRANSLATE_NOOP("tintwallctl",
+                                                  "  (the running program shows a random picture)"),
+                                Random);
+const CommandEntry kNextEntry("next",
+                              QT_TRANSLATE_NOOP("tintwallctl",
+                                                "  (the running program shows the next picture)"),
+                              Next);
+const CommandEntry kBackEntry(
+    "back", QT_TRANSLATE_NOOP("tintwallctl", "  (the running program shows the previous picture)"),
+    Back);
+const CommandEntry kQuitEntry(
+    "quit", QT_TRANSLATE_NOOP("tintwallctl", "  (the running program saves and ends)"), Quit);
 
 }  // namespace
 }  // namespace tintwallctl

@@ -2,6 +2,7 @@
 // (JPEG or metafile, told apart by content) stretched to the given size, for pack authors and
 // tests.
 #include "command.h"
+#include "language.h"
 
 #include "image_output.h"
 #include "platform/desktop/display_check.h"
@@ -23,12 +24,13 @@ namespace tintwallctl {
 namespace {
 
 const char* const kUsage = "FILE --size WxH --out FILE [--verbose]";
-const char* const kHelp =
+const char* const kHelp = QT_TRANSLATE_NOOP(
+    "tintwallctl",
     "Draws a picture file stretched to a size, on white.\n"
     "  FILE          a JPEG, an enhanced or a placeable Windows metafile\n"
     "  --size WxH    the drawing's width and height in pixels, each 1 to 16384\n"
     "  --out FILE    where to write it; .bmp, .png, .jpg or .jpeg names the format\n"
-    "  --verbose     says what the picture holds and what of it is drawn\n";
+    "  --verbose     says what the picture holds and what of it is drawn\n");
 
 // Sizes beyond this are typing mistakes, not pictures.
 constexpr int kMaxSide = 16384;
@@ -50,10 +52,14 @@ QSize ParseSize(const std::string& text) {
     int height = 0;
     char end = 0;
     if (std::sscanf(text.c_str(), "%dx%d%c", &width, &height, &end) != 2) {
-        throw UsageError("--size needs WxH, such as 800x600, not '" + text + "'");
+        throw UsageError(
+            Say(QT_TRANSLATE_NOOP("tintwallctl", "--size needs WxH, such as 800x600, not '%1'"),
+                {text}));
     }
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
-        throw UsageError("--size must lie between 1x1 and 16384x16384, not " + text);
+        throw UsageError(Say(
+            QT_TRANSLATE_NOOP("tintwallctl", "--size must lie between 1x1 and 16384x16384, not %1"),
+            {text}));
     }
     return QSize(width, height);
 }
@@ -68,10 +74,11 @@ RenderArguments ParseArguments(const std::vector<std::string>& arguments) {
         }
         const bool option = argument.rfind("-", 0) == 0;
         if (option && argument != "--size" && argument != "--out") {
-            throw UsageError("unknown option '" + argument + "'");
+            throw UsageError(
+                Say(QT_TRANSLATE_NOOP("tintwallctl", "unknown option '%1'"), {argument}));
         }
         if (option && i + 1 >= arguments.size()) {
-            throw UsageError(argument + " needs a value");
+            throw UsageError(Say(QT_TRANSLATE_NOOP("tintwallctl", "%1 needs a value"), {argument}));
         }
         if (argument == "--size") {
             result.size = ParseSize(arguments[++i]);
@@ -83,11 +90,14 @@ RenderArguments ParseArguments(const std::vector<std::string>& arguments) {
         } else if (result.input.empty()) {
             result.input = argument;
         } else {
-            throw UsageError("one picture file only, not also '" + argument + "'");
+            throw UsageError(
+                Say(QT_TRANSLATE_NOOP("tintwallctl", "one picture file only, not also '%1'"),
+                    {argument}));
         }
     }
     if (result.input.empty() || result.output.empty() || result.size.isEmpty()) {
-        throw UsageError("give the picture FILE, --size WxH and --out FILE");
+        throw UsageError(Say(
+            QT_TRANSLATE_NOOP("tintwallctl", "give the picture FILE, --size WxH and --out FILE")));
     }
     return result;
 }
@@ -105,8 +115,10 @@ int RenderPicture(const RenderArguments& arguments) {
     try {
         picture = platform::LoadPictureFile(arguments.input);
     } catch (const platform::PictureError& error) {
-        std::fprintf(stderr, "tintwallctl render: cannot read %s: %s\n", arguments.input.c_str(),
-                     error.what());
+        std::fprintf(stderr, "tintwallctl render: %s\n",
+                     Say(QT_TRANSLATE_NOOP("tintwallctl", "cannot read %1: %2"),
+                         {arguments.input, error.what()})
+                         .c_str());
         return 1;
     }
     if (arguments.verbose) {
@@ -138,8 +150,10 @@ int Render(const std::vector<std::string>& arguments) {
     try {
         parsed = ParseArguments(arguments);
     } catch (const UsageError& error) {
-        std::fprintf(stderr, "tintwallctl render: %s\nusage: tintwallctl render %s\n", error.what(),
-                     kUsage);
+        std::fprintf(stderr, "tintwallctl render: %s\n%s\n", error.what(),
+                     Say(QT_TRANSLATE_NOOP("tintwallctl", "usage: %1"),
+                         {std::string("tintwallctl render ") + kUsage})
+                         .c_str());
         return 2;
     }
     // Drawing into an image never needs the display.
@@ -151,7 +165,11 @@ int Render(const std::vector<std::string>& arguments) {
     return RenderPicture(parsed);
 }
 
-const CommandEntry entry("render", kUsage, Render, kHelp);
+std::string RenderHelp() {
+    return Say(kHelp);
+}
+
+const CommandEntry entry("render", kUsage, Render, RenderHelp);
 
 }  // namespace
 }  // namespace tintwallctl

@@ -2,8 +2,11 @@
 // backends the program uses, and tells which one it used. `--command` shows, sets or (with an
 // empty text) removes the user's own wallpaper command.
 #include "command.h"
+#include "language.h"
 
 #include "platform/desktop/wallpaper.h"
+
+#include <QtGlobal>
 
 #include <cstdio>
 #include <exception>
@@ -16,11 +19,16 @@ int SetWallpaper(const std::string& file) {
     const platform::WallpaperResult result = platform::SetZoomedWallpaper(file);
     const char* backend = result.backend.empty() ? "none" : result.backend.c_str();
     if (!result.applied) {
-        std::fprintf(stderr, "tintwallctl: wallpaper not set (backend %s): %s\n", backend,
-                     result.reason.c_str());
+        std::fprintf(
+            stderr, "%s\n",
+            Say(QT_TRANSLATE_NOOP("tintwallctl", "tintwallctl: wallpaper not set (backend %1): %2"),
+                {backend, result.reason})
+                .c_str());
         return 1;
     }
-    std::printf("wallpaper set through %s\n", backend);
+    std::printf(
+        "%s\n",
+        Say(QT_TRANSLATE_NOOP("tintwallctl", "wallpaper set through %1"), {backend}).c_str());
     return 0;
 }
 
@@ -35,7 +43,10 @@ int ShowOrSetCommand(const std::vector<std::string>& arguments) {
     }
     const std::string command = platform::WallpaperCommand();
     std::printf("%s\n", command.empty()
-                            ? "(no wallpaper command: the desktop's own backend is used)"
+                            ? Say(QT_TRANSLATE_NOOP(
+                                      "tintwallctl",
+                                      "(no wallpaper command: the desktop's own backend is used)"))
+                                  .c_str()
                             : command.c_str());
     return 0;
 }
@@ -45,8 +56,10 @@ int Wallpaper(const std::vector<std::string>& arguments) {
         return ShowOrSetCommand(arguments);
     }
     if (arguments.size() != 1 || arguments.front() == "--command") {
-        std::fprintf(stderr,
-                     "usage: tintwallctl wallpaper FILE | --command ['PROGRAM ARGUMENTS %%f']\n");
+        std::fprintf(stderr, "%s\n",
+                     Say(QT_TRANSLATE_NOOP("tintwallctl", "usage: %1"),
+                         {"tintwallctl wallpaper FILE | --command ['PROGRAM ARGUMENTS %f']"})
+                         .c_str());
         return 2;
     }
     return SetWallpaper(arguments.front());

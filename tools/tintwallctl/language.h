@@ -1,0 +1,17 @@
+// tintwallctl's sentences in the user's language: the program's own translations, loaded once.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+namespace tintwallctl {
+
+// Loads the translation for the user's locale (LANGUAGE, LC_MESSAGES, LANG); without one the
+// tool speaks English, the language of its source.
+void LoadLanguage();
+
+// `source`, marked with QT_TRANSLATE_NOOP("tintwallctl", ...), in the user's language, with %1,
+// %2... replaced by `values`; a text the translation does not hold stays as it is.
+std::string Say(const char* source, std::initializer_list<std::string> values = {});
+
+}  // namespace tintwallctl
