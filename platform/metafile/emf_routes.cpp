@@ -2,19 +2,13 @@
 #include "platform/metafile/emf_player.h"
 
 #include "platform/metafile/emf_records.h"
-
-#include <algorithm>
-#include <iterator>
+#include "platform/metafile/record_routes.h"
 
 namespace platform::metafile {
 
 EmfPlayer::Handler EmfPlayer::handlerFor(std::uint32_t type) {
-    struct Route {
-        std::uint32_t kind;
-        Handler handler;
-    };
     // In the order of the kinds' numbers.
-    static constexpr Route kRoutes[] = {
+    static constexpr RecordRoute<std::uint32_t, Handler> kRoutes[] = {
         {emr::kPolyBezier, &EmfPlayer::playPolys},
         {emr::kPolygon, &EmfPlayer::playPolys},
         {emr::kPolyline, &EmfPlayer::playPolys},
@@ -102,12 +96,8 @@ EmfPlayer::Handler EmfPlayer::handlerFor(std::uint32_t type) {
         {emr::kGradientFill, &EmfPlayer::playGradients},
         {emr::kCreateColorSpaceW, &EmfPlayer::playObjects},
     };
-    static_assert(std::is_sorted(std::begin(kRoutes), std::end(kRoutes),
-                                 [](const Route& a, const Route& b) { return a.kind < b.kind; }));
-    const auto* route = std::lower_bound(
-        std::begin(kRoutes), std::end(kRoutes), type,
-        [](const Route& candidate, std::uint32_t kind) { return candidate.kind < kind; });
-    return route != std::end(kRoutes) && route->kind == type ? route->handler : nullptr;
+    static_assert(RoutesInOrder(kRoutes));
+    return FindRoute(kRoutes, type);
 }
 
 }  // namespace platform::metafile

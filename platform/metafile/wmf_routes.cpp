@@ -1,20 +1,14 @@
 // Which handler plays each record kind of Windows metafiles.
 #include "platform/metafile/wmf_player.h"
 
+#include "platform/metafile/record_routes.h"
 #include "platform/metafile/wmf_records.h"
-
-#include <algorithm>
-#include <iterator>
 
 namespace platform::metafile {
 
 WmfPlayer::Handler WmfPlayer::handlerFor(std::uint16_t function) {
-    struct Route {
-        std::uint16_t kind;
-        Handler handler;
-    };
     // In the order of the kinds' numbers.
-    static constexpr Route kRoutes[] = {
+    static constexpr RecordRoute<std::uint16_t, Handler> kRoutes[] = {
         {wmr::kSaveDc, &WmfPlayer::playState},
         {wmr::kCreatePalette, &WmfPlayer::playObjects},
         {wmr::kSetBkMode, &WmfPlayer::playState},
@@ -64,12 +58,8 @@ WmfPlayer::Handler WmfPlayer::handlerFor(std::uint16_t function) {
         {wmr::kSetDibToDev, &WmfPlayer::playBitmaps},
         {wmr::kStretchDib, &WmfPlayer::playBitmaps},
     };
-    static_assert(std::is_sorted(std::begin(kRoutes), std::end(kRoutes),
-                                 [](const Route& a, const Route& b) { return a.kind < b.kind; }));
-    const auto* route = std::lower_bound(
-        std::begin(kRoutes), std::end(kRoutes), function,
-        [](const Route& candidate, std::uint16_t kind) { return candidate.kind < kind; });
-    return route != std::end(kRoutes) && route->kind == function ? route->handler : nullptr;
+    static_assert(RoutesInOrder(kRoutes));
+    return FindRoute(kRoutes, function);
 }
 
 }  // namespace platform::metafile
