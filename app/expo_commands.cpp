@@ -7,6 +7,7 @@
 #include "main_window.h"
 #include "packs_page.h"
 #include "platform/desktop/desktop_monitors.h"
+#include "platform/system/free_memory.h"
 #include "ui_main_window.h"
 #include "wallpaper_worker.h"
 
@@ -131,6 +132,7 @@ void TTWMF::Refresh(bool interactive) {
     request.desktop = &desktop_;
     request.desktopStep = &SetWithoutBlocking;
     const RefreshOutcome outcome = RefreshDesktop(request);
+    platform::ReturnFreeMemory();
     const std::string file = outcome.files.pictures.front().path;
     const platform::WallpaperResult& result = outcome.wallpaper;
     const platform::WallpaperResult& lockScreen = outcome.lockScreen;

@@ -3,6 +3,7 @@
 # other, so that both meet the same load; the medians of the rounds and their ratio are printed.
 #   compose 6000 x 4000 JPEG -> 3840 x 2160   against  djpeg -outfile /dev/null (same file)
 #   compose 64 x 48 JPEG -> 3840 x 2160, and 6000 x 4000 -> 1920 x 1080 (on their own)
+#   the running program: start to first paint, next to the file in place, the idle figures
 #   zipmore cat of a 512 MiB deflated entry   against  bsdtar -xOf (bench_zipmore's archive)
 # Usage: run-process-benchmarks.sh BUILD [ROUNDS]. Needs djpeg and cjpeg (libjpeg-turbo-progs),
 # bsdtar (libarchive-tools), GNU time and python3; the pictures are written once into
@@ -106,6 +107,8 @@ report "compose 6000x4000 JPEG -> 3840x2160 BMP" "$work/compose4k.times" "$work/
 report "djpeg -outfile /dev/null, the same JPEG" "$work/djpeg.times"
 report "compose 64x48 JPEG -> 3840x2160 BMP" "$work/small.times"
 report "compose 6000x4000 JPEG -> 1920x1080 BMP" "$work/compose1080.times"
+
+"$(dirname "$0")/bench-running-program.sh" "$build" "$big" "$rounds"
 
 if [ ! -f "$archive" ]; then
     echo "(no $archive: bench_zipmore writes it; zipmore cat skipped)"
