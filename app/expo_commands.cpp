@@ -1,5 +1,5 @@
 // The exposition commands: the command guard, the busy state, and Refresh, Random, Next and
-// Back over the global picture index.
+// Back, each a choice of the Packs page's picture followed by the refresh of the desktop.
 #include "agent/agent.h"
 #include "agent/options.h"
 #include "expo/desktop_refresh.h"

@@ -1,5 +1,6 @@
-// The main window TWMF: the three pages, the actions every command runs through, the icon's
-// menu, and the program's process-wide objects, which it owns.
+// The main window TWMF: the three pages (the Packs and Options pages are classes of their own),
+// the actions every command runs through, the command guard and busy state, the icon's menu,
+// and the program's process-wide objects, which it owns.
 #pragma once
 
 #include "agent/agent_clock.h"
