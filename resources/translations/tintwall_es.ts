@@ -1137,5 +1137,172 @@ one block per monitor, after its line &quot;monitor N NAME L T R B&quot;)</sourc
         <translation>muestra la paleta y los rectángulos colocados (con --all-monitors, un
 bloque por monitor, tras su línea &quot;monitor N NAME L T R B&quot;)</translation>
     </message>
+    <message>
+        <source>an art pack</source>
+        <translation>un paquete de arte</translation>
+    </message>
+    <message>
+        <source>not a pack: the file cannot be read (error %1: %2)</source>
+        <translation>no es un paquete: no se puede leer el archivo (error %1: %2)</translation>
+    </message>
+    <message>
+        <source>not a pack: no archive comment (or no readable zip directory)</source>
+        <translation>no es un paquete: no hay comentario de archivo (o no hay un directorio zip legible)</translation>
+    </message>
+    <message>
+        <source>not a pack: the archive has no entries</source>
+        <translation>no es un paquete: el archivo comprimido no tiene entradas</translation>
+    </message>
+    <message>
+        <source>not a pack: no entry ends in .jpg, .wmf or .emf</source>
+        <translation>no es un paquete: ninguna entrada termina en .jpg, .wmf o .emf</translation>
+    </message>
+    <message>
+        <source>not a pack: the comment&apos;s section [Pack] has no Name</source>
+        <translation>no es un paquete: la sección [Pack] del comentario no tiene Name</translation>
+    </message>
+    <message>
+        <source>  Pictures in display order: %1</source>
+        <translation>  Imágenes en orden de presentación: %1</translation>
+    </message>
+    <message>
+        <source>       entry %1
+       caption %2</source>
+        <translation>       entrada %1
+       leyenda %2</translation>
+    </message>
+    <message>
+        <source>%1: not a pack: is a folder (tintwallctl pack list FOLDER lists its packs)</source>
+        <translation>%1: no es un paquete: es una carpeta (tintwallctl pack list FOLDER enumera sus paquetes)</translation>
+    </message>
+    <message>
+        <source>not named *.zip</source>
+        <translation>el nombre no es *.zip</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>no existe la carpeta</translation>
+    </message>
+    <message>
+        <source>is not a folder (for one pack file, use tintwallctl pack info FILE.zip)</source>
+        <translation>no es una carpeta (para un archivo de paquete, use tintwallctl pack info FILE.zip)</translation>
+    </message>
+    <message>
+        <source>  [icon %1] %2 (%3): %4, current %5: %6</source>
+        <translation>  [icono %1] %2 (%3): %4, actual %5: %6</translation>
+    </message>
+    <message>
+        <source>  skipped %1: %2</source>
+        <translation>  omitido %1: %2</translation>
+    </message>
+    <message>
+        <source>skipped %1: %2</source>
+        <translation>omitido %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pack(s)</source>
+        <translation>
+            <numerusform>%n paquete</numerusform>
+            <numerusform>%n paquetes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) skipped</source>
+        <translation>
+            <numerusform>%n archivo omitido</numerusform>
+            <numerusform>%n archivos omitidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s)</source>
+        <translation>
+            <numerusform>%n imagen</numerusform>
+            <numerusform>%n imágenes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--icon takes 0 to 9, not &apos;%1&apos;</source>
+        <translation>--icon admite de 0 a 9, no «%1»</translation>
+    </message>
+    <message>
+        <source>no folder or picture given</source>
+        <translation>no se indicó ninguna carpeta ni imagen</translation>
+    </message>
+    <message>
+        <source>%1: pack &quot;%2&quot;, %3 (dry run, nothing written)</source>
+        <translation>%1: paquete «%2», %3 (simulación, no se escribió nada)</translation>
+    </message>
+    <message>
+        <source>%1: pack &quot;%2&quot; by %3, %4 (dry run, nothing written)</source>
+        <translation>%1: paquete «%2» de %3, %4 (simulación, no se escribió nada)</translation>
+    </message>
+    <message>
+        <source>      from %1 (converted to JPEG)
+      caption %2</source>
+        <translation>      de %1 (convertido a JPEG)
+      leyenda %2</translation>
+    </message>
+    <message>
+        <source>      from %1
+      caption %2</source>
+        <translation>      de %1
+      leyenda %2</translation>
+    </message>
+    <message>
+        <source>no pack folder: the home folder is not known</source>
+        <translation>no hay carpeta de paquetes: no se conoce la carpeta personal</translation>
+    </message>
+    <message>
+        <source>the pack folder %1 cannot be prepared</source>
+        <translation>no se puede preparar la carpeta de paquetes %1</translation>
+    </message>
+    <message>
+        <source>%1 exists (--replace replaces it)</source>
+        <translation>%1 ya existe (--replace lo reemplaza)</translation>
+    </message>
+    <message>
+        <source>cannot copy to %1: %2</source>
+        <translation>no se puede copiar a %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: pack &quot;%2&quot;, %3</source>
+        <translation>%1: paquete «%2», %3</translation>
+    </message>
+    <message>
+        <source>cannot read picture %1: %2</source>
+        <translation>no se puede leer la imagen %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not an art pack (see tintwallctl pack info)</source>
+        <translation>%1 no es un paquete de arte (véase tintwallctl pack info)</translation>
+    </message>
+    <message>
+        <source>no display; composing for %1</source>
+        <translation>no hay pantalla; se compone para %1</translation>
+    </message>
+    <message>
+        <source>%1 has %2, numbered from 0</source>
+        <translation>%1 tiene %2, con numeración desde 0</translation>
+    </message>
+    <message>
+        <source>cannot read %1 in %2: %3</source>
+        <translation>no se puede leer %1 en %2: %3</translation>
+    </message>
+    <message>
+        <source>error %1: %2</source>
+        <translation>error %1: %2</translation>
+    </message>
+    <message>
+        <source>wrote %1; the desktop was not changed: %2</source>
+        <translation>se escribió %1; el escritorio no se cambió: %2</translation>
+    </message>
+    <message>
+        <source>the lock screen was not changed: %1</source>
+        <translation>la pantalla de bloqueo no se cambió: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1136,5 +1136,172 @@ one block per monitor, after its line &quot;monitor N NAME L T R B&quot;)</sourc
         <translation>affiche la palette et les rectangles placés (avec --all-monitors, un
 bloc par écran, après sa ligne &quot;monitor N NAME L T R B&quot;)</translation>
     </message>
+    <message>
+        <source>an art pack</source>
+        <translation>un pack d’art</translation>
+    </message>
+    <message>
+        <source>not a pack: the file cannot be read (error %1: %2)</source>
+        <translation>pas un pack : le fichier ne peut pas être lu (erreur %1 : %2)</translation>
+    </message>
+    <message>
+        <source>not a pack: no archive comment (or no readable zip directory)</source>
+        <translation>pas un pack : pas de commentaire d’archive (ou pas de répertoire zip lisible)</translation>
+    </message>
+    <message>
+        <source>not a pack: the archive has no entries</source>
+        <translation>pas un pack : l’archive n’a aucune entrée</translation>
+    </message>
+    <message>
+        <source>not a pack: no entry ends in .jpg, .wmf or .emf</source>
+        <translation>pas un pack : aucune entrée ne se termine par .jpg, .wmf ou .emf</translation>
+    </message>
+    <message>
+        <source>not a pack: the comment&apos;s section [Pack] has no Name</source>
+        <translation>pas un pack : la section [Pack] du commentaire n’a pas de Name</translation>
+    </message>
+    <message>
+        <source>  Pictures in display order: %1</source>
+        <translation>  Images dans l’ordre d’affichage : %1</translation>
+    </message>
+    <message>
+        <source>       entry %1
+       caption %2</source>
+        <translation>       entrée %1
+       légende %2</translation>
+    </message>
+    <message>
+        <source>%1: not a pack: is a folder (tintwallctl pack list FOLDER lists its packs)</source>
+        <translation>%1 : pas un pack : c’est un dossier (tintwallctl pack list FOLDER en liste les packs)</translation>
+    </message>
+    <message>
+        <source>not named *.zip</source>
+        <translation>le nom ne correspond pas à *.zip</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>dossier inexistant</translation>
+    </message>
+    <message>
+        <source>is not a folder (for one pack file, use tintwallctl pack info FILE.zip)</source>
+        <translation>n’est pas un dossier (pour un fichier de pack, utilisez tintwallctl pack info FILE.zip)</translation>
+    </message>
+    <message>
+        <source>  [icon %1] %2 (%3): %4, current %5: %6</source>
+        <translation>  [icône %1] %2 (%3) : %4, actuelle %5 : %6</translation>
+    </message>
+    <message>
+        <source>  skipped %1: %2</source>
+        <translation>  ignoré %1 : %2</translation>
+    </message>
+    <message>
+        <source>skipped %1: %2</source>
+        <translation>ignoré %1 : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pack(s)</source>
+        <translation>
+            <numerusform>%n pack</numerusform>
+            <numerusform>%n packs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) skipped</source>
+        <translation>
+            <numerusform>%n fichier ignoré</numerusform>
+            <numerusform>%n fichiers ignorés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s)</source>
+        <translation>
+            <numerusform>%n image</numerusform>
+            <numerusform>%n images</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--icon takes 0 to 9, not &apos;%1&apos;</source>
+        <translation>--icon prend une valeur de 0 à 9, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>no folder or picture given</source>
+        <translation>aucun dossier ni image indiqué</translation>
+    </message>
+    <message>
+        <source>%1: pack &quot;%2&quot;, %3 (dry run, nothing written)</source>
+        <translation>%1 : pack « %2 », %3 (essai à blanc, rien n’est écrit)</translation>
+    </message>
+    <message>
+        <source>%1: pack &quot;%2&quot; by %3, %4 (dry run, nothing written)</source>
+        <translation>%1 : pack « %2 » de %3, %4 (essai à blanc, rien n’est écrit)</translation>
+    </message>
+    <message>
+        <source>      from %1 (converted to JPEG)
+      caption %2</source>
+        <translation>      depuis %1 (converti en JPEG)
+      légende %2</translation>
+    </message>
+    <message>
+        <source>      from %1
+      caption %2</source>
+        <translation>      depuis %1
+      légende %2</translation>
+    </message>
+    <message>
+        <source>no pack folder: the home folder is not known</source>
+        <translation>pas de dossier des packs : le dossier personnel est inconnu</translation>
+    </message>
+    <message>
+        <source>the pack folder %1 cannot be prepared</source>
+        <translation>le dossier des packs %1 ne peut pas être préparé</translation>
+    </message>
+    <message>
+        <source>%1 exists (--replace replaces it)</source>
+        <translation>%1 existe déjà (--replace le remplace)</translation>
+    </message>
+    <message>
+        <source>cannot copy to %1: %2</source>
+        <translation>impossible de copier vers %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: pack &quot;%2&quot;, %3</source>
+        <translation>%1 : pack « %2 », %3</translation>
+    </message>
+    <message>
+        <source>cannot read picture %1: %2</source>
+        <translation>impossible de lire l’image %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 is not an art pack (see tintwallctl pack info)</source>
+        <translation>%1 n’est pas un pack d’art (voir tintwallctl pack info)</translation>
+    </message>
+    <message>
+        <source>no display; composing for %1</source>
+        <translation>pas d’affichage ; composition pour %1</translation>
+    </message>
+    <message>
+        <source>%1 has %2, numbered from 0</source>
+        <translation>%1 contient %2, numérotation à partir de 0</translation>
+    </message>
+    <message>
+        <source>cannot read %1 in %2: %3</source>
+        <translation>impossible de lire %1 dans %2 : %3</translation>
+    </message>
+    <message>
+        <source>error %1: %2</source>
+        <translation>erreur %1 : %2</translation>
+    </message>
+    <message>
+        <source>wrote %1; the desktop was not changed: %2</source>
+        <translation>%1 écrit ; le bureau n’a pas été modifié : %2</translation>
+    </message>
+    <message>
+        <source>the lock screen was not changed: %1</source>
+        <translation>l’écran de verrouillage n’a pas été modifié : %1</translation>
+    </message>
 </context>
 </TS>

@@ -1138,5 +1138,172 @@ one block per monitor, after its line &quot;monitor N NAME L T R B&quot;)</sourc
         <translation>stampa la tavolozza e i rettangoli posizionati (con --all-monitors un
 blocco per monitor, dopo la sua riga &quot;monitor N NAME L T R B&quot;)</translation>
     </message>
+    <message>
+        <source>an art pack</source>
+        <translation>un pacchetto d’arte</translation>
+    </message>
+    <message>
+        <source>not a pack: the file cannot be read (error %1: %2)</source>
+        <translation>non è un pacchetto: impossibile leggere il file (errore %1: %2)</translation>
+    </message>
+    <message>
+        <source>not a pack: no archive comment (or no readable zip directory)</source>
+        <translation>non è un pacchetto: nessun commento dell’archivio (o nessuna directory zip leggibile)</translation>
+    </message>
+    <message>
+        <source>not a pack: the archive has no entries</source>
+        <translation>non è un pacchetto: l’archivio non ha voci</translation>
+    </message>
+    <message>
+        <source>not a pack: no entry ends in .jpg, .wmf or .emf</source>
+        <translation>non è un pacchetto: nessuna voce termina con .jpg, .wmf o .emf</translation>
+    </message>
+    <message>
+        <source>not a pack: the comment&apos;s section [Pack] has no Name</source>
+        <translation>non è un pacchetto: la sezione [Pack] del commento non ha Name</translation>
+    </message>
+    <message>
+        <source>  Pictures in display order: %1</source>
+        <translation>  Immagini nell’ordine di visualizzazione: %1</translation>
+    </message>
+    <message>
+        <source>       entry %1
+       caption %2</source>
+        <translation>       voce %1
+       didascalia %2</translation>
+    </message>
+    <message>
+        <source>%1: not a pack: is a folder (tintwallctl pack list FOLDER lists its packs)</source>
+        <translation>%1: non è un pacchetto: è una cartella (tintwallctl pack list FOLDER ne elenca i pacchetti)</translation>
+    </message>
+    <message>
+        <source>not named *.zip</source>
+        <translation>il nome non corrisponde a *.zip</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non è un file regolare</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>cartella inesistente</translation>
+    </message>
+    <message>
+        <source>is not a folder (for one pack file, use tintwallctl pack info FILE.zip)</source>
+        <translation>non è una cartella (per un file di pacchetto usare tintwallctl pack info FILE.zip)</translation>
+    </message>
+    <message>
+        <source>  [icon %1] %2 (%3): %4, current %5: %6</source>
+        <translation>  [icona %1] %2 (%3): %4, corrente %5: %6</translation>
+    </message>
+    <message>
+        <source>  skipped %1: %2</source>
+        <translation>  saltato %1: %2</translation>
+    </message>
+    <message>
+        <source>skipped %1: %2</source>
+        <translation>saltato %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pack(s)</source>
+        <translation>
+            <numerusform>%n pacchetto</numerusform>
+            <numerusform>%n pacchetti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) skipped</source>
+        <translation>
+            <numerusform>%n file saltato</numerusform>
+            <numerusform>%n file saltati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s)</source>
+        <translation>
+            <numerusform>%n immagine</numerusform>
+            <numerusform>%n immagini</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--icon takes 0 to 9, not &apos;%1&apos;</source>
+        <translation>--icon accetta da 0 a 9, non «%1»</translation>
+    </message>
+    <message>
+        <source>no folder or picture given</source>
+        <translation>nessuna cartella o immagine indicata</translation>
+    </message>
+    <message>
+        <source>%1: pack &quot;%2&quot;, %3 (dry run, nothing written)</source>
+        <translation>%1: pacchetto «%2», %3 (prova, nulla è stato scritto)</translation>
+    </message>
+    <message>
+        <source>%1: pack &quot;%2&quot; by %3, %4 (dry run, nothing written)</source>
+        <translation>%1: pacchetto «%2» di %3, %4 (prova, nulla è stato scritto)</translation>
+    </message>
+    <message>
+        <source>      from %1 (converted to JPEG)
+      caption %2</source>
+        <translation>      da %1 (convertito in JPEG)
+      didascalia %2</translation>
+    </message>
+    <message>
+        <source>      from %1
+      caption %2</source>
+        <translation>      da %1
+      didascalia %2</translation>
+    </message>
+    <message>
+        <source>no pack folder: the home folder is not known</source>
+        <translation>nessuna cartella dei pacchetti: la cartella home non è nota</translation>
+    </message>
+    <message>
+        <source>the pack folder %1 cannot be prepared</source>
+        <translation>impossibile preparare la cartella dei pacchetti %1</translation>
+    </message>
+    <message>
+        <source>%1 exists (--replace replaces it)</source>
+        <translation>%1 esiste già (--replace lo sostituisce)</translation>
+    </message>
+    <message>
+        <source>cannot copy to %1: %2</source>
+        <translation>impossibile copiare in %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: pack &quot;%2&quot;, %3</source>
+        <translation>%1: pacchetto «%2», %3</translation>
+    </message>
+    <message>
+        <source>cannot read picture %1: %2</source>
+        <translation>impossibile leggere l’immagine %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not an art pack (see tintwallctl pack info)</source>
+        <translation>%1 non è un pacchetto d’arte (vedere tintwallctl pack info)</translation>
+    </message>
+    <message>
+        <source>no display; composing for %1</source>
+        <translation>nessuno schermo; composizione per %1</translation>
+    </message>
+    <message>
+        <source>%1 has %2, numbered from 0</source>
+        <translation>%1 ha %2, con numerazione da 0</translation>
+    </message>
+    <message>
+        <source>cannot read %1 in %2: %3</source>
+        <translation>impossibile leggere %1 in %2: %3</translation>
+    </message>
+    <message>
+        <source>error %1: %2</source>
+        <translation>errore %1: %2</translation>
+    </message>
+    <message>
+        <source>wrote %1; the desktop was not changed: %2</source>
+        <translation>scritto %1; il desktop non è stato modificato: %2</translation>
+    </message>
+    <message>
+        <source>the lock screen was not changed: %1</source>
+        <translation>la schermata di blocco non è stata modificata: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1128,5 +1128,169 @@ one block per monitor, after its line &quot;monitor N NAME L T R B&quot;)</sourc
         <translation>パレットと配置した矩形を表示します (--all-monitors ではモニターごとに
 &quot;monitor N NAME L T R B&quot; の行に続けて 1 ブロック)</translation>
     </message>
+    <message>
+        <source>an art pack</source>
+        <translation>アートパックです</translation>
+    </message>
+    <message>
+        <source>not a pack: the file cannot be read (error %1: %2)</source>
+        <translation>パックではありません: ファイルを読み込めません (エラー %1: %2)</translation>
+    </message>
+    <message>
+        <source>not a pack: no archive comment (or no readable zip directory)</source>
+        <translation>パックではありません: アーカイブのコメントがありません (または読み取れる zip ディレクトリがありません)</translation>
+    </message>
+    <message>
+        <source>not a pack: the archive has no entries</source>
+        <translation>パックではありません: アーカイブにエントリーがありません</translation>
+    </message>
+    <message>
+        <source>not a pack: no entry ends in .jpg, .wmf or .emf</source>
+        <translation>パックではありません: .jpg、.wmf、.emf で終わるエントリーがありません</translation>
+    </message>
+    <message>
+        <source>not a pack: the comment&apos;s section [Pack] has no Name</source>
+        <translation>パックではありません: コメントの [Pack] セクションに Name がありません</translation>
+    </message>
+    <message>
+        <source>  Pictures in display order: %1</source>
+        <translation>  表示順の絵: %1</translation>
+    </message>
+    <message>
+        <source>       entry %1
+       caption %2</source>
+        <translation>       エントリー %1
+       キャプション %2</translation>
+    </message>
+    <message>
+        <source>%1: not a pack: is a folder (tintwallctl pack list FOLDER lists its packs)</source>
+        <translation>%1: パックではありません: フォルダーです (tintwallctl pack list FOLDER でその中のパックを一覧できます)</translation>
+    </message>
+    <message>
+        <source>not named *.zip</source>
+        <translation>名前が *.zip ではありません</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>そのフォルダーはありません</translation>
+    </message>
+    <message>
+        <source>is not a folder (for one pack file, use tintwallctl pack info FILE.zip)</source>
+        <translation>フォルダーではありません (パックファイル 1 つには tintwallctl pack info FILE.zip を使います)</translation>
+    </message>
+    <message>
+        <source>  [icon %1] %2 (%3): %4, current %5: %6</source>
+        <translation>  [アイコン %1] %2 (%3): %4、現在 %5: %6</translation>
+    </message>
+    <message>
+        <source>  skipped %1: %2</source>
+        <translation>  スキップ %1: %2</translation>
+    </message>
+    <message>
+        <source>skipped %1: %2</source>
+        <translation>スキップ %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pack(s)</source>
+        <translation>
+            <numerusform>%n 個のパック</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) skipped</source>
+        <translation>
+            <numerusform>%n 個のファイルをスキップ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s)</source>
+        <translation>
+            <numerusform>%n 枚の絵</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--icon takes 0 to 9, not &apos;%1&apos;</source>
+        <translation>--icon は 0 から 9 です。「%1」は使えません</translation>
+    </message>
+    <message>
+        <source>no folder or picture given</source>
+        <translation>フォルダーも絵も指定されていません</translation>
+    </message>
+    <message>
+        <source>%1: pack &quot;%2&quot;, %3 (dry run, nothing written)</source>
+        <translation>%1: パック「%2」、%3 (試行のみ、何も書き込んでいません)</translation>
+    </message>
+    <message>
+        <source>%1: pack &quot;%2&quot; by %3, %4 (dry run, nothing written)</source>
+        <translation>%1: %3 のパック「%2」、%4 (試行のみ、何も書き込んでいません)</translation>
+    </message>
+    <message>
+        <source>      from %1 (converted to JPEG)
+      caption %2</source>
+        <translation>      元: %1 (JPEG に変換)
+      キャプション %2</translation>
+    </message>
+    <message>
+        <source>      from %1
+      caption %2</source>
+        <translation>      元: %1
+      キャプション %2</translation>
+    </message>
+    <message>
+        <source>no pack folder: the home folder is not known</source>
+        <translation>パックフォルダーがありません: ホームフォルダーがわかりません</translation>
+    </message>
+    <message>
+        <source>the pack folder %1 cannot be prepared</source>
+        <translation>パックフォルダー %1 を準備できません</translation>
+    </message>
+    <message>
+        <source>%1 exists (--replace replaces it)</source>
+        <translation>%1 は既にあります (--replace で置き換えます)</translation>
+    </message>
+    <message>
+        <source>cannot copy to %1: %2</source>
+        <translation>%1 にコピーできません: %2</translation>
+    </message>
+    <message>
+        <source>%1: pack &quot;%2&quot;, %3</source>
+        <translation>%1: パック「%2」、%3</translation>
+    </message>
+    <message>
+        <source>cannot read picture %1: %2</source>
+        <translation>絵 %1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not an art pack (see tintwallctl pack info)</source>
+        <translation>%1 はアートパックではありません (tintwallctl pack info を参照)</translation>
+    </message>
+    <message>
+        <source>no display; composing for %1</source>
+        <translation>ディスプレイがありません。%1 向けに構成します</translation>
+    </message>
+    <message>
+        <source>%1 has %2, numbered from 0</source>
+        <translation>%1 には %2 があります (0 から番号付け)</translation>
+    </message>
+    <message>
+        <source>cannot read %1 in %2: %3</source>
+        <translation>%2 の %1 を読み込めません: %3</translation>
+    </message>
+    <message>
+        <source>error %1: %2</source>
+        <translation>エラー %1: %2</translation>
+    </message>
+    <message>
+        <source>wrote %1; the desktop was not changed: %2</source>
+        <translation>%1 に書き込みました。デスクトップは変更されていません: %2</translation>
+    </message>
+    <message>
+        <source>the lock screen was not changed: %1</source>
+        <translation>ロック画面は変更されていません: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1137,5 +1137,172 @@ one block per monitor, after its line &quot;monitor N NAME L T R B&quot;)</sourc
         <translation>toont het palet en de geplaatste rechthoeken (met --all-monitors één
 blok per scherm, na de regel &quot;monitor N NAME L T R B&quot;)</translation>
     </message>
+    <message>
+        <source>an art pack</source>
+        <translation>een kunstpakket</translation>
+    </message>
+    <message>
+        <source>not a pack: the file cannot be read (error %1: %2)</source>
+        <translation>geen pakket: het bestand kan niet worden gelezen (fout %1: %2)</translation>
+    </message>
+    <message>
+        <source>not a pack: no archive comment (or no readable zip directory)</source>
+        <translation>geen pakket: geen archiefcommentaar (of geen leesbare zip-inhoudsopgave)</translation>
+    </message>
+    <message>
+        <source>not a pack: the archive has no entries</source>
+        <translation>geen pakket: het archief heeft geen items</translation>
+    </message>
+    <message>
+        <source>not a pack: no entry ends in .jpg, .wmf or .emf</source>
+        <translation>geen pakket: geen item eindigt op .jpg, .wmf of .emf</translation>
+    </message>
+    <message>
+        <source>not a pack: the comment&apos;s section [Pack] has no Name</source>
+        <translation>geen pakket: de sectie [Pack] van het commentaar heeft geen Name</translation>
+    </message>
+    <message>
+        <source>  Pictures in display order: %1</source>
+        <translation>  Afbeeldingen in weergavevolgorde: %1</translation>
+    </message>
+    <message>
+        <source>       entry %1
+       caption %2</source>
+        <translation>       item %1
+       bijschrift %2</translation>
+    </message>
+    <message>
+        <source>%1: not a pack: is a folder (tintwallctl pack list FOLDER lists its packs)</source>
+        <translation>%1: geen pakket: is een map (tintwallctl pack list FOLDER toont de pakketten erin)</translation>
+    </message>
+    <message>
+        <source>not named *.zip</source>
+        <translation>naam past niet op *.zip</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>map bestaat niet</translation>
+    </message>
+    <message>
+        <source>is not a folder (for one pack file, use tintwallctl pack info FILE.zip)</source>
+        <translation>is geen map (gebruik voor één pakketbestand tintwallctl pack info FILE.zip)</translation>
+    </message>
+    <message>
+        <source>  [icon %1] %2 (%3): %4, current %5: %6</source>
+        <translation>  [pictogram %1] %2 (%3): %4, huidige %5: %6</translation>
+    </message>
+    <message>
+        <source>  skipped %1: %2</source>
+        <translation>  overgeslagen %1: %2</translation>
+    </message>
+    <message>
+        <source>skipped %1: %2</source>
+        <translation>overgeslagen %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pack(s)</source>
+        <translation>
+            <numerusform>%n pakket</numerusform>
+            <numerusform>%n pakketten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) skipped</source>
+        <translation>
+            <numerusform>%n bestand overgeslagen</numerusform>
+            <numerusform>%n bestanden overgeslagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s)</source>
+        <translation>
+            <numerusform>%n afbeelding</numerusform>
+            <numerusform>%n afbeeldingen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--icon takes 0 to 9, not &apos;%1&apos;</source>
+        <translation>--icon neemt 0 tot en met 9, niet ‘%1’</translation>
+    </message>
+    <message>
+        <source>no folder or picture given</source>
+        <translation>geen map of afbeelding opgegeven</translation>
+    </message>
+    <message>
+        <source>%1: pack &quot;%2&quot;, %3 (dry run, nothing written)</source>
+        <translation>%1: pakket ‘%2’, %3 (proefdraai, niets geschreven)</translation>
+    </message>
+    <message>
+        <source>%1: pack &quot;%2&quot; by %3, %4 (dry run, nothing written)</source>
+        <translation>%1: pakket ‘%2’ van %3, %4 (proefdraai, niets geschreven)</translation>
+    </message>
+    <message>
+        <source>      from %1 (converted to JPEG)
+      caption %2</source>
+        <translation>      uit %1 (omgezet naar JPEG)
+      bijschrift %2</translation>
+    </message>
+    <message>
+        <source>      from %1
+      caption %2</source>
+        <translation>      uit %1
+      bijschrift %2</translation>
+    </message>
+    <message>
+        <source>no pack folder: the home folder is not known</source>
+        <translation>geen pakketmap: de thuismap is niet bekend</translation>
+    </message>
+    <message>
+        <source>the pack folder %1 cannot be prepared</source>
+        <translation>de pakketmap %1 kan niet worden voorbereid</translation>
+    </message>
+    <message>
+        <source>%1 exists (--replace replaces it)</source>
+        <translation>%1 bestaat al (--replace vervangt het)</translation>
+    </message>
+    <message>
+        <source>cannot copy to %1: %2</source>
+        <translation>kan niet kopiëren naar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: pack &quot;%2&quot;, %3</source>
+        <translation>%1: pakket ‘%2’, %3</translation>
+    </message>
+    <message>
+        <source>cannot read picture %1: %2</source>
+        <translation>kan afbeelding %1 niet lezen: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not an art pack (see tintwallctl pack info)</source>
+        <translation>%1 is geen kunstpakket (zie tintwallctl pack info)</translation>
+    </message>
+    <message>
+        <source>no display; composing for %1</source>
+        <translation>geen beeldscherm; samengesteld voor %1</translation>
+    </message>
+    <message>
+        <source>%1 has %2, numbered from 0</source>
+        <translation>%1 heeft %2, genummerd vanaf 0</translation>
+    </message>
+    <message>
+        <source>cannot read %1 in %2: %3</source>
+        <translation>kan %1 in %2 niet lezen: %3</translation>
+    </message>
+    <message>
+        <source>error %1: %2</source>
+        <translation>fout %1: %2</translation>
+    </message>
+    <message>
+        <source>wrote %1; the desktop was not changed: %2</source>
+        <translation>%1 geschreven; het bureaublad is niet gewijzigd: %2</translation>
+    </message>
+    <message>
+        <source>the lock screen was not changed: %1</source>
+        <translation>het vergrendelscherm is niet gewijzigd: %1</translation>
+    </message>
 </context>
 </TS>

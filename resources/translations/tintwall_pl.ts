@@ -1136,5 +1136,175 @@ one block per monitor, after its line &quot;monitor N NAME L T R B&quot;)</sourc
         <translation>wypisuje paletę i rozmieszczone prostokąty (z --all-monitors jeden
 blok na monitor, po jego wierszu &quot;monitor N NAME L T R B&quot;)</translation>
     </message>
+    <message>
+        <source>an art pack</source>
+        <translation>pakiet</translation>
+    </message>
+    <message>
+        <source>not a pack: the file cannot be read (error %1: %2)</source>
+        <translation>to nie pakiet: nie można odczytać pliku (błąd %1: %2)</translation>
+    </message>
+    <message>
+        <source>not a pack: no archive comment (or no readable zip directory)</source>
+        <translation>to nie pakiet: brak komentarza archiwum (lub brak czytelnego katalogu zip)</translation>
+    </message>
+    <message>
+        <source>not a pack: the archive has no entries</source>
+        <translation>to nie pakiet: archiwum nie ma żadnych wpisów</translation>
+    </message>
+    <message>
+        <source>not a pack: no entry ends in .jpg, .wmf or .emf</source>
+        <translation>to nie pakiet: żaden wpis nie kończy się na .jpg, .wmf ani .emf</translation>
+    </message>
+    <message>
+        <source>not a pack: the comment&apos;s section [Pack] has no Name</source>
+        <translation>to nie pakiet: sekcja [Pack] komentarza nie ma klucza Name</translation>
+    </message>
+    <message>
+        <source>  Pictures in display order: %1</source>
+        <translation>  Obrazy w kolejności wyświetlania: %1</translation>
+    </message>
+    <message>
+        <source>       entry %1
+       caption %2</source>
+        <translation>       wpis %1
+       podpis %2</translation>
+    </message>
+    <message>
+        <source>%1: not a pack: is a folder (tintwallctl pack list FOLDER lists its packs)</source>
+        <translation>%1: to nie pakiet: to folder (tintwallctl pack list FOLDER wyświetla jego pakiety)</translation>
+    </message>
+    <message>
+        <source>not named *.zip</source>
+        <translation>nazwa nie pasuje do *.zip</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>to nie zwykły plik</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>nie ma takiego folderu</translation>
+    </message>
+    <message>
+        <source>is not a folder (for one pack file, use tintwallctl pack info FILE.zip)</source>
+        <translation>nie jest folderem (dla pojedynczego pliku pakietu użyj tintwallctl pack info FILE.zip)</translation>
+    </message>
+    <message>
+        <source>  [icon %1] %2 (%3): %4, current %5: %6</source>
+        <translation>  [ikona %1] %2 (%3): %4, bieżący %5: %6</translation>
+    </message>
+    <message>
+        <source>  skipped %1: %2</source>
+        <translation>  pominięto %1: %2</translation>
+    </message>
+    <message>
+        <source>skipped %1: %2</source>
+        <translation>pominięto %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pack(s)</source>
+        <translation>
+            <numerusform>%n pakiet</numerusform>
+            <numerusform>%n pakiety</numerusform>
+            <numerusform>%n pakietów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) skipped</source>
+        <translation>
+            <numerusform>%n plik pominięty</numerusform>
+            <numerusform>%n pliki pominięte</numerusform>
+            <numerusform>%n plików pominiętych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s)</source>
+        <translation>
+            <numerusform>%n obraz</numerusform>
+            <numerusform>%n obrazy</numerusform>
+            <numerusform>%n obrazów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--icon takes 0 to 9, not &apos;%1&apos;</source>
+        <translation>--icon przyjmuje od 0 do 9, nie „%1”</translation>
+    </message>
+    <message>
+        <source>no folder or picture given</source>
+        <translation>nie podano folderu ani obrazu</translation>
+    </message>
+    <message>
+        <source>%1: pack &quot;%2&quot;, %3 (dry run, nothing written)</source>
+        <translation>%1: pakiet „%2”, %3 (próba, niczego nie zapisano)</translation>
+    </message>
+    <message>
+        <source>%1: pack &quot;%2&quot; by %3, %4 (dry run, nothing written)</source>
+        <translation>%1: pakiet „%2” autorstwa %3, %4 (próba, niczego nie zapisano)</translation>
+    </message>
+    <message>
+        <source>      from %1 (converted to JPEG)
+      caption %2</source>
+        <translation>      z %1 (skonwertowany do JPEG)
+      podpis %2</translation>
+    </message>
+    <message>
+        <source>      from %1
+      caption %2</source>
+        <translation>      z %1
+      podpis %2</translation>
+    </message>
+    <message>
+        <source>no pack folder: the home folder is not known</source>
+        <translation>brak folderu pakietów: folder domowy jest nieznany</translation>
+    </message>
+    <message>
+        <source>the pack folder %1 cannot be prepared</source>
+        <translation>nie można przygotować folderu pakietów %1</translation>
+    </message>
+    <message>
+        <source>%1 exists (--replace replaces it)</source>
+        <translation>%1 już istnieje (--replace go zastępuje)</translation>
+    </message>
+    <message>
+        <source>cannot copy to %1: %2</source>
+        <translation>nie można skopiować do %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: pack &quot;%2&quot;, %3</source>
+        <translation>%1: pakiet „%2”, %3</translation>
+    </message>
+    <message>
+        <source>cannot read picture %1: %2</source>
+        <translation>nie można odczytać obrazu %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not an art pack (see tintwallctl pack info)</source>
+        <translation>%1 nie jest pakietem (zobacz tintwallctl pack info)</translation>
+    </message>
+    <message>
+        <source>no display; composing for %1</source>
+        <translation>brak ekranu; kompozycja dla %1</translation>
+    </message>
+    <message>
+        <source>%1 has %2, numbered from 0</source>
+        <translation>%1 zawiera: %2, numeracja od 0</translation>
+    </message>
+    <message>
+        <source>cannot read %1 in %2: %3</source>
+        <translation>nie można odczytać %1 w %2: %3</translation>
+    </message>
+    <message>
+        <source>error %1: %2</source>
+        <translation>błąd %1: %2</translation>
+    </message>
+    <message>
+        <source>wrote %1; the desktop was not changed: %2</source>
+        <translation>zapisano %1; pulpit nie został zmieniony: %2</translation>
+    </message>
+    <message>
+        <source>the lock screen was not changed: %1</source>
+        <translation>ekran blokady nie został zmieniony: %1</translation>
+    </message>
 </context>
 </TS>

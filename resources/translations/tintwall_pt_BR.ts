@@ -1134,5 +1134,172 @@ one block per monitor, after its line &quot;monitor N NAME L T R B&quot;)</sourc
         <translation>mostra a paleta e os retângulos posicionados (com --all-monitors, um
 bloco por monitor, após a linha &quot;monitor N NAME L T R B&quot;)</translation>
     </message>
+    <message>
+        <source>an art pack</source>
+        <translation>um pacote de arte</translation>
+    </message>
+    <message>
+        <source>not a pack: the file cannot be read (error %1: %2)</source>
+        <translation>não é um pacote: não é possível ler o arquivo (erro %1: %2)</translation>
+    </message>
+    <message>
+        <source>not a pack: no archive comment (or no readable zip directory)</source>
+        <translation>não é um pacote: sem comentário do arquivo compactado (ou sem diretório zip legível)</translation>
+    </message>
+    <message>
+        <source>not a pack: the archive has no entries</source>
+        <translation>não é um pacote: o arquivo compactado não tem entradas</translation>
+    </message>
+    <message>
+        <source>not a pack: no entry ends in .jpg, .wmf or .emf</source>
+        <translation>não é um pacote: nenhuma entrada termina em .jpg, .wmf ou .emf</translation>
+    </message>
+    <message>
+        <source>not a pack: the comment&apos;s section [Pack] has no Name</source>
+        <translation>não é um pacote: a seção [Pack] do comentário não tem Name</translation>
+    </message>
+    <message>
+        <source>  Pictures in display order: %1</source>
+        <translation>  Imagens na ordem de exibição: %1</translation>
+    </message>
+    <message>
+        <source>       entry %1
+       caption %2</source>
+        <translation>       entrada %1
+       legenda %2</translation>
+    </message>
+    <message>
+        <source>%1: not a pack: is a folder (tintwallctl pack list FOLDER lists its packs)</source>
+        <translation>%1: não é um pacote: é uma pasta (tintwallctl pack list FOLDER lista os pacotes dela)</translation>
+    </message>
+    <message>
+        <source>not named *.zip</source>
+        <translation>o nome não corresponde a *.zip</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>pasta inexistente</translation>
+    </message>
+    <message>
+        <source>is not a folder (for one pack file, use tintwallctl pack info FILE.zip)</source>
+        <translation>não é uma pasta (para um arquivo de pacote, use tintwallctl pack info FILE.zip)</translation>
+    </message>
+    <message>
+        <source>  [icon %1] %2 (%3): %4, current %5: %6</source>
+        <translation>  [ícone %1] %2 (%3): %4, atual %5: %6</translation>
+    </message>
+    <message>
+        <source>  skipped %1: %2</source>
+        <translation>  ignorado %1: %2</translation>
+    </message>
+    <message>
+        <source>skipped %1: %2</source>
+        <translation>ignorado %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pack(s)</source>
+        <translation>
+            <numerusform>%n pacote</numerusform>
+            <numerusform>%n pacotes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) skipped</source>
+        <translation>
+            <numerusform>%n arquivo ignorado</numerusform>
+            <numerusform>%n arquivos ignorados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s)</source>
+        <translation>
+            <numerusform>%n imagem</numerusform>
+            <numerusform>%n imagens</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--icon takes 0 to 9, not &apos;%1&apos;</source>
+        <translation>--icon aceita de 0 a 9, não “%1”</translation>
+    </message>
+    <message>
+        <source>no folder or picture given</source>
+        <translation>nenhuma pasta ou imagem indicada</translation>
+    </message>
+    <message>
+        <source>%1: pack &quot;%2&quot;, %3 (dry run, nothing written)</source>
+        <translation>%1: pacote “%2”, %3 (simulação, nada foi gravado)</translation>
+    </message>
+    <message>
+        <source>%1: pack &quot;%2&quot; by %3, %4 (dry run, nothing written)</source>
+        <translation>%1: pacote “%2” de %3, %4 (simulação, nada foi gravado)</translation>
+    </message>
+    <message>
+        <source>      from %1 (converted to JPEG)
+      caption %2</source>
+        <translation>      de %1 (convertido para JPEG)
+      legenda %2</translation>
+    </message>
+    <message>
+        <source>      from %1
+      caption %2</source>
+        <translation>      de %1
+      legenda %2</translation>
+    </message>
+    <message>
+        <source>no pack folder: the home folder is not known</source>
+        <translation>sem pasta de pacotes: a pasta pessoal não é conhecida</translation>
+    </message>
+    <message>
+        <source>the pack folder %1 cannot be prepared</source>
+        <translation>não é possível preparar a pasta de pacotes %1</translation>
+    </message>
+    <message>
+        <source>%1 exists (--replace replaces it)</source>
+        <translation>%1 já existe (--replace o substitui)</translation>
+    </message>
+    <message>
+        <source>cannot copy to %1: %2</source>
+        <translation>não é possível copiar para %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: pack &quot;%2&quot;, %3</source>
+        <translation>%1: pacote “%2”, %3</translation>
+    </message>
+    <message>
+        <source>cannot read picture %1: %2</source>
+        <translation>não é possível ler a imagem %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not an art pack (see tintwallctl pack info)</source>
+        <translation>%1 não é um pacote de arte (veja tintwallctl pack info)</translation>
+    </message>
+    <message>
+        <source>no display; composing for %1</source>
+        <translation>sem tela; compondo para %1</translation>
+    </message>
+    <message>
+        <source>%1 has %2, numbered from 0</source>
+        <translation>%1 tem %2, com numeração a partir de 0</translation>
+    </message>
+    <message>
+        <source>cannot read %1 in %2: %3</source>
+        <translation>não é possível ler %1 em %2: %3</translation>
+    </message>
+    <message>
+        <source>error %1: %2</source>
+        <translation>erro %1: %2</translation>
+    </message>
+    <message>
+        <source>wrote %1; the desktop was not changed: %2</source>
+        <translation>%1 gravado; a área de trabalho não foi alterada: %2</translation>
+    </message>
+    <message>
+        <source>the lock screen was not changed: %1</source>
+        <translation>a tela de bloqueio não foi alterada: %1</translation>
+    </message>
 </context>
 </TS>

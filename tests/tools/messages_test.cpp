@@ -168,6 +168,22 @@ TEST(Messages, SentencesSpeakTheUsersLanguage) {
          "--saturation muss zwischen 0 und 3 liegen, nicht 4"},
         {"de", {"pack", "list", "--help"}, "    --recursive      auch die Bilder der Unterordner"},
         {"de", {"compose", "--help"}, "  --lightness N        0 dunkler, 1 optimal, 2 heller\n"},
+        {"de",
+         {"pack", "info", TestData("packs/jpeg-only.zip")},
+         "jpeg-only.zip: kein Paket: Kein Eintrag endet auf .jpg, .wmf oder .emf"},
+        {"pl", {"pack", "list", folder.filePath("none")}, "none: nie ma takiego folderu"},
+        {"de",
+         {"pack", "make", "--dry-run", "--out", folder.filePath("p.zip"),
+          TestData("expo/colour.jpg")},
+         ", 1 Bild (Probelauf, nichts geschrieben)"},
+        {"it", {"pack", "make", "--icon", "12", "x"}, "--icon accetta da 0 a 9, non «12»"},
+        {"fr",
+         {"compose", "--pack", TestData("packs/jpeg-only.zip"), "--screen", "10x10", "--out", png},
+         "jpeg-only.zip n’est pas un pack d’art (voir tintwallctl pack info)"},
+        {"ja",
+         {"compose", "--pack", TestData("packs/good.zip"), "--index", "99", "--screen", "10x10",
+          "--out", png},
+         "枚の絵があります (0 から番号付け)"},
         {"de", {"next"}, "Tintwall läuft nicht."},
         {"ja", {"next"}, "Tintwall は実行されていません。"},
         {"fr:de", {"next"}, "Tintwall n’est pas lancé."},
@@ -198,6 +214,11 @@ TEST(Messages, PackListNamesSkippedFilesAndCountsInTheSingular) {
         << run.out;
     EXPECT_TRUE(Contains(run.out, "  skipped notes.txt: not named *.zip\n")) << run.out;
     EXPECT_FALSE(Contains(run.out, "sub")) << run.out;
+    // Polish counts 2 to 4 in a form of their own.
+    const ToolRun polish = RunTintwallctl({"pack", "list", folder.path()}, {{"LANGUAGE", "pl"}});
+    EXPECT_TRUE(Contains(polish.out, ": 1 pakiet, 2 pliki pominięte\n")) << polish.out;
+    EXPECT_TRUE(Contains(polish.out, "  pominięto notes.txt: nazwa nie pasuje do *.zip\n"))
+        << polish.out;
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ class CommandEntry {
 
 const std::vector<Command>& Commands();
 
-// "1 pack", "2 packs": the count and the noun, in the plural unless the count is 1.
-std::string Counted(std::size_t count, const std::string& noun);
+// "%n picture(s)" for SayCounted: how every subcommand counts pictures.
+extern const char* const kPictureCount;
 
 // Texts from archives and file names may hold anything; control characters reach a terminal
 // escaped (as "\x1b").

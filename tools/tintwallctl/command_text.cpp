@@ -3,11 +3,11 @@
 
 #include "app/foundation/text_helpers.h"
 
+#include <QtGlobal>
+
 namespace tintwallctl {
 
-std::string Counted(std::size_t count, const std::string& noun) {
-    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
-}
+const char* const kPictureCount = QT_TRANSLATE_NOOP("tintwallctl", "%n picture(s)");
 
 std::string Printable(const std::string& text) {
     return EscapeControls(text);

@@ -5,6 +5,7 @@
 #include "command.h"
 #include "expo/monitor_expositions.h"
 #include "image_output.h"
+#include "language.h"
 #include "packs/pack.h"
 #include "platform/desktop/desktop_monitors.h"
 #include "platform/desktop/display_check.h"
@@ -16,6 +17,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QtGlobal>
 
 #include <cstdio>
 #include <functional>
@@ -26,9 +28,23 @@
 namespace tintwallctl {
 namespace {
 
+std::runtime_error NotAPack(const ComposeArguments& arguments) {
+    return std::runtime_error(
+        Say(QT_TRANSLATE_NOOP("tintwallctl", "%1 is not an art pack (see tintwallctl pack info)"),
+            {arguments.pack}));
+}
+
+void PrintHeadless(const platform::HeadlessScreen& headless) {
+    std::fprintf(
+        stderr, "tintwallctl compose: %s\n",
+        Say(QT_TRANSLATE_NOOP("tintwallctl", "no display; composing for %1"), {headless.reason})
+            .c_str());
+}
+
 std::runtime_error PictureFileError(const ComposeArguments& arguments,
                                     const platform::PictureError& error) {
-    return std::runtime_error("cannot read picture " + arguments.image + ": " + error.what());
+    return std::runtime_error(Say(QT_TRANSLATE_NOOP("tintwallctl", "cannot read picture %1: %2"),
+                                  {arguments.image, error.what()}));
 }
 
 // The picture source: an image file (JPEG or metafile, told apart by content).
@@ -57,25 +73,28 @@ platform::Picture LoadPackPicture(const ComposeArguments& arguments, int index, 
         ~ForgetPath() { pack.FileName.clear(); }
     } const forget{pack};
     if (pack.Name.empty()) {
-        throw std::runtime_error(arguments.pack +
-                                 " is not an art pack (see tintwallctl pack info)");
+        throw NotAPack(arguments);
     }
     if (static_cast<std::size_t>(index) >= pack.Pictures.size()) {
-        throw std::runtime_error(pack.Name + " has " + Counted(pack.Pictures.size(), "picture") +
-                                 ", numbered from 0");
+        throw std::runtime_error(Say(QT_TRANSLATE_NOOP("tintwallctl", "%1 has %2, numbered from 0"),
+                                     {pack.Name, SayCounted(kPictureCount, pack.Pictures.size())}));
     }
     const TPic& chosen = pack.Pictures[static_cast<std::size_t>(index)];
-    const std::string what = "cannot read " + chosen.EntryName + " in " + pack.Name + ": ";
+    const auto cannotRead = [&](const std::string& why) {
+        return std::runtime_error(Say(QT_TRANSLATE_NOOP("tintwallctl", "cannot read %1 in %2: %3"),
+                                      {chosen.EntryName, pack.Name, why}));
+    };
     platform::Picture picture;
     int code = 0;
     try {
         code = pack.LoadPicture(index, picture, cover);
     } catch (const platform::PictureError& error) {
-        throw std::runtime_error(what + error.what());
+        throw cannotRead(error.what());
     }
     if (code != 0) {
-        throw std::runtime_error(what + "error " + std::to_string(code) + ": " +
-                                 zipmore::system_message(static_cast<std::uint32_t>(code)));
+        throw cannotRead(
+            Say(QT_TRANSLATE_NOOP("tintwallctl", "error %1: %2"),
+                {std::to_string(code), zipmore::system_message(static_cast<std::uint32_t>(code))}));
     }
     record = chosen;
     return picture;
@@ -88,8 +107,7 @@ platform::ScreenGeometry ChooseScreen(const ComposeArguments& arguments) {
                          : platform::MonitorLayout(platform::DesktopMonitors()).screenOf(0);
     if (!arguments.screen && QGuiApplication::platformName() == "offscreen") {
         const platform::HeadlessScreen headless = platform::ChooseHeadlessScreen();
-        std::fprintf(stderr, "tintwallctl compose: no display; composing for %s\n",
-                     headless.reason.c_str());
+        PrintHeadless(headless);
         screen = headless.geometry;
     }
     if (arguments.workArea) {
@@ -143,8 +161,7 @@ ExpoPicture DrawnPackPicture(const ComposeArguments& arguments, QSize cover) {
         pack.FileName.clear();  // stores nothing when released
     }
     if (count == 0) {
-        throw std::runtime_error(arguments.pack +
-                                 " is not an art pack (see tintwallctl pack info)");
+        throw NotAPack(arguments);
     }
     ExpoPicture drawn;
     drawn.picture =
@@ -159,8 +176,7 @@ std::vector<platform::Monitor> ChooseMonitors(const ComposeArguments& arguments)
         return platform::DesktopMonitors();
     }
     const platform::HeadlessScreen headless = platform::ChooseHeadlessScreen();
-    std::fprintf(stderr, "tintwallctl compose: no display; composing for %s\n",
-                 headless.reason.c_str());
+    PrintHeadless(headless);
     const platform::ScreenRect whole{0, 0, headless.geometry.width, headless.geometry.height};
     return {platform::Monitor{"", whole, whole, 1.0}};
 }
@@ -223,12 +239,17 @@ RefreshRequest RequestFor(const ComposeArguments& arguments,
 // The user of the command line learns when the desktop said no.
 void ReportDesktop(const RefreshOutcome& outcome) {
     if (!outcome.wallpaper.applied) {
-        std::fprintf(stderr, "tintwallctl compose: wrote %s; the desktop was not changed: %s\n",
-                     outcome.files.pictures.front().path.c_str(), outcome.wallpaper.reason.c_str());
+        std::fprintf(
+            stderr, "tintwallctl compose: %s\n",
+            Say(QT_TRANSLATE_NOOP("tintwallctl", "wrote %1; the desktop was not changed: %2"),
+                {outcome.files.pictures.front().path, outcome.wallpaper.reason})
+                .c_str());
     }
     if (!outcome.lockScreen.applied && !outcome.lockScreen.reason.empty()) {
-        std::fprintf(stderr, "tintwallctl compose: the lock screen was not changed: %s\n",
-                     outcome.lockScreen.reason.c_str());
+        std::fprintf(stderr, "tintwallctl compose: %s\n",
+                     Say(QT_TRANSLATE_NOOP("tintwallctl", "the lock screen was not changed: %1"),
+                         {outcome.lockScreen.reason})
+                         .c_str());
     }
 }
 

@@ -59,4 +59,14 @@ std::string Say(const char* source, std::initializer_list<std::string> values) {
     return Filled(text, values);
 }
 
+std::string SayCounted(const char* source, std::size_t count) {
+    const int n = static_cast<int>(count);
+    QString text = Translator().translate("tintwallctl", source, nullptr, n);
+    if (text.isEmpty()) {
+        text = QString::fromUtf8(source).replace(QStringLiteral("(s)"),
+                                                 count == 1 ? QString() : QStringLiteral("s"));
+    }
+    return text.replace(QStringLiteral("%n"), QString::number(count)).toStdString();
+}
+
 }  // namespace tintwallctl

@@ -91,18 +91,22 @@ const char* VerdictToken(PackVerdict verdict) {
 std::string VerdictText(const PackReading& reading) {
     switch (reading.verdict) {
         case PackVerdict::Pack:
-            return "an art pack";
+            return Say(QT_TRANSLATE_NOOP("tintwallctl", "an art pack"));
         case PackVerdict::Unreadable:
-            return "not a pack: the file cannot be read (error " + std::to_string(reading.error) +
-                   ": " + zipmore::system_message(reading.error) + ")";
+            return Say(QT_TRANSLATE_NOOP("tintwallctl",
+                                         "not a pack: the file cannot be read (error %1: %2)"),
+                       {std::to_string(reading.error), zipmore::system_message(reading.error)});
         case PackVerdict::NoComment:
-            return "not a pack: no archive comment (or no readable zip directory)";
+            return Say(QT_TRANSLATE_NOOP(
+                "tintwallctl", "not a pack: no archive comment (or no readable zip directory)"));
         case PackVerdict::NoEntries:
-            return "not a pack: the archive has no entries";
+            return Say(QT_TRANSLATE_NOOP("tintwallctl", "not a pack: the archive has no entries"));
         case PackVerdict::NoPicture:
-            return "not a pack: no entry ends in .jpg, .wmf or .emf";
+            return Say(QT_TRANSLATE_NOOP("tintwallctl",
+                                         "not a pack: no entry ends in .jpg, .wmf or .emf"));
         case PackVerdict::NoName:
-            return "not a pack: the comment's section [Pack] has no Name";
+            return Say(QT_TRANSLATE_NOOP("tintwallctl",
+                                         "not a pack: the comment's section [Pack] has no Name"));
     }
     return "unknown";
 }
@@ -131,15 +135,16 @@ void PrintInfoText(const TPack& pack, const PackReading& reading) {
     std::printf("  Name: %s\n  Author: %s\n  Icon: %d\n  Label: %s\n  PreviewPicture: %d\n",
                 Printable(pack.Name).c_str(), Printable(pack.Author).c_str(), pack.Icon,
                 Printable(pack.Label).c_str(), pack.PreviewPicture);
-    std::printf("  Pictures in display order: %zu\n", pack.Pictures.size());
+    std::printf("%s\n", Say(QT_TRANSLATE_NOOP("tintwallctl", "  Pictures in display order: %1"),
+                            {std::to_string(pack.Pictures.size())})
+                            .c_str());
     for (const TPic& picture : pack.Pictures) {
-        std::printf(
-            "    %d. Number %d, Year %d, Title \"%s\", Author \"%s\"\n       entry %s\n"
-            "       caption %s\n",
-            static_cast<int>(&picture - pack.Pictures.data()), picture.Number, picture.Year,
-            Printable(picture.Title).c_str(), Printable(picture.Author).c_str(),
-            Printable(picture.EntryName).c_str(),
-            Printable(picture.Caption(kCaptionWidth)).c_str());
+        std::printf("    %d. Number %d, Year %d, Title \"%s\", Author \"%s\"\n%s\n",
+                    static_cast<int>(&picture - pack.Pictures.data()), picture.Number, picture.Year,
+                    Printable(picture.Title).c_str(), Printable(picture.Author).c_str(),
+                    Say(QT_TRANSLATE_NOOP("tintwallctl", "       entry %1\n       caption %2"),
+                        {Printable(picture.EntryName), Printable(picture.Caption(kCaptionWidth))})
+                        .c_str());
     }
 }
 
@@ -150,8 +155,12 @@ void PrintFolderGiven(const std::string& folder, bool tsv) {
         PrintTsv({"status", "rejected", "folder"});
         return;
     }
-    std::printf("%s: not a pack: is a folder (tintwallctl pack list FOLDER lists its packs)\n",
-                Printable(folder).c_str());
+    std::printf("%s\n", Say(QT_TRANSLATE_NOOP("tintwallctl",
+                                              "%1: not a pack: is a folder "
+                                              "(tintwallctl pack list FOLDER lists "
+                                              "its packs)"),
+                            {Printable(folder)})
+                            .c_str());
 }
 
 int PackInfo(const std::vector<std::string>& files, bool tsv) {
@@ -203,10 +212,10 @@ SkippedFile Skipped(const std::filesystem::directory_entry& entry) {
     const std::string name = entry.path().filename().string();
     std::error_code ignored;
     if (!EndsWithZip(name)) {
-        return {name, "not-zip", "not named *.zip"};
+        return {name, "not-zip", Say(QT_TRANSLATE_NOOP("tintwallctl", "not named *.zip"))};
     }
     if (!entry.is_regular_file(ignored)) {
-        return {name, "not-regular", "not a regular file"};
+        return {name, "not-regular", Say(QT_TRANSLATE_NOOP("tintwallctl", "not a regular file"))};
     }
     PackReading reading;
     const TPack pack(entry.path().string(), &reading);
@@ -239,13 +248,15 @@ std::string FolderProblem(const std::string& folder) {
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(folder, error);
     if (status.type() == std::filesystem::file_type::not_found) {
-        return "no such folder";
+        return Say(QT_TRANSLATE_NOOP("tintwallctl", "no such folder"));
     }
     if (error) {
         return error.message();
     }
     if (status.type() != std::filesystem::file_type::directory) {
-        return "is not a folder (for one pack file, use tintwallctl pack info FILE.zip)";
+        return Say(QT_TRANSLATE_NOOP(
+            "tintwallctl",
+            "is not a folder (for one pack file, use tintwallctl pack info FILE.zip)"));
     }
     return "";
 }
@@ -259,10 +270,12 @@ void PrintPack(const TPack& pack, bool tsv) {
                   shown.Caption(kCaptionWidth), file});
         return;
     }
-    std::printf("  [icon %d] %s (%s): %s, current %d: %s\n", pack.Icon,
-                Printable(pack.Name).c_str(), Printable(file).c_str(),
-                Counted(pack.Pictures.size(), "picture").c_str(), pack.No,
-                Printable(shown.Caption(kCaptionWidth)).c_str());
+    std::printf("%s\n",
+                Say(QT_TRANSLATE_NOOP("tintwallctl", "  [icon %1] %2 (%3): %4, current %5: %6"),
+                    {std::to_string(pack.Icon), Printable(pack.Name), Printable(file),
+                     SayCounted(kPictureCount, pack.Pictures.size()), std::to_string(pack.No),
+                     Printable(shown.Caption(kCaptionWidth))})
+                    .c_str());
 }
 
 void PrintSkipped(const SkippedFile& file, bool tsv) {
@@ -270,7 +283,9 @@ void PrintSkipped(const SkippedFile& file, bool tsv) {
         PrintTsv({"skipped", file.name, file.token});
         return;
     }
-    std::printf("  skipped %s: %s\n", Printable(file.name).c_str(), file.reason.c_str());
+    std::printf("%s\n", Say(QT_TRANSLATE_NOOP("tintwallctl", "  skipped %1: %2"),
+                            {Printable(file.name), file.reason})
+                            .c_str());
 }
 
 int PackListing(std::string folder, bool tsv) {
@@ -289,9 +304,12 @@ int PackListing(std::string folder, bool tsv) {
     const std::vector<SkippedFile> skipped = SkippedFiles(folder, library);
     if (!tsv) {
         std::printf("%s: %s", Printable(folder).c_str(),
-                    Counted(library.Packs.size(), "pack").c_str());
-        std::printf(skipped.empty() ? "\n" : ", %s skipped\n",
-                    Counted(skipped.size(), "file").c_str());
+                    SayCounted(QT_TRANSLATE_NOOP("tintwallctl", "%n pack(s)"), library.Packs.size())
+                        .c_str());
+        std::printf(
+            skipped.empty() ? "\n" : ", %s\n",
+            SayCounted(QT_TRANSLATE_NOOP("tintwallctl", "%n file(s) skipped"), skipped.size())
+                .c_str());
     }
     for (const TPack& pack : library.Packs) {
         PrintPack(pack, tsv);
@@ -355,7 +373,10 @@ int RunPack(const std::vector<std::string>& arguments) {
         if (arguments[i] == "--tsv") {
             tsv = true;
         } else if (arguments[i].rfind("-", 0) == 0) {
-            std::fprintf(stderr, "tintwallctl pack: unknown option '%s'\n", arguments[i].c_str());
+            std::fprintf(
+                stderr, "tintwallctl pack: %s\n",
+                Say(QT_TRANSLATE_NOOP("tintwallctl", "unknown option '%1'"), {arguments[i]})
+                    .c_str());
             return Usage();
         } else {
             operands.push_back(arguments[i]);

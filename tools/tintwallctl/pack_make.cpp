@@ -2,6 +2,7 @@
 #include "pack_make.h"
 
 #include "command.h"
+#include "language.h"
 #include "packmaker/pack_maker.h"
 #include "packs/pic.h"
 #include "platform/system/folders.h"
@@ -52,8 +53,10 @@ struct MakeArguments {
 };
 
 int UsageError(const std::string& problem) {
-    std::fprintf(stderr, "tintwallctl pack make: %s\nusage: tintwallctl pack %s\n", problem.c_str(),
-                 kPackMakeUsage);
+    std::fprintf(stderr, "tintwallctl pack make: %s\n%s\n", problem.c_str(),
+                 Say(QT_TRANSLATE_NOOP("tintwallctl", "usage: %1"),
+                     {std::string("tintwallctl pack ") + kPackMakeUsage})
+                     .c_str());
     return 2;
 }
 
@@ -74,7 +77,7 @@ bool ParseArguments(const std::vector<std::string>& arguments, MakeArguments& pa
         } else if (argument == "--name" || argument == "--author" || argument == "--out" ||
                    argument == "--icon") {
             if (!hasValue) {
-                problem = argument + " needs a value";
+                problem = Say(QT_TRANSLATE_NOOP("tintwallctl", "%1 needs a value"), {argument});
                 return false;
             }
             const std::string& value = arguments[++i];
@@ -87,26 +90,29 @@ bool ParseArguments(const std::vector<std::string>& arguments, MakeArguments& pa
             } else if (value.size() == 1 && value[0] >= '0' && value[0] < '0' + kIconCount) {
                 parsed.request.icon = value[0] - '0';
             } else {
-                problem = "--icon takes 0 to 9, not '" + value + "'";
+                problem =
+                    Say(QT_TRANSLATE_NOOP("tintwallctl", "--icon takes 0 to 9, not '%1'"), {value});
                 return false;
             }
         } else if (argument.starts_with("-") && argument != "-") {
-            problem = "unknown option '" + argument + "'";
+            problem = Say(QT_TRANSLATE_NOOP("tintwallctl", "unknown option '%1'"), {argument});
             return false;
         } else {
             parsed.request.paths.push_back(argument);
         }
     }
     if (parsed.request.paths.empty()) {
-        problem = "no folder or picture given";
+        problem = Say(QT_TRANSLATE_NOOP("tintwallctl", "no folder or picture given"));
         return false;
     }
     return true;
 }
 
 void PrintSkipped(const packmaker::SkippedSource& skipped) {
-    std::fprintf(stderr, "skipped %s: %s\n", Printable(skipped.path).c_str(),
-                 skipped.reason.c_str());
+    std::fprintf(stderr, "%s\n",
+                 Say(QT_TRANSLATE_NOOP("tintwallctl", "skipped %1: %2"),
+                     {Printable(skipped.path), skipped.reason})
+                     .c_str());
 }
 
 packmaker::PackProgress Progress() {
@@ -123,19 +129,30 @@ packmaker::PackProgress Progress() {
 }
 
 void PrintPlan(const packmaker::PackPlan& plan, const std::string& target) {
-    std::printf("%s: pack \"%s\"%s, %s (dry run, nothing written)\n", Printable(target).c_str(),
-                Printable(plan.name).c_str(),
-                plan.author.empty() ? "" : (" by " + Printable(plan.author)).c_str(),
-                Counted(plan.pictures.size(), "picture").c_str());
+    const std::string pictures = SayCounted(kPictureCount, plan.pictures.size());
+    const std::string heading =
+        plan.author.empty()
+            ? Say(QT_TRANSLATE_NOOP("tintwallctl",
+                                    "%1: pack \"%2\", %3 (dry run, nothing written)"),
+                  {Printable(target), Printable(plan.name), pictures})
+            : Say(QT_TRANSLATE_NOOP("tintwallctl",
+                                    "%1: pack \"%2\" by %3, %4 (dry run, nothing written)"),
+                  {Printable(target), Printable(plan.name), Printable(plan.author), pictures});
+    std::printf("%s\n", heading.c_str());
     for (const packmaker::PlannedPicture& picture : plan.pictures) {
         TPic shown(picture.entryName);
         if (shown.Author.empty()) {
             shown.Author = plan.author;
         }
-        std::printf("  %s\n      from %s%s\n      caption %s\n",
-                    Printable(picture.entryName).c_str(), Printable(picture.source.path).c_str(),
-                    picture.converted ? " (converted to JPEG)" : "",
-                    Printable(shown.Caption(kCaptionWidth)).c_str());
+        const char* const lines =
+            picture.converted
+                ? QT_TRANSLATE_NOOP("tintwallctl",
+                                    "      from %1 (converted to JPEG)\n      caption %2")
+                : QT_TRANSLATE_NOOP("tintwallctl", "      from %1\n      caption %2");
+        std::printf(
+            "  %s\n%s\n", Printable(picture.entryName).c_str(),
+            Say(lines, {Printable(picture.source.path), Printable(shown.Caption(kCaptionWidth))})
+                .c_str());
     }
 }
 
@@ -143,9 +160,11 @@ void PrintPlan(const packmaker::PackPlan& plan, const std::string& target) {
 std::string PreparedPackFolder(std::string& problem) {
     const std::string folder = ProgramFolder();
     if (folder.empty()) {
-        problem = "no pack folder: the home folder is not known";
+        problem =
+            Say(QT_TRANSLATE_NOOP("tintwallctl", "no pack folder: the home folder is not known"));
     } else if (!platform::PreparePackFolder(folder, BundledPacks())) {
-        problem = "the pack folder " + folder + " cannot be prepared";
+        problem = Say(QT_TRANSLATE_NOOP("tintwallctl", "the pack folder %1 cannot be prepared"),
+                      {folder});
     }
     return problem.empty() ? folder : std::string();
 }
@@ -158,11 +177,12 @@ std::string InstallCopy(const std::string& out, const std::string& packFolder, b
         return {};
     }
     if (!replace && std::filesystem::exists(std::filesystem::symlink_status(target, error))) {
-        return target + " exists (--replace replaces it)";
+        return Say(QT_TRANSLATE_NOOP("tintwallctl", "%1 exists (--replace replaces it)"), {target});
     }
     const std::uint32_t code = zipmore::file_copy(out, target);
     return code == 0 ? std::string()
-                     : "cannot copy to " + target + ": " + zipmore::system_message(code);
+                     : Say(QT_TRANSLATE_NOOP("tintwallctl", "cannot copy to %1: %2"),
+                           {target, zipmore::system_message(code)});
 }
 
 int Make(const MakeArguments& arguments) {
@@ -187,8 +207,10 @@ int Make(const MakeArguments& arguments) {
             packmaker::WritePack(plan, target, arguments.replace, progress);
         problem = result.made ? std::string() : result.error;
         if (result.made) {
-            std::printf("%s: pack \"%s\", %s\n", Printable(target).c_str(),
-                        Printable(plan.name).c_str(), Counted(result.pictures, "picture").c_str());
+            std::printf("%s\n", Say(QT_TRANSLATE_NOOP("tintwallctl", "%1: pack \"%2\", %3"),
+                                    {Printable(target), Printable(plan.name),
+                                     SayCounted(kPictureCount, result.pictures)})
+                                    .c_str());
         }
     }
     if (problem.empty() && install && !arguments.out.empty()) {
