@@ -6,6 +6,9 @@
 #include "platform/desktop/run_program.h"
 #include "platform/desktop/setter_process.h"
 #include "platform/desktop/setter_record.h"
+#include "platform/system/translated_text.h"
+
+#include <QCoreApplication>
 
 #include <cctype>
 #include <cstring>
@@ -122,13 +125,18 @@ pid_t PreviousSetter() {
 std::string Failure(const std::string& program, const SetterRun& run) {
     switch (run.state) {
         case SetterRun::State::NotStarted:
-            return "the program " + program + " cannot be started";
+            return FilledText(
+                QCoreApplication::translate("Wallpaper", "the program %1 cannot be started"),
+                program);
         case SetterRun::State::Crashed:
-            return "the program " + program + " crashed" + FirstErrorLine(run.errors);
+            return FilledText(QCoreApplication::translate("Wallpaper", "the program %1 crashed%2"),
+                              program, FirstErrorLine(run.errors));
         case SetterRun::State::Exited:
             if (run.exitStatus != 0) {
-                return "the program " + program + " failed with exit status " +
-                       std::to_string(run.exitStatus) + FirstErrorLine(run.errors);
+                return FilledText(QCoreApplication::translate(
+                                      "Wallpaper", "the program %1 failed with exit status %2%3"),
+                                  program, std::to_string(run.exitStatus),
+                                  FirstErrorLine(run.errors));
             }
             return "";
         case SetterRun::State::StillRunning:
@@ -143,7 +151,8 @@ BackendOutcome RunWallpaperCommand(const std::string& commandLine, const std::st
                                    std::chrono::milliseconds settle) {
     std::vector<std::string> words = WordSplitter(commandLine).split();
     if (words.empty()) {
-        return Failed("the wallpaper command is empty or has an unclosed quote");
+        return Failed(FilledText(QCoreApplication::translate(
+            "Wallpaper", "the wallpaper command is empty or has an unclosed quote")));
     }
     const std::string program = words.front();
     words.erase(words.begin());

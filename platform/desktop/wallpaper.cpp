@@ -4,6 +4,9 @@
 
 #include "platform/desktop/backends.h"
 #include "platform/desktop/desktop_session.h"
+#include "platform/system/translated_text.h"
+
+#include <QCoreApplication>
 
 #include <filesystem>
 #include <mutex>
@@ -43,9 +46,10 @@ BackendOutcome SetThrough(DesktopKind kind, const std::vector<MonitorPicture>& p
         case DesktopKind::Unknown:
             break;
     }
-    return desktop::Failed(
+    return desktop::Failed(FilledText(QCoreApplication::translate(
+        "Wallpaper",
         "no desktop that Tintwall knows is running; set a command that sets the wallpaper with "
-        "\"tintwallctl wallpaper --command 'PROGRAM ARGUMENTS %f'\"");
+        "\"tintwallctl wallpaper --command 'PROGRAM ARGUMENTS %f'\"")));
 }
 
 // Makes every picture's path absolute; the reason when one of them is not a file.
@@ -55,7 +59,9 @@ std::string MakeAbsolute(std::vector<MonitorPicture>& pictures) {
         const std::string path =
             std::filesystem::absolute(picture.path, error).lexically_normal().string();
         if (error || !std::filesystem::is_regular_file(path, error)) {
-            return "the picture " + picture.path + " does not exist";
+            return FilledText(
+                QCoreApplication::translate("Wallpaper", "the picture %1 does not exist"),
+                picture.path);
         }
         picture.path = path;
     }
@@ -64,7 +70,9 @@ std::string MakeAbsolute(std::vector<MonitorPicture>& pictures) {
 
 WallpaperResult SetUnreported(std::vector<MonitorPicture> pictures, desktop::Placement placement) {
     if (pictures.empty()) {
-        return WallpaperResult{false, "", "no picture was given"};
+        return WallpaperResult{
+            false, "",
+            FilledText(QCoreApplication::translate("Wallpaper", "no picture was given"))};
     }
     if (const std::string problem = MakeAbsolute(pictures); !problem.empty()) {
         return WallpaperResult{false, "", problem};

@@ -2,6 +2,9 @@
 #include "platform/system/headless_screen.h"
 
 #include "platform/system/folders.h"
+#include "platform/system/translated_text.h"
+
+#include <QCoreApplication>
 
 #include <array>
 #include <cstdint>
@@ -60,22 +63,24 @@ ScreenGeometry WholeScreen(ScreenGeometry geometry) {
     return geometry;
 }
 
-std::string SizeText(const ScreenGeometry& geometry) {
-    return std::to_string(geometry.width) + " x " + std::to_string(geometry.height);
-}
-
 }  // namespace
 
 HeadlessScreen ChooseHeadlessScreen(const std::string& lastExposition) {
     if (const std::optional<ScreenGeometry> last = BmpSize(lastExposition)) {
-        return {WholeScreen(*last),
-                SizeText(*last) + ", the size of " + lastExposition + " (the desktop's last)"};
+        return {
+            WholeScreen(*last),
+            FilledText(QCoreApplication::translate("HeadlessScreen",
+                                                   "%1 x %2, the size of %3 (the desktop's last)"),
+                       std::to_string(last->width), std::to_string(last->height), lastExposition)};
     }
     ScreenGeometry fallback;
     fallback.width = kDefaultWidth;
     fallback.height = kDefaultHeight;
     return {WholeScreen(fallback),
-            SizeText(fallback) + ", as there is no earlier exposition " + lastExposition};
+            FilledText(QCoreApplication::translate("HeadlessScreen",
+                                                   "%1 x %2, as there is no earlier exposition %3"),
+                       std::to_string(fallback.width), std::to_string(fallback.height),
+                       lastExposition)};
 }
 
 HeadlessScreen ChooseHeadlessScreen() {

@@ -109,6 +109,17 @@
     </message>
 </context>
 <context>
+    <name>HeadlessScreen</name>
+    <message>
+        <source>%1 x %2, the size of %3 (the desktop&apos;s last)</source>
+        <translation>%1 x %2, die Größe von %3 (dem letzten Bild des Desktops)</translation>
+    </message>
+    <message>
+        <source>%1 x %2, as there is no earlier exposition %3</source>
+        <translation>%1 x %2, da es keine frühere Komposition %3 gibt</translation>
+    </message>
+</context>
+<context>
     <name>Options</name>
     <message>
         <source>tintwall: the autostart entry %1 starts this build, %2; install Tintwall and start the installed program to change that.</source>
@@ -838,6 +849,37 @@ Bilder der installierten Kunstpakete – gesteuert über ein Fenster und ein Sym
 Nur das erste Argument zählt. Ohne Bildschirm wird eine Komposition erstellt, gespeichert
 und, wo möglich, als Hintergrundbild gesetzt. Ein laufendes Programm steuert tintwallctl.
 </translation>
+    </message>
+</context>
+<context>
+    <name>Wallpaper</name>
+    <message>
+        <source>no desktop that Tintwall knows is running; set a command that sets the wallpaper with &quot;tintwallctl wallpaper --command &apos;PROGRAM ARGUMENTS %f&apos;&quot;</source>
+        <translation>es läuft kein Desktop, den Tintwall kennt; legen Sie mit „tintwallctl wallpaper --command &apos;PROGRAM ARGUMENTS %f&apos;“ einen Befehl fest, der das Hintergrundbild setzt</translation>
+    </message>
+    <message>
+        <source>the picture %1 does not exist</source>
+        <translation>das Bild %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>no picture was given</source>
+        <translation>es wurde kein Bild angegeben</translation>
+    </message>
+    <message>
+        <source>the program %1 cannot be started</source>
+        <translation>das Programm %1 kann nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>the program %1 crashed%2</source>
+        <translation>das Programm %1 ist abgestürzt%2</translation>
+    </message>
+    <message>
+        <source>the program %1 failed with exit status %2%3</source>
+        <translation>das Programm %1 ist mit dem Exit-Status %2 fehlgeschlagen%3</translation>
+    </message>
+    <message>
+        <source>the wallpaper command is empty or has an unclosed quote</source>
+        <translation>der Befehl für das Hintergrundbild ist leer oder hat ein nicht geschlossenes Anführungszeichen</translation>
     </message>
 </context>
 <context>

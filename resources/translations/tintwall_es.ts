@@ -109,6 +109,17 @@
     </message>
 </context>
 <context>
+    <name>HeadlessScreen</name>
+    <message>
+        <source>%1 x %2, the size of %3 (the desktop&apos;s last)</source>
+        <translation>%1 x %2, el tamaño de %3 (la última del escritorio)</translation>
+    </message>
+    <message>
+        <source>%1 x %2, as there is no earlier exposition %3</source>
+        <translation>%1 x %2, porque no hay una composición anterior %3</translation>
+    </message>
+</context>
+<context>
     <name>Options</name>
     <message>
         <source>tintwall: the autostart entry %1 starts this build, %2; install Tintwall and start the installed program to change that.</source>
@@ -838,6 +849,37 @@ imágenes de los paquetes de arte instalados, desde una ventana y un icono del �
 Solo cuenta el primer argumento. Sin pantalla, se compone una imagen, se guarda y, si es
 posible, se establece como fondo. Controla un programa en marcha con tintwallctl.
 </translation>
+    </message>
+</context>
+<context>
+    <name>Wallpaper</name>
+    <message>
+        <source>no desktop that Tintwall knows is running; set a command that sets the wallpaper with &quot;tintwallctl wallpaper --command &apos;PROGRAM ARGUMENTS %f&apos;&quot;</source>
+        <translation>no se está ejecutando ningún escritorio que Tintwall conozca; defina un comando que establezca el fondo de escritorio con «tintwallctl wallpaper --command &apos;PROGRAM ARGUMENTS %f&apos;»</translation>
+    </message>
+    <message>
+        <source>the picture %1 does not exist</source>
+        <translation>la imagen %1 no existe</translation>
+    </message>
+    <message>
+        <source>no picture was given</source>
+        <translation>no se indicó ninguna imagen</translation>
+    </message>
+    <message>
+        <source>the program %1 cannot be started</source>
+        <translation>no se puede iniciar el programa %1</translation>
+    </message>
+    <message>
+        <source>the program %1 crashed%2</source>
+        <translation>el programa %1 se cerró inesperadamente%2</translation>
+    </message>
+    <message>
+        <source>the program %1 failed with exit status %2%3</source>
+        <translation>el programa %1 falló con el estado de salida %2%3</translation>
+    </message>
+    <message>
+        <source>the wallpaper command is empty or has an unclosed quote</source>
+        <translation>el comando del fondo de escritorio está vacío o tiene unas comillas sin cerrar</translation>
     </message>
 </context>
 <context>

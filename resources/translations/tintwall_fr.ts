@@ -109,6 +109,17 @@
     </message>
 </context>
 <context>
+    <name>HeadlessScreen</name>
+    <message>
+        <source>%1 x %2, the size of %3 (the desktop&apos;s last)</source>
+        <translation>%1 x %2, la taille de %3 (la dernière du bureau)</translation>
+    </message>
+    <message>
+        <source>%1 x %2, as there is no earlier exposition %3</source>
+        <translation>%1 x %2, car il n’y a pas de composition antérieure %3</translation>
+    </message>
+</context>
+<context>
     <name>Options</name>
     <message>
         <source>tintwall: the autostart entry %1 starts this build, %2; install Tintwall and start the installed program to change that.</source>
@@ -838,6 +849,37 @@ images des packs d’art installés, depuis une fenêtre et une icône de la zon
 Seul le premier argument compte. Sans affichage, une composition est créée, enregistrée
 et définie comme fond d’écran si possible. Pilotez un programme en cours avec tintwallctl.
 </translation>
+    </message>
+</context>
+<context>
+    <name>Wallpaper</name>
+    <message>
+        <source>no desktop that Tintwall knows is running; set a command that sets the wallpaper with &quot;tintwallctl wallpaper --command &apos;PROGRAM ARGUMENTS %f&apos;&quot;</source>
+        <translation>aucun bureau connu de Tintwall n’est en cours d’exécution ; définissez une commande qui applique le fond d’écran avec « tintwallctl wallpaper --command &apos;PROGRAM ARGUMENTS %f&apos; »</translation>
+    </message>
+    <message>
+        <source>the picture %1 does not exist</source>
+        <translation>l’image %1 n’existe pas</translation>
+    </message>
+    <message>
+        <source>no picture was given</source>
+        <translation>aucune image n’a été indiquée</translation>
+    </message>
+    <message>
+        <source>the program %1 cannot be started</source>
+        <translation>le programme %1 ne peut pas être lancé</translation>
+    </message>
+    <message>
+        <source>the program %1 crashed%2</source>
+        <translation>le programme %1 a planté%2</translation>
+    </message>
+    <message>
+        <source>the program %1 failed with exit status %2%3</source>
+        <translation>le programme %1 a échoué avec le code de sortie %2%3</translation>
+    </message>
+    <message>
+        <source>the wallpaper command is empty or has an unclosed quote</source>
+        <translation>la commande du fond d’écran est vide ou contient un guillemet non fermé</translation>
     </message>
 </context>
 <context>

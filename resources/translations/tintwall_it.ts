@@ -109,6 +109,17 @@
     </message>
 </context>
 <context>
+    <name>HeadlessScreen</name>
+    <message>
+        <source>%1 x %2, the size of %3 (the desktop&apos;s last)</source>
+        <translation>%1 x %2, la dimensione di %3 (l’ultima del desktop)</translation>
+    </message>
+    <message>
+        <source>%1 x %2, as there is no earlier exposition %3</source>
+        <translation>%1 x %2, perché non c’è una composizione precedente %3</translation>
+    </message>
+</context>
+<context>
     <name>Options</name>
     <message>
         <source>tintwall: the autostart entry %1 starts this build, %2; install Tintwall and start the installed program to change that.</source>
@@ -838,6 +849,37 @@ dei pacchetti d’arte installati, da una finestra e da un’icona nell’area d
 Conta solo il primo argomento. Senza schermo, viene creata una composizione, salvata e,
 dove possibile, impostata come sfondo. Controlla un programma in esecuzione con tintwallctl.
 </translation>
+    </message>
+</context>
+<context>
+    <name>Wallpaper</name>
+    <message>
+        <source>no desktop that Tintwall knows is running; set a command that sets the wallpaper with &quot;tintwallctl wallpaper --command &apos;PROGRAM ARGUMENTS %f&apos;&quot;</source>
+        <translation>non è in esecuzione nessun desktop noto a Tintwall; impostare un comando che imposti lo sfondo con «tintwallctl wallpaper --command &apos;PROGRAM ARGUMENTS %f&apos;»</translation>
+    </message>
+    <message>
+        <source>the picture %1 does not exist</source>
+        <translation>l’immagine %1 non esiste</translation>
+    </message>
+    <message>
+        <source>no picture was given</source>
+        <translation>non è stata indicata alcuna immagine</translation>
+    </message>
+    <message>
+        <source>the program %1 cannot be started</source>
+        <translation>impossibile avviare il programma %1</translation>
+    </message>
+    <message>
+        <source>the program %1 crashed%2</source>
+        <translation>il programma %1 si è arrestato in modo anomalo%2</translation>
+    </message>
+    <message>
+        <source>the program %1 failed with exit status %2%3</source>
+        <translation>il programma %1 non è riuscito, con stato di uscita %2%3</translation>
+    </message>
+    <message>
+        <source>the wallpaper command is empty or has an unclosed quote</source>
+        <translation>il comando dello sfondo è vuoto o ha una virgoletta non chiusa</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,17 @@
     </message>
 </context>
 <context>
+    <name>HeadlessScreen</name>
+    <message>
+        <source>%1 x %2, the size of %3 (the desktop&apos;s last)</source>
+        <translation>%1 x %2 (デスクトップの最後の壁紙 %3 の大きさ)</translation>
+    </message>
+    <message>
+        <source>%1 x %2, as there is no earlier exposition %3</source>
+        <translation>%1 x %2 (以前の壁紙 %3 がないため)</translation>
+    </message>
+</context>
+<context>
     <name>Options</name>
     <message>
         <source>tintwall: the autostart entry %1 starts this build, %2; install Tintwall and start the installed program to change that.</source>
@@ -836,6 +847,37 @@ and set as the wallpaper where possible. Control a running program with tintwall
 最初の引数だけが有効です。ディスプレイがない場合は壁紙を 1 枚構成して保存し、
 可能なら壁紙に設定します。実行中のプログラムは tintwallctl で操作できます。
 </translation>
+    </message>
+</context>
+<context>
+    <name>Wallpaper</name>
+    <message>
+        <source>no desktop that Tintwall knows is running; set a command that sets the wallpaper with &quot;tintwallctl wallpaper --command &apos;PROGRAM ARGUMENTS %f&apos;&quot;</source>
+        <translation>Tintwall が知っているデスクトップが実行されていません。「tintwallctl wallpaper --command &apos;PROGRAM ARGUMENTS %f&apos;」で壁紙を設定するコマンドを指定してください</translation>
+    </message>
+    <message>
+        <source>the picture %1 does not exist</source>
+        <translation>絵 %1 がありません</translation>
+    </message>
+    <message>
+        <source>no picture was given</source>
+        <translation>絵が指定されていません</translation>
+    </message>
+    <message>
+        <source>the program %1 cannot be started</source>
+        <translation>プログラム %1 を起動できません</translation>
+    </message>
+    <message>
+        <source>the program %1 crashed%2</source>
+        <translation>プログラム %1 が異常終了しました%2</translation>
+    </message>
+    <message>
+        <source>the program %1 failed with exit status %2%3</source>
+        <translation>プログラム %1 が終了ステータス %2 で失敗しました%3</translation>
+    </message>
+    <message>
+        <source>the wallpaper command is empty or has an unclosed quote</source>
+        <translation>壁紙のコマンドが空か、引用符が閉じられていません</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,17 @@
     </message>
 </context>
 <context>
+    <name>HeadlessScreen</name>
+    <message>
+        <source>%1 x %2, the size of %3 (the desktop&apos;s last)</source>
+        <translation>%1 x %2, de grootte van %3 (de laatste van het bureaublad)</translation>
+    </message>
+    <message>
+        <source>%1 x %2, as there is no earlier exposition %3</source>
+        <translation>%1 x %2, omdat er geen eerdere compositie %3 is</translation>
+    </message>
+</context>
+<context>
     <name>Options</name>
     <message>
         <source>tintwall: the autostart entry %1 starts this build, %2; install Tintwall and start the installed program to change that.</source>
@@ -838,6 +849,37 @@ geïnstalleerde kunstpakketten, vanuit een venster en een pictogram in het syste
 Alleen het eerste argument telt. Zonder beeldscherm wordt één compositie gemaakt, opgeslagen
 en waar mogelijk als achtergrond ingesteld. Bedien een draaiend programma met tintwallctl.
 </translation>
+    </message>
+</context>
+<context>
+    <name>Wallpaper</name>
+    <message>
+        <source>no desktop that Tintwall knows is running; set a command that sets the wallpaper with &quot;tintwallctl wallpaper --command &apos;PROGRAM ARGUMENTS %f&apos;&quot;</source>
+        <translation>er draait geen bureaublad dat Tintwall kent; stel met ‘tintwallctl wallpaper --command &apos;PROGRAM ARGUMENTS %f&apos;’ een opdracht in die de achtergrond instelt</translation>
+    </message>
+    <message>
+        <source>the picture %1 does not exist</source>
+        <translation>de afbeelding %1 bestaat niet</translation>
+    </message>
+    <message>
+        <source>no picture was given</source>
+        <translation>er is geen afbeelding opgegeven</translation>
+    </message>
+    <message>
+        <source>the program %1 cannot be started</source>
+        <translation>het programma %1 kan niet worden gestart</translation>
+    </message>
+    <message>
+        <source>the program %1 crashed%2</source>
+        <translation>het programma %1 is gecrasht%2</translation>
+    </message>
+    <message>
+        <source>the program %1 failed with exit status %2%3</source>
+        <translation>het programma %1 is mislukt met afsluitstatus %2%3</translation>
+    </message>
+    <message>
+        <source>the wallpaper command is empty or has an unclosed quote</source>
+        <translation>de achtergrondopdracht is leeg of heeft een niet-gesloten aanhalingsteken</translation>
     </message>
 </context>
 <context>

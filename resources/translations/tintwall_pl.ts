@@ -109,6 +109,17 @@
     </message>
 </context>
 <context>
+    <name>HeadlessScreen</name>
+    <message>
+        <source>%1 x %2, the size of %3 (the desktop&apos;s last)</source>
+        <translation>%1 x %2, rozmiar %3 (ostatniej kompozycji pulpitu)</translation>
+    </message>
+    <message>
+        <source>%1 x %2, as there is no earlier exposition %3</source>
+        <translation>%1 x %2, ponieważ nie ma wcześniejszej kompozycji %3</translation>
+    </message>
+</context>
+<context>
     <name>Options</name>
     <message>
         <source>tintwall: the autostart entry %1 starts this build, %2; install Tintwall and start the installed program to change that.</source>
@@ -840,6 +851,37 @@ pakietów sztuki – z okna i z ikony w obszarze powiadomień.
 Liczy się tylko pierwszy argument. Bez ekranu powstaje jedna kompozycja, która zostaje
 zapisana i w miarę możliwości ustawiona jako tapeta. Działającym programem steruje tintwallctl.
 </translation>
+    </message>
+</context>
+<context>
+    <name>Wallpaper</name>
+    <message>
+        <source>no desktop that Tintwall knows is running; set a command that sets the wallpaper with &quot;tintwallctl wallpaper --command &apos;PROGRAM ARGUMENTS %f&apos;&quot;</source>
+        <translation>nie działa żadne środowisko pulpitu znane programowi Tintwall; ustaw polecenie ustawiające tapetę za pomocą „tintwallctl wallpaper --command &apos;PROGRAM ARGUMENTS %f&apos;”</translation>
+    </message>
+    <message>
+        <source>the picture %1 does not exist</source>
+        <translation>obraz %1 nie istnieje</translation>
+    </message>
+    <message>
+        <source>no picture was given</source>
+        <translation>nie podano obrazu</translation>
+    </message>
+    <message>
+        <source>the program %1 cannot be started</source>
+        <translation>nie można uruchomić programu %1</translation>
+    </message>
+    <message>
+        <source>the program %1 crashed%2</source>
+        <translation>program %1 uległ awarii%2</translation>
+    </message>
+    <message>
+        <source>the program %1 failed with exit status %2%3</source>
+        <translation>program %1 zakończył się niepowodzeniem z kodem wyjścia %2%3</translation>
+    </message>
+    <message>
+        <source>the wallpaper command is empty or has an unclosed quote</source>
+        <translation>polecenie tapety jest puste lub ma niezamknięty cudzysłów</translation>
     </message>
 </context>
 <context>

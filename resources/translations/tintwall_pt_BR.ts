@@ -109,6 +109,17 @@
     </message>
 </context>
 <context>
+    <name>HeadlessScreen</name>
+    <message>
+        <source>%1 x %2, the size of %3 (the desktop&apos;s last)</source>
+        <translation>%1 x %2, o tamanho de %3 (a última da área de trabalho)</translation>
+    </message>
+    <message>
+        <source>%1 x %2, as there is no earlier exposition %3</source>
+        <translation>%1 x %2, pois não há composição anterior %3</translation>
+    </message>
+</context>
+<context>
     <name>Options</name>
     <message>
         <source>tintwall: the autostart entry %1 starts this build, %2; install Tintwall and start the installed program to change that.</source>
@@ -838,6 +849,37 @@ das imagens dos pacotes de arte instalados, a partir de uma janela e de um ícon
 Só o primeiro argumento conta. Sem tela, uma composição é criada, gravada e, quando
 possível, definida como papel de parede. Controle um programa em execução com tintwallctl.
 </translation>
+    </message>
+</context>
+<context>
+    <name>Wallpaper</name>
+    <message>
+        <source>no desktop that Tintwall knows is running; set a command that sets the wallpaper with &quot;tintwallctl wallpaper --command &apos;PROGRAM ARGUMENTS %f&apos;&quot;</source>
+        <translation>nenhuma área de trabalho conhecida pelo Tintwall está em execução; defina um comando que defina o papel de parede com “tintwallctl wallpaper --command &apos;PROGRAM ARGUMENTS %f&apos;”</translation>
+    </message>
+    <message>
+        <source>the picture %1 does not exist</source>
+        <translation>a imagem %1 não existe</translation>
+    </message>
+    <message>
+        <source>no picture was given</source>
+        <translation>nenhuma imagem foi indicada</translation>
+    </message>
+    <message>
+        <source>the program %1 cannot be started</source>
+        <translation>não é possível iniciar o programa %1</translation>
+    </message>
+    <message>
+        <source>the program %1 crashed%2</source>
+        <translation>o programa %1 travou%2</translation>
+    </message>
+    <message>
+        <source>the program %1 failed with exit status %2%3</source>
+        <translation>o programa %1 falhou com o status de saída %2%3</translation>
+    </message>
+    <message>
+        <source>the wallpaper command is empty or has an unclosed quote</source>
+        <translation>o comando do papel de parede está vazio ou tem uma aspa não fechada</translation>
     </message>
 </context>
 <context>

@@ -184,6 +184,7 @@ TEST(Messages, SentencesSpeakTheUsersLanguage) {
          {"compose", "--pack", TestData("packs/good.zip"), "--index", "99", "--screen", "10x10",
           "--out", png},
          "枚の絵があります (0 から番号付け)"},
+        {"nl", {"wallpaper", folder.filePath("gone.jpg")}, "gone.jpg bestaat niet"},
         {"de", {"next"}, "Tintwall läuft nicht."},
         {"ja", {"next"}, "Tintwall は実行されていません。"},
         {"fr:de", {"next"}, "Tintwall n’est pas lancé."},

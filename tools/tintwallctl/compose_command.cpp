@@ -42,6 +42,7 @@ int RunCompose(const std::vector<std::string>& list) {
     static char name[] = "tintwallctl";
     static char* argv[] = {name, nullptr};
     QGuiApplication application(argc, argv);
+    SpeakInApplication();
     try {
         return ComposeExposition(arguments, std::move(started), SessionDesktop());
     } catch (const std::exception& error) {

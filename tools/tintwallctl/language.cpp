@@ -3,6 +3,7 @@
 
 #include "platform/system/documentation_folder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
 #include <QString>
@@ -49,6 +50,10 @@ void LoadLanguage() {
     // Without a translation for the locale the translator stays empty and every text English.
     static_cast<void>(Translator().load(QLocale::system(), QStringLiteral("tintwall"),
                                         QStringLiteral("_"), TranslationsFolder()));
+}
+
+void SpeakInApplication() {
+    QCoreApplication::installTranslator(&Translator());
 }
 
 std::string Say(const char* source, std::initializer_list<std::string> values) {

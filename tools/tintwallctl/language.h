@@ -11,6 +11,10 @@ namespace tintwallctl {
 // tool speaks English, the language of its source.
 void LoadLanguage();
 
+// Lets the platform's reasons, which the application translates, speak the same language; call
+// once the application exists.
+void SpeakInApplication();
+
 // `source`, marked with QT_TRANSLATE_NOOP("tintwallctl", ...), in the user's language, with %1,
 // %2... replaced by `values`; a text the translation does not hold stays as it is.
 std::string Say(const char* source, std::initializer_list<std::string> values = {});

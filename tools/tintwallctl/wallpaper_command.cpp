@@ -6,6 +6,7 @@
 
 #include "platform/desktop/wallpaper.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -15,6 +16,12 @@ namespace tintwallctl {
 namespace {
 
 int SetWallpaper(const std::string& file) {
+    // The desktops' services are reached through the session bus, which wants an application.
+    static int argc = 1;
+    static char name[] = "tintwallctl";
+    static char* argv[] = {name, nullptr};
+    const QCoreApplication application(argc, argv);
+    SpeakInApplication();
     // Any picture, of any size: where the desktop scales it, it fills each monitor.
     const platform::WallpaperResult result = platform::SetZoomedWallpaper(file);
     const char* backend = result.backend.empty() ? "none" : result.backend.c_str();
