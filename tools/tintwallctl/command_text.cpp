@@ -7,7 +7,7 @@
 
 namespace tintwallctl {
 
-const char* const kPictureCount = QT_TRANSLATE_NOOP("tintwallctl", "%n picture(s)");
+const char* const kPictureCount = QT_TRANSLATE_N_NOOP("tintwallctl", "%n picture(s)");
 
 std::string Printable(const std::string& text) {
     return EscapeControls(text);

@@ -19,9 +19,9 @@ void SpeakInApplication();
 // %2... replaced by `values`; a text the translation does not hold stays as it is.
 std::string Say(const char* source, std::initializer_list<std::string> values = {});
 
-// `source`, a text with %n written in English as "%n picture(s)", for `count`: in the plural
-// form the user's language takes for that number; without a translation the English singular
-// drops "(s)" and the plural keeps its "s".
+// `source`, marked with QT_TRANSLATE_N_NOOP("tintwallctl", ...) and written in English as
+// "%n picture(s)", for `count`: in the plural form the user's language takes for that number;
+// without a translation the English singular drops "(s)" and the plural keeps its "s".
 std::string SayCounted(const char* source, std::size_t count);
 
 }  // namespace tintwallctl

@@ -303,12 +303,13 @@ int PackListing(std::string folder, bool tsv) {
     library.Load(folder);
     const std::vector<SkippedFile> skipped = SkippedFiles(folder, library);
     if (!tsv) {
-        std::printf("%s: %s", Printable(folder).c_str(),
-                    SayCounted(QT_TRANSLATE_NOOP("tintwallctl", "%n pack(s)"), library.Packs.size())
-                        .c_str());
+        std::printf(
+            "%s: %s", Printable(folder).c_str(),
+            SayCounted(QT_TRANSLATE_N_NOOP("tintwallctl", "%n pack(s)"), library.Packs.size())
+                .c_str());
         std::printf(
             skipped.empty() ? "\n" : ", %s\n",
-            SayCounted(QT_TRANSLATE_NOOP("tintwallctl", "%n file(s) skipped"), skipped.size())
+            SayCounted(QT_TRANSLATE_N_NOOP("tintwallctl", "%n file(s) skipped"), skipped.size())
                 .c_str());
     }
     for (const TPack& pack : library.Packs) {
