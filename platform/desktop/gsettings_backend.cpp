@@ -3,6 +3,9 @@
 
 #include "platform/desktop/backends.h"
 #include "platform/desktop/path_spelling.h"
+#include "platform/system/translated_text.h"
+
+#include <QCoreApplication>
 
 #include <memory>
 
@@ -83,22 +86,29 @@ BackendOutcome WritePicture(const SchemaLayout& layout, const std::string& path,
                             GSettingsSchemaSource* schemas, Placement placement) {
     const GioLibrary* library = Gio();
     if (library == nullptr) {
-        return Failed(
-            "GIO (libgio-2.0.so.0), through which GSettings is written, is not installed");
+        return Failed(FilledText(QCoreApplication::translate(
+            "Wallpaper",
+            "GIO (libgio-2.0.so.0), through which GSettings is written, is not installed")));
     }
     const GioLibrary& gio = *library;
     GSettingsSchemaSource* source = schemas ? schemas : gio.schemaSourceGetDefault();
     if (source == nullptr) {
-        return Failed("no GSettings schemas are installed");
+        return Failed(FilledText(
+            QCoreApplication::translate("Wallpaper", "no GSettings schemas are installed")));
     }
     const std::unique_ptr<GSettingsSchema, SchemaUnref> schema(
         gio.schemaSourceLookup(source, layout.schema, TRUE), SchemaUnref{gio});
     if (!schema || !gio.schemaHasKey(schema.get(), layout.pictureKey)) {
-        return Failed(std::string("the settings schema ") + layout.schema + " is not installed");
+        return Failed(FilledText(
+            QCoreApplication::translate("Wallpaper", "the settings schema %1 is not installed"),
+            std::string(layout.schema)));
     }
     const std::string value = PictureValue(gio, layout, path);
     if (value.empty()) {
-        return Failed("the path " + path + " cannot be written as a file address");
+        return Failed(
+            FilledText(QCoreApplication::translate(
+                           "Wallpaper", "the path %1 cannot be written as a file address"),
+                       path));
     }
     const std::unique_ptr<GSettings, ObjectUnref> settings(
         gio.settingsNewFull(schema.get(), nullptr, nullptr), ObjectUnref{gio});

@@ -2,6 +2,9 @@
 // the file.
 #include "platform/desktop/backends.h"
 #include "platform/desktop/path_spelling.h"
+#include "platform/system/translated_text.h"
+
+#include <QCoreApplication>
 
 #include <QtCore/QUrl>
 #include <QtDBus/QDBusMessage>
@@ -97,21 +100,25 @@ BackendOutcome SetKdeWallpaper(const std::string& path, QDBusConnection bus) {
 
 BackendOutcome SetKdeWallpapers(const std::vector<MonitorPicture>& pictures, QDBusConnection bus) {
     if (pictures.empty()) {
-        return Failed("no picture was given for any monitor");
+        return Failed(FilledText(
+            QCoreApplication::translate("Wallpaper", "no picture was given for any monitor")));
     }
     if (!bus.isConnected()) {
-        return Failed("there is no session bus to reach the Plasma shell");
+        return Failed(FilledText(QCoreApplication::translate(
+            "Wallpaper", "there is no session bus to reach the Plasma shell")));
     }
     QDBusMessage call = QDBusMessage::createMethodCall(kShellService, kShellPath, kShellInterface,
                                                        "evaluateScript");
     call << QString::fromStdString(KdeWallpaperScript(pictures));
     const QDBusMessage reply = bus.call(call, QDBus::Block, kCallTimeoutMs);
     if (reply.type() == QDBusMessage::ErrorMessage && reply.errorName() == kServiceUnknown) {
-        return Failed("the Plasma shell is not running on the session bus");
+        return Failed(FilledText(QCoreApplication::translate(
+            "Wallpaper", "the Plasma shell is not running on the session bus")));
     }
     if (reply.type() == QDBusMessage::ErrorMessage) {
-        return Failed("the Plasma shell refused the wallpaper: " +
-                      reply.errorMessage().toStdString());
+        return Failed(FilledText(
+            QCoreApplication::translate("Wallpaper", "the Plasma shell refused the wallpaper: %1"),
+            reply.errorMessage().toStdString()));
     }
     return Applied();
 }

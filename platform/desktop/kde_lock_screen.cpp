@@ -2,6 +2,9 @@
 // program writes it, so that the file keeps its format and the locker reads it at its next start.
 #include "platform/desktop/backends.h"
 #include "platform/desktop/run_program.h"
+#include "platform/system/translated_text.h"
+
+#include <QCoreApplication>
 
 #include <QtCore/QStandardPaths>
 #include <QtCore/QUrl>
@@ -38,7 +41,9 @@ std::vector<std::string> GreeterKey(std::vector<std::string> groups, const std::
 BackendOutcome SetKdeLockScreen(const std::string& path) {
     const std::string writer = ConfigWriter();
     if (writer.empty()) {
-        return Failed("the lock screen cannot be set: kwriteconfig6 or kwriteconfig5 is missing");
+        return Failed(FilledText(QCoreApplication::translate(
+            "Wallpaper",
+            "the lock screen cannot be set: kwriteconfig6 or kwriteconfig5 is missing")));
     }
     const std::string url = QUrl::fromLocalFile(QString::fromStdString(path))
                                 .toString(QUrl::FullyEncoded)
@@ -47,7 +52,9 @@ BackendOutcome SetKdeLockScreen(const std::string& path) {
          {GreeterKey({"Greeter"}, "WallpaperPlugin", "org.kde.image"),
           GreeterKey({"Greeter", "Wallpaper", "org.kde.image", "General"}, "Image", url)}) {
         if (const std::string error = RunProgram(writer, arguments, kTimeout); !error.empty()) {
-            return Failed("the lock screen was not set: " + error);
+            return Failed(FilledText(
+                QCoreApplication::translate("Wallpaper", "the lock screen was not set: %1"),
+                error));
         }
     }
     return Applied();

@@ -4,6 +4,9 @@
 #include "platform/desktop/lxqt_profile.h"
 #include "platform/desktop/path_spelling.h"
 #include "platform/desktop/run_program.h"
+#include "platform/system/translated_text.h"
+
+#include <QCoreApplication>
 #include "platform/desktop/wallpaper_command.h"
 
 #include "platform/system/registry_key.h"
@@ -139,15 +142,19 @@ BackendOutcome SetLxqtWallpaper(const std::string& path) {
     const std::string program =
         QStandardPaths::findExecutable(QString::fromLatin1(kDesktopManager)).toStdString();
     if (program.empty()) {
-        return Failed(std::string("the program ") + kDesktopManager + " cannot be started");
+        return Failed(
+            FilledText(QCoreApplication::translate("Wallpaper", "the program %1 cannot be started"),
+                       std::string(kDesktopManager)));
     }
     const std::string profile = DesktopProfile(program);
     const DesktopSettings settings = ReadDesktopSettings(profile);
     if (settings.mode == kNoWallpaper) {
-        return Failed(std::string(kDesktopManager) + "'s wallpaper mode is \"none\" (profile \"" +
-                      profile +
-                      "\"), so no picture is shown: choose another mode in LXQt's Desktop "
-                      "Preferences (Background)");
+        return Failed(
+            FilledText(QCoreApplication::translate(
+                           "Wallpaper",
+                           "%1's wallpaper mode is \"none\" (profile \"%2\"), so no picture is "
+                           "shown: choose another mode in LXQt's Desktop Preferences (Background)"),
+                       std::string(kDesktopManager), profile));
     }
     const std::string cacheInfo =
         CacheFolder() + kDesktopManager + "/" + profile + "/" + kCacheInfoName;

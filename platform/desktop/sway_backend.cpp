@@ -1,9 +1,10 @@
 // sway and compositors that speak its IPC: one "output * bg" command over the IPC socket.
 #include "platform/desktop/backends.h"
 #include "platform/desktop/sway_ipc.h"
-
 #include "platform/system/private_folder.h"
+#include "platform/system/translated_text.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -53,12 +54,14 @@ std::string InertLinkTo(const std::string& path, const std::string& name) {
 std::string CommandError(const std::string& reply) {
     const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(reply));
     if (!document.isArray()) {
-        return "the compositor sent no answer";
+        return FilledText(
+            QCoreApplication::translate("Wallpaper", "the compositor sent no answer"));
     }
     for (const QJsonValue& result : document.array()) {
         if (!result.toObject().value("success").toBool()) {
-            return "the compositor refused the background: " +
-                   result.toObject().value("error").toString().toStdString();
+            return FilledText(QCoreApplication::translate(
+                                  "Wallpaper", "the compositor refused the background: %1"),
+                              result.toObject().value("error").toString().toStdString());
         }
     }
     return "";
@@ -86,8 +89,10 @@ std::string SwayBackgroundCommands(const std::vector<MonitorPicture>& pictures) 
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const std::string shown = ShownPath(pictures[i].path, i);
         if (shown.empty()) {
-            throw std::runtime_error("the path " + pictures[i].path +
-                                     " cannot be passed safely to the compositor");
+            throw std::runtime_error(FilledText(
+                QCoreApplication::translate(
+                    "Wallpaper", "the path %1 cannot be passed safely to the compositor"),
+                pictures[i].path));
         }
         if (i == 0) {
             commands = SwayBackgroundCommand("*", shown);
@@ -108,11 +113,13 @@ BackendOutcome SetSwayWallpaper(const std::string& path, const std::string& sock
 BackendOutcome SetSwayWallpapers(const std::vector<MonitorPicture>& pictures,
                                  const std::string& socketPath) {
     if (pictures.empty()) {
-        return Failed("no picture was given for any output");
+        return Failed(FilledText(
+            QCoreApplication::translate("Wallpaper", "no picture was given for any output")));
     }
     const std::string socketName = !socketPath.empty() ? socketPath : AnnouncedSwaySocket();
     if (socketName.empty()) {
-        return Failed("the compositor announces no IPC socket (SWAYSOCK)");
+        return Failed(FilledText(QCoreApplication::translate(
+            "Wallpaper", "the compositor announces no IPC socket (SWAYSOCK)")));
     }
     std::string commands;
     try {

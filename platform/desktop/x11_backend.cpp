@@ -1,7 +1,9 @@
 // Plain X11: the picture becomes a pixmap that is the root window's background, announced
 // through _XROOTPMAP_ID and ESETROOT_PMAP_ID so that compositors draw it.
 #include "platform/desktop/backends.h"
+#include "platform/system/translated_text.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QImage>
 
 #include "xcb_handles.h"
@@ -112,18 +114,21 @@ void Announce(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t atom,
 BackendOutcome SetX11Wallpaper(const std::string& path, const std::string& displayName) {
     QImage picture;
     if (!picture.load(QString::fromStdString(path))) {
-        return Failed("the picture " + path + " cannot be read");
+        return Failed(FilledText(
+            QCoreApplication::translate("Wallpaper", "the picture %1 cannot be read"), path));
     }
     int screenNumber = 0;
     const XcbConnection connection(
         xcb_connect(displayName.empty() ? nullptr : displayName.c_str(), &screenNumber));
     if (xcb_connection_has_error(connection.get())) {
-        return Failed("there is no X display to draw the background on");
+        return Failed(FilledText(QCoreApplication::translate(
+            "Wallpaper", "there is no X display to draw the background on")));
     }
     xcb_connection_t* x = connection.get();
     const xcb_screen_t* screen = DefaultScreen(x, screenNumber);
     if (screen == nullptr || !HasWordPixels(x, screen->root_depth)) {
-        return Failed("the X display's pixel format is not supported");
+        return Failed(FilledText(QCoreApplication::translate(
+            "Wallpaper", "the X display's pixel format is not supported")));
     }
     const xcb_atom_t rootAtom = Atom(x, "_XROOTPMAP_ID");
     const xcb_atom_t setrootAtom = Atom(x, "ESETROOT_PMAP_ID");
@@ -152,7 +157,8 @@ BackendOutcome SetX11Wallpaper(const std::string& path, const std::string& displ
     const XcbReply<xcb_get_input_focus_reply_t> sync(
         xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr), &std::free);
     if (!sync) {
-        return Failed("the X display closed while the background was set");
+        return Failed(FilledText(QCoreApplication::translate(
+            "Wallpaper", "the X display closed while the background was set")));
     }
     return Applied();
 }

@@ -2,6 +2,9 @@
 // channel; every one found is pointed at the file.
 #include "platform/desktop/backends.h"
 #include "platform/desktop/path_spelling.h"
+#include "platform/system/translated_text.h"
+
+#include <QCoreApplication>
 
 #include <QtDBus/QDBusArgument>
 #include <QtDBus/QDBusMessage>
@@ -29,9 +32,12 @@ QDBusMessage SettingsCall(const char* method) {
 
 std::string ErrorText(const QDBusMessage& reply) {
     if (reply.errorName() == "org.freedesktop.DBus.Error.ServiceUnknown") {
-        return "the XFCE settings service (xfconfd) is not running on the session bus";
+        return FilledText(QCoreApplication::translate(
+            "Wallpaper", "the XFCE settings service (xfconfd) is not running on the session bus"));
     }
-    return "the XFCE settings service failed: " + reply.errorMessage().toStdString();
+    return FilledText(
+        QCoreApplication::translate("Wallpaper", "the XFCE settings service failed: %1"),
+        reply.errorMessage().toStdString());
 }
 
 // Every property below /backdrop with its value; an error reply when the service is missing.
@@ -83,10 +89,12 @@ BackendOutcome SetXfceWallpaper(const std::string& path, QDBusConnection bus) {
 
 BackendOutcome SetXfceWallpapers(const std::vector<MonitorPicture>& pictures, QDBusConnection bus) {
     if (pictures.empty()) {
-        return Failed("no picture was given for any monitor");
+        return Failed(FilledText(
+            QCoreApplication::translate("Wallpaper", "no picture was given for any monitor")));
     }
     if (!bus.isConnected()) {
-        return Failed("there is no session bus to reach the XFCE settings service");
+        return Failed(FilledText(QCoreApplication::translate(
+            "Wallpaper", "there is no session bus to reach the XFCE settings service")));
     }
     QVariantMap properties;
     if (const QDBusMessage reply = ReadBackdrop(bus, properties);
@@ -108,7 +116,8 @@ BackendOutcome SetXfceWallpapers(const std::vector<MonitorPicture>& pictures, QD
         ++written;
     }
     if (written == 0) {
-        return Failed("the XFCE desktop has no last-image setting to change");
+        return Failed(FilledText(QCoreApplication::translate(
+            "Wallpaper", "the XFCE desktop has no last-image setting to change")));
     }
     return Applied();
 }

@@ -881,6 +881,102 @@ und, wo möglich, als Hintergrundbild gesetzt. Ein laufendes Programm steuert ti
         <source>the wallpaper command is empty or has an unclosed quote</source>
         <translation>der Befehl für das Hintergrundbild ist leer oder hat ein nicht geschlossenes Anführungszeichen</translation>
     </message>
+    <message>
+        <source>the XFCE settings service (xfconfd) is not running on the session bus</source>
+        <translation>der XFCE-Einstellungsdienst (xfconfd) läuft nicht auf dem Sitzungsbus</translation>
+    </message>
+    <message>
+        <source>the XFCE settings service failed: %1</source>
+        <translation>der XFCE-Einstellungsdienst ist gescheitert: %1</translation>
+    </message>
+    <message>
+        <source>no picture was given for any monitor</source>
+        <translation>für keinen Monitor wurde ein Bild angegeben</translation>
+    </message>
+    <message>
+        <source>there is no session bus to reach the XFCE settings service</source>
+        <translation>es gibt keinen Sitzungsbus, über den der XFCE-Einstellungsdienst erreichbar wäre</translation>
+    </message>
+    <message>
+        <source>the XFCE desktop has no last-image setting to change</source>
+        <translation>der XFCE-Desktop hat keine Einstellung last-image, die sich ändern ließe</translation>
+    </message>
+    <message>
+        <source>there is no session bus to reach the Plasma shell</source>
+        <translation>es gibt keinen Sitzungsbus, über den die Plasma-Shell erreichbar wäre</translation>
+    </message>
+    <message>
+        <source>the Plasma shell is not running on the session bus</source>
+        <translation>die Plasma-Shell läuft nicht auf dem Sitzungsbus</translation>
+    </message>
+    <message>
+        <source>the Plasma shell refused the wallpaper: %1</source>
+        <translation>die Plasma-Shell hat das Hintergrundbild abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>the picture %1 cannot be read</source>
+        <translation>das Bild %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>there is no X display to draw the background on</source>
+        <translation>es gibt keine X-Anzeige, auf die der Hintergrund gezeichnet werden könnte</translation>
+    </message>
+    <message>
+        <source>the X display&apos;s pixel format is not supported</source>
+        <translation>das Pixelformat der X-Anzeige wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>the X display closed while the background was set</source>
+        <translation>die X-Anzeige wurde geschlossen, während der Hintergrund gesetzt wurde</translation>
+    </message>
+    <message>
+        <source>the lock screen cannot be set: kwriteconfig6 or kwriteconfig5 is missing</source>
+        <translation>der Sperrbildschirm kann nicht gesetzt werden: kwriteconfig6 oder kwriteconfig5 fehlt</translation>
+    </message>
+    <message>
+        <source>the lock screen was not set: %1</source>
+        <translation>der Sperrbildschirm wurde nicht gesetzt: %1</translation>
+    </message>
+    <message>
+        <source>GIO (libgio-2.0.so.0), through which GSettings is written, is not installed</source>
+        <translation>GIO (libgio-2.0.so.0), über das GSettings geschrieben wird, ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>no GSettings schemas are installed</source>
+        <translation>es sind keine GSettings-Schemas installiert</translation>
+    </message>
+    <message>
+        <source>the settings schema %1 is not installed</source>
+        <translation>das Einstellungsschema %1 ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>the path %1 cannot be written as a file address</source>
+        <translation>der Pfad %1 lässt sich nicht als Dateiadresse schreiben</translation>
+    </message>
+    <message>
+        <source>%1&apos;s wallpaper mode is &quot;none&quot; (profile &quot;%2&quot;), so no picture is shown: choose another mode in LXQt&apos;s Desktop Preferences (Background)</source>
+        <translation>der Hintergrundmodus von %1 ist „none“ (Profil „%2“), daher wird kein Bild gezeigt: Wählen Sie in den Desktop-Einstellungen von LXQt (Hintergrund) einen anderen Modus</translation>
+    </message>
+    <message>
+        <source>the compositor sent no answer</source>
+        <translation>der Compositor hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>the compositor refused the background: %1</source>
+        <translation>der Compositor hat den Hintergrund abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>the path %1 cannot be passed safely to the compositor</source>
+        <translation>der Pfad %1 kann nicht sicher an den Compositor übergeben werden</translation>
+    </message>
+    <message>
+        <source>no picture was given for any output</source>
+        <translation>für keine Ausgabe wurde ein Bild angegeben</translation>
+    </message>
+    <message>
+        <source>the compositor announces no IPC socket (SWAYSOCK)</source>
+        <translation>der Compositor nennt keinen IPC-Socket (SWAYSOCK)</translation>
+    </message>
 </context>
 <context>
     <name>tintwallctl</name>

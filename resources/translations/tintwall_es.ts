@@ -881,6 +881,102 @@ posible, se establece como fondo. Controla un programa en marcha con tintwallctl
         <source>the wallpaper command is empty or has an unclosed quote</source>
         <translation>el comando del fondo de escritorio está vacío o tiene unas comillas sin cerrar</translation>
     </message>
+    <message>
+        <source>the XFCE settings service (xfconfd) is not running on the session bus</source>
+        <translation>el servicio de configuración de XFCE (xfconfd) no se está ejecutando en el bus de sesión</translation>
+    </message>
+    <message>
+        <source>the XFCE settings service failed: %1</source>
+        <translation>el servicio de configuración de XFCE falló: %1</translation>
+    </message>
+    <message>
+        <source>no picture was given for any monitor</source>
+        <translation>no se indicó ninguna imagen para ningún monitor</translation>
+    </message>
+    <message>
+        <source>there is no session bus to reach the XFCE settings service</source>
+        <translation>no hay bus de sesión para llegar al servicio de configuración de XFCE</translation>
+    </message>
+    <message>
+        <source>the XFCE desktop has no last-image setting to change</source>
+        <translation>el escritorio XFCE no tiene ningún ajuste last-image que cambiar</translation>
+    </message>
+    <message>
+        <source>there is no session bus to reach the Plasma shell</source>
+        <translation>no hay bus de sesión para llegar al shell de Plasma</translation>
+    </message>
+    <message>
+        <source>the Plasma shell is not running on the session bus</source>
+        <translation>el shell de Plasma no se está ejecutando en el bus de sesión</translation>
+    </message>
+    <message>
+        <source>the Plasma shell refused the wallpaper: %1</source>
+        <translation>el shell de Plasma rechazó el fondo de escritorio: %1</translation>
+    </message>
+    <message>
+        <source>the picture %1 cannot be read</source>
+        <translation>no se puede leer la imagen %1</translation>
+    </message>
+    <message>
+        <source>there is no X display to draw the background on</source>
+        <translation>no hay una pantalla X en la que dibujar el fondo</translation>
+    </message>
+    <message>
+        <source>the X display&apos;s pixel format is not supported</source>
+        <translation>el formato de píxel de la pantalla X no es compatible</translation>
+    </message>
+    <message>
+        <source>the X display closed while the background was set</source>
+        <translation>la pantalla X se cerró mientras se establecía el fondo</translation>
+    </message>
+    <message>
+        <source>the lock screen cannot be set: kwriteconfig6 or kwriteconfig5 is missing</source>
+        <translation>no se puede establecer la pantalla de bloqueo: falta kwriteconfig6 o kwriteconfig5</translation>
+    </message>
+    <message>
+        <source>the lock screen was not set: %1</source>
+        <translation>no se estableció la pantalla de bloqueo: %1</translation>
+    </message>
+    <message>
+        <source>GIO (libgio-2.0.so.0), through which GSettings is written, is not installed</source>
+        <translation>GIO (libgio-2.0.so.0), a través del cual se escribe GSettings, no está instalado</translation>
+    </message>
+    <message>
+        <source>no GSettings schemas are installed</source>
+        <translation>no hay ningún esquema de GSettings instalado</translation>
+    </message>
+    <message>
+        <source>the settings schema %1 is not installed</source>
+        <translation>el esquema de configuración %1 no está instalado</translation>
+    </message>
+    <message>
+        <source>the path %1 cannot be written as a file address</source>
+        <translation>la ruta %1 no se puede escribir como dirección de archivo</translation>
+    </message>
+    <message>
+        <source>%1&apos;s wallpaper mode is &quot;none&quot; (profile &quot;%2&quot;), so no picture is shown: choose another mode in LXQt&apos;s Desktop Preferences (Background)</source>
+        <translation>el modo de fondo de %1 es «none» (perfil «%2»), así que no se muestra ninguna imagen: elija otro modo en las preferencias del escritorio de LXQt (Fondo)</translation>
+    </message>
+    <message>
+        <source>the compositor sent no answer</source>
+        <translation>el compositor no envió ninguna respuesta</translation>
+    </message>
+    <message>
+        <source>the compositor refused the background: %1</source>
+        <translation>el compositor rechazó el fondo: %1</translation>
+    </message>
+    <message>
+        <source>the path %1 cannot be passed safely to the compositor</source>
+        <translation>la ruta %1 no se puede pasar de forma segura al compositor</translation>
+    </message>
+    <message>
+        <source>no picture was given for any output</source>
+        <translation>no se indicó ninguna imagen para ninguna salida</translation>
+    </message>
+    <message>
+        <source>the compositor announces no IPC socket (SWAYSOCK)</source>
+        <translation>el compositor no anuncia ningún socket IPC (SWAYSOCK)</translation>
+    </message>
 </context>
 <context>
     <name>tintwallctl</name>

@@ -881,6 +881,102 @@ et définie comme fond d’écran si possible. Pilotez un programme en cours ave
         <source>the wallpaper command is empty or has an unclosed quote</source>
         <translation>la commande du fond d’écran est vide ou contient un guillemet non fermé</translation>
     </message>
+    <message>
+        <source>the XFCE settings service (xfconfd) is not running on the session bus</source>
+        <translation>le service de paramètres de XFCE (xfconfd) ne tourne pas sur le bus de session</translation>
+    </message>
+    <message>
+        <source>the XFCE settings service failed: %1</source>
+        <translation>le service de paramètres de XFCE a échoué : %1</translation>
+    </message>
+    <message>
+        <source>no picture was given for any monitor</source>
+        <translation>aucune image n’a été indiquée pour un moniteur</translation>
+    </message>
+    <message>
+        <source>there is no session bus to reach the XFCE settings service</source>
+        <translation>il n’y a pas de bus de session pour joindre le service de paramètres de XFCE</translation>
+    </message>
+    <message>
+        <source>the XFCE desktop has no last-image setting to change</source>
+        <translation>le bureau XFCE n’a aucun réglage last-image à modifier</translation>
+    </message>
+    <message>
+        <source>there is no session bus to reach the Plasma shell</source>
+        <translation>il n’y a pas de bus de session pour joindre le shell Plasma</translation>
+    </message>
+    <message>
+        <source>the Plasma shell is not running on the session bus</source>
+        <translation>le shell Plasma ne tourne pas sur le bus de session</translation>
+    </message>
+    <message>
+        <source>the Plasma shell refused the wallpaper: %1</source>
+        <translation>le shell Plasma a refusé le fond d’écran : %1</translation>
+    </message>
+    <message>
+        <source>the picture %1 cannot be read</source>
+        <translation>l’image %1 ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>there is no X display to draw the background on</source>
+        <translation>il n’y a pas d’affichage X sur lequel dessiner l’arrière-plan</translation>
+    </message>
+    <message>
+        <source>the X display&apos;s pixel format is not supported</source>
+        <translation>le format de pixel de l’affichage X n’est pas pris en charge</translation>
+    </message>
+    <message>
+        <source>the X display closed while the background was set</source>
+        <translation>l’affichage X s’est fermé pendant l’application de l’arrière-plan</translation>
+    </message>
+    <message>
+        <source>the lock screen cannot be set: kwriteconfig6 or kwriteconfig5 is missing</source>
+        <translation>l’écran de verrouillage ne peut pas être modifié : kwriteconfig6 ou kwriteconfig5 est absent</translation>
+    </message>
+    <message>
+        <source>the lock screen was not set: %1</source>
+        <translation>l’écran de verrouillage n’a pas été modifié : %1</translation>
+    </message>
+    <message>
+        <source>GIO (libgio-2.0.so.0), through which GSettings is written, is not installed</source>
+        <translation>GIO (libgio-2.0.so.0), par lequel GSettings est écrit, n’est pas installé</translation>
+    </message>
+    <message>
+        <source>no GSettings schemas are installed</source>
+        <translation>aucun schéma GSettings n’est installé</translation>
+    </message>
+    <message>
+        <source>the settings schema %1 is not installed</source>
+        <translation>le schéma de paramètres %1 n’est pas installé</translation>
+    </message>
+    <message>
+        <source>the path %1 cannot be written as a file address</source>
+        <translation>le chemin %1 ne peut pas s’écrire comme adresse de fichier</translation>
+    </message>
+    <message>
+        <source>%1&apos;s wallpaper mode is &quot;none&quot; (profile &quot;%2&quot;), so no picture is shown: choose another mode in LXQt&apos;s Desktop Preferences (Background)</source>
+        <translation>le mode de fond d’écran de %1 est « none » (profil « %2 »), donc aucune image n’est affichée : choisissez un autre mode dans les préférences du bureau de LXQt (Arrière-plan)</translation>
+    </message>
+    <message>
+        <source>the compositor sent no answer</source>
+        <translation>le compositeur n’a envoyé aucune réponse</translation>
+    </message>
+    <message>
+        <source>the compositor refused the background: %1</source>
+        <translation>le compositeur a refusé l’arrière-plan : %1</translation>
+    </message>
+    <message>
+        <source>the path %1 cannot be passed safely to the compositor</source>
+        <translation>le chemin %1 ne peut pas être transmis sans risque au compositeur</translation>
+    </message>
+    <message>
+        <source>no picture was given for any output</source>
+        <translation>aucune image n’a été indiquée pour une sortie</translation>
+    </message>
+    <message>
+        <source>the compositor announces no IPC socket (SWAYSOCK)</source>
+        <translation>le compositeur n’annonce aucun socket IPC (SWAYSOCK)</translation>
+    </message>
 </context>
 <context>
     <name>tintwallctl</name>

@@ -881,6 +881,102 @@ dove possibile, impostata come sfondo. Controlla un programma in esecuzione con 
         <source>the wallpaper command is empty or has an unclosed quote</source>
         <translation>il comando dello sfondo è vuoto o ha una virgoletta non chiusa</translation>
     </message>
+    <message>
+        <source>the XFCE settings service (xfconfd) is not running on the session bus</source>
+        <translation>il servizio delle impostazioni di XFCE (xfconfd) non è in esecuzione sul bus di sessione</translation>
+    </message>
+    <message>
+        <source>the XFCE settings service failed: %1</source>
+        <translation>il servizio delle impostazioni di XFCE non è riuscito: %1</translation>
+    </message>
+    <message>
+        <source>no picture was given for any monitor</source>
+        <translation>non è stata indicata alcuna immagine per nessun monitor</translation>
+    </message>
+    <message>
+        <source>there is no session bus to reach the XFCE settings service</source>
+        <translation>non c’è un bus di sessione per raggiungere il servizio delle impostazioni di XFCE</translation>
+    </message>
+    <message>
+        <source>the XFCE desktop has no last-image setting to change</source>
+        <translation>il desktop XFCE non ha alcuna impostazione last-image da modificare</translation>
+    </message>
+    <message>
+        <source>there is no session bus to reach the Plasma shell</source>
+        <translation>non c’è un bus di sessione per raggiungere la shell di Plasma</translation>
+    </message>
+    <message>
+        <source>the Plasma shell is not running on the session bus</source>
+        <translation>la shell di Plasma non è in esecuzione sul bus di sessione</translation>
+    </message>
+    <message>
+        <source>the Plasma shell refused the wallpaper: %1</source>
+        <translation>la shell di Plasma ha rifiutato lo sfondo: %1</translation>
+    </message>
+    <message>
+        <source>the picture %1 cannot be read</source>
+        <translation>impossibile leggere l’immagine %1</translation>
+    </message>
+    <message>
+        <source>there is no X display to draw the background on</source>
+        <translation>non c’è un display X su cui disegnare lo sfondo</translation>
+    </message>
+    <message>
+        <source>the X display&apos;s pixel format is not supported</source>
+        <translation>il formato dei pixel del display X non è supportato</translation>
+    </message>
+    <message>
+        <source>the X display closed while the background was set</source>
+        <translation>il display X si è chiuso mentre veniva impostato lo sfondo</translation>
+    </message>
+    <message>
+        <source>the lock screen cannot be set: kwriteconfig6 or kwriteconfig5 is missing</source>
+        <translation>impossibile impostare la schermata di blocco: manca kwriteconfig6 o kwriteconfig5</translation>
+    </message>
+    <message>
+        <source>the lock screen was not set: %1</source>
+        <translation>la schermata di blocco non è stata impostata: %1</translation>
+    </message>
+    <message>
+        <source>GIO (libgio-2.0.so.0), through which GSettings is written, is not installed</source>
+        <translation>GIO (libgio-2.0.so.0), tramite cui si scrive GSettings, non è installato</translation>
+    </message>
+    <message>
+        <source>no GSettings schemas are installed</source>
+        <translation>non è installato alcuno schema GSettings</translation>
+    </message>
+    <message>
+        <source>the settings schema %1 is not installed</source>
+        <translation>lo schema delle impostazioni %1 non è installato</translation>
+    </message>
+    <message>
+        <source>the path %1 cannot be written as a file address</source>
+        <translation>il percorso %1 non può essere scritto come indirizzo di file</translation>
+    </message>
+    <message>
+        <source>%1&apos;s wallpaper mode is &quot;none&quot; (profile &quot;%2&quot;), so no picture is shown: choose another mode in LXQt&apos;s Desktop Preferences (Background)</source>
+        <translation>la modalità dello sfondo di %1 è «none» (profilo «%2»), quindi non viene mostrata alcuna immagine: scegliere un’altra modalità nelle preferenze del desktop di LXQt (Sfondo)</translation>
+    </message>
+    <message>
+        <source>the compositor sent no answer</source>
+        <translation>il compositor non ha inviato alcuna risposta</translation>
+    </message>
+    <message>
+        <source>the compositor refused the background: %1</source>
+        <translation>il compositor ha rifiutato lo sfondo: %1</translation>
+    </message>
+    <message>
+        <source>the path %1 cannot be passed safely to the compositor</source>
+        <translation>il percorso %1 non può essere passato in sicurezza al compositor</translation>
+    </message>
+    <message>
+        <source>no picture was given for any output</source>
+        <translation>non è stata indicata alcuna immagine per nessuna uscita</translation>
+    </message>
+    <message>
+        <source>the compositor announces no IPC socket (SWAYSOCK)</source>
+        <translation>il compositor non annuncia alcun socket IPC (SWAYSOCK)</translation>
+    </message>
 </context>
 <context>
     <name>tintwallctl</name>

@@ -879,6 +879,102 @@ and set as the wallpaper where possible. Control a running program with tintwall
         <source>the wallpaper command is empty or has an unclosed quote</source>
         <translation>壁紙のコマンドが空か、引用符が閉じられていません</translation>
     </message>
+    <message>
+        <source>the XFCE settings service (xfconfd) is not running on the session bus</source>
+        <translation>XFCE の設定サービス (xfconfd) がセッションバスで実行されていません</translation>
+    </message>
+    <message>
+        <source>the XFCE settings service failed: %1</source>
+        <translation>XFCE の設定サービスが失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>no picture was given for any monitor</source>
+        <translation>どのモニターにも絵が指定されていません</translation>
+    </message>
+    <message>
+        <source>there is no session bus to reach the XFCE settings service</source>
+        <translation>XFCE の設定サービスに届くセッションバスがありません</translation>
+    </message>
+    <message>
+        <source>the XFCE desktop has no last-image setting to change</source>
+        <translation>XFCE デスクトップには変更できる last-image 設定がありません</translation>
+    </message>
+    <message>
+        <source>there is no session bus to reach the Plasma shell</source>
+        <translation>Plasma シェルに届くセッションバスがありません</translation>
+    </message>
+    <message>
+        <source>the Plasma shell is not running on the session bus</source>
+        <translation>Plasma シェルがセッションバスで実行されていません</translation>
+    </message>
+    <message>
+        <source>the Plasma shell refused the wallpaper: %1</source>
+        <translation>Plasma シェルが壁紙を拒否しました: %1</translation>
+    </message>
+    <message>
+        <source>the picture %1 cannot be read</source>
+        <translation>絵 %1 を読み込めません</translation>
+    </message>
+    <message>
+        <source>there is no X display to draw the background on</source>
+        <translation>背景を描く X ディスプレイがありません</translation>
+    </message>
+    <message>
+        <source>the X display&apos;s pixel format is not supported</source>
+        <translation>X ディスプレイのピクセル形式には対応していません</translation>
+    </message>
+    <message>
+        <source>the X display closed while the background was set</source>
+        <translation>背景の設定中に X ディスプレイが閉じられました</translation>
+    </message>
+    <message>
+        <source>the lock screen cannot be set: kwriteconfig6 or kwriteconfig5 is missing</source>
+        <translation>ロック画面を設定できません: kwriteconfig6 も kwriteconfig5 もありません</translation>
+    </message>
+    <message>
+        <source>the lock screen was not set: %1</source>
+        <translation>ロック画面は設定されませんでした: %1</translation>
+    </message>
+    <message>
+        <source>GIO (libgio-2.0.so.0), through which GSettings is written, is not installed</source>
+        <translation>GSettings の書き込みに使う GIO (libgio-2.0.so.0) がインストールされていません</translation>
+    </message>
+    <message>
+        <source>no GSettings schemas are installed</source>
+        <translation>GSettings のスキーマがインストールされていません</translation>
+    </message>
+    <message>
+        <source>the settings schema %1 is not installed</source>
+        <translation>設定スキーマ %1 がインストールされていません</translation>
+    </message>
+    <message>
+        <source>the path %1 cannot be written as a file address</source>
+        <translation>パス %1 をファイルのアドレスとして書けません</translation>
+    </message>
+    <message>
+        <source>%1&apos;s wallpaper mode is &quot;none&quot; (profile &quot;%2&quot;), so no picture is shown: choose another mode in LXQt&apos;s Desktop Preferences (Background)</source>
+        <translation>%1 の壁紙モードが「none」(プロファイル「%2」) のため、絵は表示されません: LXQt のデスクトップ設定 (背景) で別のモードを選んでください</translation>
+    </message>
+    <message>
+        <source>the compositor sent no answer</source>
+        <translation>コンポジターから応答がありません</translation>
+    </message>
+    <message>
+        <source>the compositor refused the background: %1</source>
+        <translation>コンポジターが背景を拒否しました: %1</translation>
+    </message>
+    <message>
+        <source>the path %1 cannot be passed safely to the compositor</source>
+        <translation>パス %1 をコンポジターに安全に渡せません</translation>
+    </message>
+    <message>
+        <source>no picture was given for any output</source>
+        <translation>どの出力にも絵が指定されていません</translation>
+    </message>
+    <message>
+        <source>the compositor announces no IPC socket (SWAYSOCK)</source>
+        <translation>コンポジターが IPC ソケット (SWAYSOCK) を示していません</translation>
+    </message>
 </context>
 <context>
     <name>tintwallctl</name>

@@ -881,6 +881,102 @@ en waar mogelijk als achtergrond ingesteld. Bedien een draaiend programma met ti
         <source>the wallpaper command is empty or has an unclosed quote</source>
         <translation>de achtergrondopdracht is leeg of heeft een niet-gesloten aanhalingsteken</translation>
     </message>
+    <message>
+        <source>the XFCE settings service (xfconfd) is not running on the session bus</source>
+        <translation>de XFCE-instellingendienst (xfconfd) draait niet op de sessiebus</translation>
+    </message>
+    <message>
+        <source>the XFCE settings service failed: %1</source>
+        <translation>de XFCE-instellingendienst is mislukt: %1</translation>
+    </message>
+    <message>
+        <source>no picture was given for any monitor</source>
+        <translation>er is voor geen enkele monitor een afbeelding opgegeven</translation>
+    </message>
+    <message>
+        <source>there is no session bus to reach the XFCE settings service</source>
+        <translation>er is geen sessiebus om de XFCE-instellingendienst te bereiken</translation>
+    </message>
+    <message>
+        <source>the XFCE desktop has no last-image setting to change</source>
+        <translation>het XFCE-bureaublad heeft geen instelling last-image om te wijzigen</translation>
+    </message>
+    <message>
+        <source>there is no session bus to reach the Plasma shell</source>
+        <translation>er is geen sessiebus om de Plasma-shell te bereiken</translation>
+    </message>
+    <message>
+        <source>the Plasma shell is not running on the session bus</source>
+        <translation>de Plasma-shell draait niet op de sessiebus</translation>
+    </message>
+    <message>
+        <source>the Plasma shell refused the wallpaper: %1</source>
+        <translation>de Plasma-shell heeft de achtergrond geweigerd: %1</translation>
+    </message>
+    <message>
+        <source>the picture %1 cannot be read</source>
+        <translation>de afbeelding %1 kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>there is no X display to draw the background on</source>
+        <translation>er is geen X-beeldscherm om de achtergrond op te tekenen</translation>
+    </message>
+    <message>
+        <source>the X display&apos;s pixel format is not supported</source>
+        <translation>het pixelformaat van het X-beeldscherm wordt niet ondersteund</translation>
+    </message>
+    <message>
+        <source>the X display closed while the background was set</source>
+        <translation>het X-beeldscherm werd gesloten terwijl de achtergrond werd ingesteld</translation>
+    </message>
+    <message>
+        <source>the lock screen cannot be set: kwriteconfig6 or kwriteconfig5 is missing</source>
+        <translation>het vergrendelscherm kan niet worden ingesteld: kwriteconfig6 of kwriteconfig5 ontbreekt</translation>
+    </message>
+    <message>
+        <source>the lock screen was not set: %1</source>
+        <translation>het vergrendelscherm is niet ingesteld: %1</translation>
+    </message>
+    <message>
+        <source>GIO (libgio-2.0.so.0), through which GSettings is written, is not installed</source>
+        <translation>GIO (libgio-2.0.so.0), waarmee GSettings wordt geschreven, is niet geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>no GSettings schemas are installed</source>
+        <translation>er zijn geen GSettings-schema’s geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>the settings schema %1 is not installed</source>
+        <translation>het instellingenschema %1 is niet geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>the path %1 cannot be written as a file address</source>
+        <translation>het pad %1 kan niet als bestandsadres worden geschreven</translation>
+    </message>
+    <message>
+        <source>%1&apos;s wallpaper mode is &quot;none&quot; (profile &quot;%2&quot;), so no picture is shown: choose another mode in LXQt&apos;s Desktop Preferences (Background)</source>
+        <translation>de achtergrondmodus van %1 is ‘none’ (profiel ‘%2’), dus er wordt geen afbeelding getoond: kies een andere modus in de bureaubladvoorkeuren van LXQt (Achtergrond)</translation>
+    </message>
+    <message>
+        <source>the compositor sent no answer</source>
+        <translation>de compositor heeft geen antwoord gestuurd</translation>
+    </message>
+    <message>
+        <source>the compositor refused the background: %1</source>
+        <translation>de compositor heeft de achtergrond geweigerd: %1</translation>
+    </message>
+    <message>
+        <source>the path %1 cannot be passed safely to the compositor</source>
+        <translation>het pad %1 kan niet veilig aan de compositor worden doorgegeven</translation>
+    </message>
+    <message>
+        <source>no picture was given for any output</source>
+        <translation>er is voor geen enkele uitvoer een afbeelding opgegeven</translation>
+    </message>
+    <message>
+        <source>the compositor announces no IPC socket (SWAYSOCK)</source>
+        <translation>de compositor meldt geen IPC-socket (SWAYSOCK)</translation>
+    </message>
 </context>
 <context>
     <name>tintwallctl</name>

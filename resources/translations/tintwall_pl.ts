@@ -883,6 +883,102 @@ zapisana i w miarę możliwości ustawiona jako tapeta. Działającym programem 
         <source>the wallpaper command is empty or has an unclosed quote</source>
         <translation>polecenie tapety jest puste lub ma niezamknięty cudzysłów</translation>
     </message>
+    <message>
+        <source>the XFCE settings service (xfconfd) is not running on the session bus</source>
+        <translation>usługa ustawień XFCE (xfconfd) nie działa na magistrali sesji</translation>
+    </message>
+    <message>
+        <source>the XFCE settings service failed: %1</source>
+        <translation>usługa ustawień XFCE zawiodła: %1</translation>
+    </message>
+    <message>
+        <source>no picture was given for any monitor</source>
+        <translation>nie podano obrazu dla żadnego monitora</translation>
+    </message>
+    <message>
+        <source>there is no session bus to reach the XFCE settings service</source>
+        <translation>brak magistrali sesji, przez którą można dotrzeć do usługi ustawień XFCE</translation>
+    </message>
+    <message>
+        <source>the XFCE desktop has no last-image setting to change</source>
+        <translation>pulpit XFCE nie ma ustawienia last-image do zmiany</translation>
+    </message>
+    <message>
+        <source>there is no session bus to reach the Plasma shell</source>
+        <translation>brak magistrali sesji, przez którą można dotrzeć do powłoki Plasma</translation>
+    </message>
+    <message>
+        <source>the Plasma shell is not running on the session bus</source>
+        <translation>powłoka Plasma nie działa na magistrali sesji</translation>
+    </message>
+    <message>
+        <source>the Plasma shell refused the wallpaper: %1</source>
+        <translation>powłoka Plasma odrzuciła tapetę: %1</translation>
+    </message>
+    <message>
+        <source>the picture %1 cannot be read</source>
+        <translation>nie można odczytać obrazu %1</translation>
+    </message>
+    <message>
+        <source>there is no X display to draw the background on</source>
+        <translation>brak ekranu X, na którym można narysować tło</translation>
+    </message>
+    <message>
+        <source>the X display&apos;s pixel format is not supported</source>
+        <translation>format pikseli ekranu X nie jest obsługiwany</translation>
+    </message>
+    <message>
+        <source>the X display closed while the background was set</source>
+        <translation>ekran X został zamknięty podczas ustawiania tła</translation>
+    </message>
+    <message>
+        <source>the lock screen cannot be set: kwriteconfig6 or kwriteconfig5 is missing</source>
+        <translation>nie można ustawić ekranu blokady: brak kwriteconfig6 lub kwriteconfig5</translation>
+    </message>
+    <message>
+        <source>the lock screen was not set: %1</source>
+        <translation>nie ustawiono ekranu blokady: %1</translation>
+    </message>
+    <message>
+        <source>GIO (libgio-2.0.so.0), through which GSettings is written, is not installed</source>
+        <translation>GIO (libgio-2.0.so.0), przez które zapisywane są ustawienia GSettings, nie jest zainstalowane</translation>
+    </message>
+    <message>
+        <source>no GSettings schemas are installed</source>
+        <translation>nie zainstalowano żadnych schematów GSettings</translation>
+    </message>
+    <message>
+        <source>the settings schema %1 is not installed</source>
+        <translation>schemat ustawień %1 nie jest zainstalowany</translation>
+    </message>
+    <message>
+        <source>the path %1 cannot be written as a file address</source>
+        <translation>ścieżki %1 nie można zapisać jako adresu pliku</translation>
+    </message>
+    <message>
+        <source>%1&apos;s wallpaper mode is &quot;none&quot; (profile &quot;%2&quot;), so no picture is shown: choose another mode in LXQt&apos;s Desktop Preferences (Background)</source>
+        <translation>tryb tapety %1 to „none” (profil „%2”), więc żaden obraz nie jest wyświetlany: wybierz inny tryb w preferencjach pulpitu LXQt (Tło)</translation>
+    </message>
+    <message>
+        <source>the compositor sent no answer</source>
+        <translation>kompozytor nie odpowiedział</translation>
+    </message>
+    <message>
+        <source>the compositor refused the background: %1</source>
+        <translation>kompozytor odrzucił tło: %1</translation>
+    </message>
+    <message>
+        <source>the path %1 cannot be passed safely to the compositor</source>
+        <translation>ścieżki %1 nie można bezpiecznie przekazać kompozytorowi</translation>
+    </message>
+    <message>
+        <source>no picture was given for any output</source>
+        <translation>nie podano obrazu dla żadnego wyjścia</translation>
+    </message>
+    <message>
+        <source>the compositor announces no IPC socket (SWAYSOCK)</source>
+        <translation>kompozytor nie podaje gniazda IPC (SWAYSOCK)</translation>
+    </message>
 </context>
 <context>
     <name>tintwallctl</name>

@@ -881,6 +881,102 @@ possível, definida como papel de parede. Controle um programa em execução com
         <source>the wallpaper command is empty or has an unclosed quote</source>
         <translation>o comando do papel de parede está vazio ou tem uma aspa não fechada</translation>
     </message>
+    <message>
+        <source>the XFCE settings service (xfconfd) is not running on the session bus</source>
+        <translation>o serviço de configurações do XFCE (xfconfd) não está em execução no barramento de sessão</translation>
+    </message>
+    <message>
+        <source>the XFCE settings service failed: %1</source>
+        <translation>o serviço de configurações do XFCE falhou: %1</translation>
+    </message>
+    <message>
+        <source>no picture was given for any monitor</source>
+        <translation>nenhuma imagem foi indicada para nenhum monitor</translation>
+    </message>
+    <message>
+        <source>there is no session bus to reach the XFCE settings service</source>
+        <translation>não há barramento de sessão para alcançar o serviço de configurações do XFCE</translation>
+    </message>
+    <message>
+        <source>the XFCE desktop has no last-image setting to change</source>
+        <translation>a área de trabalho XFCE não tem nenhuma configuração last-image para alterar</translation>
+    </message>
+    <message>
+        <source>there is no session bus to reach the Plasma shell</source>
+        <translation>não há barramento de sessão para alcançar o shell do Plasma</translation>
+    </message>
+    <message>
+        <source>the Plasma shell is not running on the session bus</source>
+        <translation>o shell do Plasma não está em execução no barramento de sessão</translation>
+    </message>
+    <message>
+        <source>the Plasma shell refused the wallpaper: %1</source>
+        <translation>o shell do Plasma recusou o papel de parede: %1</translation>
+    </message>
+    <message>
+        <source>the picture %1 cannot be read</source>
+        <translation>não é possível ler a imagem %1</translation>
+    </message>
+    <message>
+        <source>there is no X display to draw the background on</source>
+        <translation>não há tela X para desenhar o fundo</translation>
+    </message>
+    <message>
+        <source>the X display&apos;s pixel format is not supported</source>
+        <translation>o formato de pixel da tela X não é compatível</translation>
+    </message>
+    <message>
+        <source>the X display closed while the background was set</source>
+        <translation>a tela X foi fechada enquanto o fundo era definido</translation>
+    </message>
+    <message>
+        <source>the lock screen cannot be set: kwriteconfig6 or kwriteconfig5 is missing</source>
+        <translation>não é possível definir a tela de bloqueio: kwriteconfig6 ou kwriteconfig5 não está instalado</translation>
+    </message>
+    <message>
+        <source>the lock screen was not set: %1</source>
+        <translation>a tela de bloqueio não foi definida: %1</translation>
+    </message>
+    <message>
+        <source>GIO (libgio-2.0.so.0), through which GSettings is written, is not installed</source>
+        <translation>o GIO (libgio-2.0.so.0), por meio do qual o GSettings é gravado, não está instalado</translation>
+    </message>
+    <message>
+        <source>no GSettings schemas are installed</source>
+        <translation>nenhum esquema do GSettings está instalado</translation>
+    </message>
+    <message>
+        <source>the settings schema %1 is not installed</source>
+        <translation>o esquema de configurações %1 não está instalado</translation>
+    </message>
+    <message>
+        <source>the path %1 cannot be written as a file address</source>
+        <translation>o caminho %1 não pode ser escrito como endereço de arquivo</translation>
+    </message>
+    <message>
+        <source>%1&apos;s wallpaper mode is &quot;none&quot; (profile &quot;%2&quot;), so no picture is shown: choose another mode in LXQt&apos;s Desktop Preferences (Background)</source>
+        <translation>o modo de papel de parede de %1 é “none” (perfil “%2”), então nenhuma imagem é mostrada: escolha outro modo nas preferências da área de trabalho do LXQt (Fundo)</translation>
+    </message>
+    <message>
+        <source>the compositor sent no answer</source>
+        <translation>o compositor não enviou resposta</translation>
+    </message>
+    <message>
+        <source>the compositor refused the background: %1</source>
+        <translation>o compositor recusou o fundo: %1</translation>
+    </message>
+    <message>
+        <source>the path %1 cannot be passed safely to the compositor</source>
+        <translation>o caminho %1 não pode ser passado com segurança ao compositor</translation>
+    </message>
+    <message>
+        <source>no picture was given for any output</source>
+        <translation>nenhuma imagem foi indicada para nenhuma saída</translation>
+    </message>
+    <message>
+        <source>the compositor announces no IPC socket (SWAYSOCK)</source>
+        <translation>o compositor não anuncia nenhum socket IPC (SWAYSOCK)</translation>
+    </message>
 </context>
 <context>
     <name>tintwallctl</name>
