@@ -72,4 +72,12 @@ TEST(NoDisplay, ComposeTakesTheLastExpositionsSize) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(QImage(out).size(), QSize(300, 200));
     EXPECT_TRUE(Contains(run.err, "300 x 200, the size of")) << run.err;
+
+    // The line and the platform's reason in it speak the user's language.
+    EnvironmentChanges german = environment;
+    german["LANGUAGE"] = "de";
+    run = RunTintwallctl({"compose", "--image", picture, "--out", out}, german);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(Contains(run.err, "keine Anzeige; gestaltet für 300 x 200, die Größe von"))
+        << run.err;
 }
