@@ -1412,7 +1412,7 @@ one block per monitor, after its line &quot;monitor N NAME L T R B&quot;)</sourc
     </message>
     <message>
         <source>%1 has %2, numbered from 0</source>
-        <translation>%1 には %2 があります (0 から番号付け)</translation>
+        <translation>%1 には %2があります (0 から番号付け)</translation>
     </message>
     <message>
         <source>cannot read %1 in %2: %3</source>
