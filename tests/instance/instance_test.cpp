@@ -281,8 +281,9 @@ TEST_F(InstanceTest, ARemovedOrReplacedSocketIsMadeAnew) {
     const auto answers = [&] { return Tintwallctl("show").out == "ok\n"; };
     std::filesystem::remove(socket);
     EXPECT_TRUE(WaitUntil(answers, kGenerous)) << "removed";
-    std::filesystem::remove(socket);
-    WriteWholeFile(socket, "");
+    // Replaced in one step: the program answers a removal at once.
+    WriteWholeFile(folder_ + "stand-in", "");
+    std::filesystem::rename(folder_ + "stand-in", socket);
     EXPECT_TRUE(WaitUntil(answers, kGenerous)) << "replaced";
 
     ASSERT_EQ(0, ::kill(host->pid(), SIGSTOP));
