@@ -1,7 +1,7 @@
 // A pack made on a thread of its own while a nested event loop keeps the window responsive.
 #include "background_pack.h"
 
-#include "pack_maker_reasons.h"
+#include "packmaker/pack_maker_reasons.h"
 #include "worker_run.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 #include "code_messages.h"
 #include "main_window.h"
 #include "pack_count_text.h"
-#include "pack_maker_reasons.h"
+#include "packmaker/pack_maker_reasons.h"
 #include "test_language.h"
 #include "window_fixture.h"
 

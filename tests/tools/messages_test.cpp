@@ -151,6 +151,7 @@ TEST(Messages, OutputFormatFollowsTheExtension) {
 TEST(Messages, SentencesSpeakTheUsersLanguage) {
     QTemporaryDir folder;
     const QString png = folder.filePath("x.png");
+    QDir(folder.path()).mkdir("empty");
     const struct {
         const char* language;
         QStringList arguments;
@@ -177,6 +178,9 @@ TEST(Messages, SentencesSpeakTheUsersLanguage) {
           TestData("expo/colour.jpg")},
          ", 1 Bild (Probelauf, nichts geschrieben)"},
         {"it", {"pack", "make", "--icon", "12", "x"}, "--icon accetta da 0 a 9, non «12»"},
+        {"de",
+         {"pack", "make", "--dry-run", folder.filePath("empty")},
+         "keine Bilder, aus denen sich ein Paket machen ließe"},
         {"fr",
          {"compose", "--pack", TestData("packs/jpeg-only.zip"), "--index", "0", "--screen", "10x10",
           "--out", png},

@@ -4,12 +4,14 @@
 #include "command.h"
 #include "language.h"
 #include "packmaker/pack_maker.h"
+#include "packmaker/pack_maker_reasons.h"
 #include "packs/pic.h"
 #include "platform/system/folders.h"
 #include "platform/system/pack_folder.h"
 #include "resources/bundled_packs.h"
 #include "zipmore/file.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #include <unistd.h>
@@ -111,7 +113,7 @@ bool ParseArguments(const std::vector<std::string>& arguments, MakeArguments& pa
 void PrintSkipped(const packmaker::SkippedSource& skipped) {
     std::fprintf(stderr, "%s\n",
                  Say(QT_TRANSLATE_NOOP("tintwallctl", "skipped %1: %2"),
-                     {Printable(skipped.path), skipped.reason})
+                     {Printable(skipped.path), PackMakerReason(skipped.reason)})
                      .c_str());
 }
 
@@ -189,7 +191,8 @@ int Make(const MakeArguments& arguments) {
     const packmaker::PackProgress progress = Progress();
     const packmaker::PackPlan plan = packmaker::PlanPack(arguments.request, progress);
     if (!plan.error.empty()) {
-        std::fprintf(stderr, "tintwallctl pack make: %s\n", Printable(plan.error).c_str());
+        std::fprintf(stderr, "tintwallctl pack make: %s\n",
+                     Printable(PackMakerReason(plan.error)).c_str());
         return 1;
     }
     const bool install = arguments.install || arguments.out.empty();
@@ -205,7 +208,7 @@ int Make(const MakeArguments& arguments) {
     if (problem.empty()) {
         const packmaker::PackResult result =
             packmaker::WritePack(plan, target, arguments.replace, progress);
-        problem = result.made ? std::string() : result.error;
+        problem = result.made ? std::string() : PackMakerReason(result.error);
         if (result.made) {
             std::printf("%s\n", Say(QT_TRANSLATE_NOOP("tintwallctl", "%1: pack \"%2\", %3"),
                                     {Printable(target), Printable(plan.name),
@@ -231,6 +234,12 @@ int PackMake(const std::vector<std::string>& arguments) {
     if (!ParseArguments(arguments, parsed, problem)) {
         return UsageError(problem);
     }
+    // The maker's reasons are translated through the application's translations.
+    int argc = 1;
+    char name[] = "tintwallctl";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication application(argc, argv);
+    SpeakInApplication();
     return Make(parsed);
 }
 

@@ -1,5 +1,5 @@
 // The pack maker's reasons in the user's language: the maker words why it skipped a file or
-// made no pack in English, the window shows them translated.
+// made no pack in English; the window and tintwallctl show them translated.
 #pragma once
 
 #include <span>

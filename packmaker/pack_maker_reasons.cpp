@@ -1,5 +1,5 @@
 // One table of the pack maker's reasons, marked for translation.
-#include "pack_maker_reasons.h"
+#include "packmaker/pack_maker_reasons.h"
 
 #include <QCoreApplication>
 #include <QString>
