@@ -61,7 +61,8 @@ TTWMF::TTWMF(StartupSwitches switches, const TAgentClock& clock, TUserDialogs& d
 
 TTWMF::~TTWMF() {
     SetDocumentFailureHandler(nullptr);
-    ui_->PV->disconnect(this);
+    // Emptying the list below is no selection for the page to follow.
+    ui_->PV->disconnect(packsPage_);
     try {
         Options->Save();
     } catch (const std::exception& error) {
