@@ -242,16 +242,21 @@ keep_monitors() {
     done
 }
 
-# GNOME's monitors.xml for the two dummy monitors (outputs without EDID are "unknown" makes).
+# How GNOME's monitors.xml names a monitor (the element is the file format's own): its connector,
+# and "unknown" makes, as outputs without EDID have.
+gnome_monitor_identity() {
+    echo "<monitorspec><connector>$1</connector><vendor>unknown</vendor><product>unknown</product><serial>unknown</serial></monitorspec>"
+}
+
+# GNOME's monitors.xml for the two dummy monitors.
 gnome_monitors() {
-    local spec='<vendor>unknown</vendor><product>unknown</product><serial>unknown</serial>'
     cat <<XML
 <monitors version="2"><configuration>
 <logicalmonitor><x>0</x><y>0</y><scale>1</scale><primary>yes</primary><monitor>
-<monitorspec><connector>DUMMY0</connector>$spec</monitorspec>
+$(gnome_monitor_identity DUMMY0)
 <mode><width>1280</width><height>720</height><rate>60.000</rate></mode></monitor></logicalmonitor>
 <logicalmonitor><x>1280</x><y>0</y><scale>1</scale><monitor>
-<monitorspec><connector>DUMMY1</connector>$spec</monitorspec>
+$(gnome_monitor_identity DUMMY1)
 <mode><width>1024</width><height>768</height><rate>60.004</rate></mode></monitor></logicalmonitor>
 </configuration></monitors>
 XML
