@@ -11,7 +11,9 @@ bool EveryMonitor(std::int32_t monitorMode) {
 
 class Session : public DesktopSetter {
   public:
-    bool setsEachMonitor() const override { return platform::DesktopSetsEachMonitor(); }
+    platform::MonitorPictures monitorPictures() const override {
+        return platform::DesktopMonitorPictures();
+    }
     platform::WallpaperResult setMonitors(
         const std::vector<platform::MonitorPicture>& pictures) override {
         return platform::SetMonitorWallpapers(pictures);
@@ -37,10 +39,15 @@ platform::Monitor ScreenAsMonitor(const platform::ScreenGeometry& screen) {
 }
 
 platform::MonitorLayout RefreshLayout(std::int32_t monitorMode,
-                                      std::vector<platform::Monitor> connected) {
-    if (!EveryMonitor(monitorMode) && !connected.empty()) {
-        connected.resize(1);
+                                      std::vector<platform::Monitor> connected,
+                                      platform::MonitorPictures desktop) {
+    platform::MonitorLayout layout(connected);
+    const bool primaryPlacedOnCanvas =
+        desktop == platform::MonitorPictures::OneOverAll && SpannedCanvasFits(layout);
+    if (EveryMonitor(monitorMode) || primaryPlacedOnCanvas || connected.size() < 2) {
+        return layout;
     }
+    connected.resize(1);
     return platform::MonitorLayout(std::move(connected));
 }
 
@@ -57,8 +64,8 @@ ExpoPictureSource RefreshPictures(std::int32_t monitorMode, ExpoPicture shown,
 MonitorExpositionFiles WriteRefreshExpositions(const platform::MonitorLayout& layout,
                                                std::int32_t monitorMode,
                                                const MonitorComposition& composition,
-                                               bool desktopSetsEachMonitor) {
-    if (!EveryMonitor(monitorMode) || layout.monitors().size() < 2) {
+                                               platform::MonitorPictures desktop) {
+    if (layout.monitors().size() < 2) {
         MonitorExpositionFiles files = WriteMonitorExpositions(layout, composition);
         // One picture for the whole desktop, set as the program always set it.
         for (platform::MonitorPicture& picture : files.pictures) {
@@ -66,7 +73,10 @@ MonitorExpositionFiles WriteRefreshExpositions(const platform::MonitorLayout& la
         }
         return files;
     }
-    if (desktopSetsEachMonitor) {
+    if (!EveryMonitor(monitorMode)) {
+        return WritePrimaryOverDesktop(layout, composition);
+    }
+    if (desktop == platform::MonitorPictures::PerMonitor) {
         return WriteMonitorExpositions(layout, composition);
     }
     return WriteSpannedExposition(layout, composition);
@@ -74,7 +84,9 @@ MonitorExpositionFiles WriteRefreshExpositions(const platform::MonitorLayout& la
 
 RefreshOutcome RefreshDesktop(const RefreshRequest& request) {
     DesktopSetter& desktop = request.desktop != nullptr ? *request.desktop : SessionDesktop();
-    const platform::MonitorLayout layout = RefreshLayout(request.monitorMode, request.monitors);
+    const platform::MonitorPictures takes = desktop.monitorPictures();
+    const platform::MonitorLayout layout =
+        RefreshLayout(request.monitorMode, request.monitors, takes);
     MonitorComposition composition;
     composition.settings = request.settings;
     composition.pictures = RefreshPictures(request.monitorMode, request.shown, request.draw);
@@ -82,8 +94,7 @@ RefreshOutcome RefreshDesktop(const RefreshRequest& request) {
     composition.context = request.context;
     composition.observer = request.observer;
     RefreshOutcome outcome;
-    outcome.files = WriteRefreshExpositions(layout, request.monitorMode, composition,
-                                            desktop.setsEachMonitor());
+    outcome.files = WriteRefreshExpositions(layout, request.monitorMode, composition, takes);
     if (request.progress != nullptr) {
         request.progress(request.context, 100);
     }

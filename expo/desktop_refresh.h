@@ -13,8 +13,8 @@
 class DesktopSetter {
   public:
     virtual ~DesktopSetter() = default;
-    // True when the desktop keeps a picture per monitor.
-    virtual bool setsEachMonitor() const = 0;
+    // How the desktop shows pictures on several monitors.
+    virtual platform::MonitorPictures monitorPictures() const = 0;
     virtual platform::WallpaperResult setMonitors(
         const std::vector<platform::MonitorPicture>& pictures) = 0;
     virtual platform::WallpaperResult setSpanned(const std::string& path) = 0;
@@ -61,20 +61,25 @@ platform::Monitor ScreenAsMonitor(const platform::ScreenGeometry& screen);
 
 // The rules RefreshDesktop follows, one by one.
 
-// The monitors a refresh composes for: the primary alone (also for a mode the Options page does
-// not offer), else every connected monitor.
+// The monitors a refresh composes for: every connected monitor, or the primary alone (also for a
+// mode the Options page does not offer). A desktop that shows one picture over every monitor
+// keeps them all even then, so that the primary's exposition can be placed on the primary, unless
+// the canvas spanning them would be over the limit.
 platform::MonitorLayout RefreshLayout(std::int32_t monitorMode,
-                                      std::vector<platform::Monitor> connected);
+                                      std::vector<platform::Monitor> connected,
+                                      platform::MonitorPictures desktop);
 
 // Monitor `index`'s picture: the shown one on the primary, and on every monitor unless each gets
 // its own; then each further monitor a picture `draw` takes.
 ExpoPictureSource RefreshPictures(std::int32_t monitorMode, ExpoPicture shown,
                                   std::function<ExpoPicture()> draw);
 
-// With the primary alone (or one monitor) the one exposition, set for the whole desktop as ever;
-// for every monitor a file per monitor where the desktop keeps a picture per monitor, else one
-// canvas spanning the desktop. Raises FileCreateError when a file cannot be written.
+// With one monitor the one exposition, set for the whole desktop as ever; with the primary alone
+// the same, but on a desktop that shows one picture over every monitor the canvas spanning them,
+// the primary's exposition on the primary and centred on the others; for every monitor a file per
+// monitor where the desktop keeps a picture per monitor, else one canvas spanning the desktop.
+// Raises FileCreateError when a file cannot be written.
 MonitorExpositionFiles WriteRefreshExpositions(const platform::MonitorLayout& layout,
                                                std::int32_t monitorMode,
                                                const MonitorComposition& composition,
-                                               bool desktopSetsEachMonitor);
+                                               platform::MonitorPictures desktop);

@@ -49,12 +49,13 @@ struct MonitorShare {
     }
 };
 
-// Composes monitor `index`'s exposition and hands it to `use` while it exists.
-void ComposeMonitor(const platform::MonitorLayout& layout, std::size_t index,
+// Composes monitor `index`'s exposition, one of `count` composed, and hands it to `use` while it
+// exists.
+void ComposeMonitor(const platform::MonitorLayout& layout, std::size_t index, std::size_t count,
                     const MonitorComposition& composition,
                     const std::function<void(const TExpo&)>& use) {
     const ExpoPicture shown = composition.pictures(index);
-    MonitorShare share{composition.progress, composition.context, index, layout.monitors().size()};
+    MonitorShare share{composition.progress, composition.context, index, count};
     const bool reports = composition.progress != nullptr;
     TExpo expo(&shown.picture, shown.record ? &*shown.record : nullptr,
                reports ? &MonitorShare::Report : nullptr, reports ? &share : nullptr,
@@ -70,11 +71,12 @@ void ComposeMonitor(const platform::MonitorLayout& layout, std::size_t index,
 
 // The black canvas the monitors' expositions go on; raises CanvasError when it is over the limit
 // or the memory for it cannot be had.
-QImage BlackCanvas(const platform::ScreenRect& bounds) {
+QImage BlackCanvas(const platform::MonitorLayout& layout) {
+    const platform::ScreenRect bounds = layout.canvas();
     const std::int64_t width = std::int64_t{bounds.right} - bounds.left;
     const std::int64_t height = std::int64_t{bounds.bottom} - bounds.top;
     const std::string size = std::to_string(width) + " x " + std::to_string(height);
-    if (width * height > kSpannedCanvasPixelLimit) {
+    if (!SpannedCanvasFits(layout)) {
         throw CanvasError("The monitors span " + size + " pixels, more than the " +
                           std::to_string(kSpannedCanvasPixelLimit) +
                           " pixels a wallpaper spanning them may have; place the monitors side "
@@ -88,14 +90,36 @@ QImage BlackCanvas(const platform::ScreenRect& bounds) {
     return canvas;
 }
 
+// Draws `bitmap` centred on `place`, clipped to it.
+void DrawCentred(QPainter& painter, const platform::ScreenRect& place, const QImage& bitmap) {
+    const QRect target(place.left, place.top, place.right - place.left, place.bottom - place.top);
+    painter.setClipRect(target);
+    painter.drawImage(target.left() + (target.width() - bitmap.width()) / 2,
+                      target.top() + (target.height() - bitmap.height()) / 2, bitmap);
+    painter.setClipping(false);
+}
+
+MonitorExpositionFiles WriteCanvas(const QImage& canvas) {
+    const std::string path = WriteExpositionFile(canvas, MonitorFileName(0));
+    RemoveFilesBeyond(1);
+    return MonitorExpositionFiles{{platform::MonitorPicture{"", 0, 0, path}}, true};
+}
+
 }  // namespace
+
+bool SpannedCanvasFits(const platform::MonitorLayout& layout) {
+    const platform::ScreenRect bounds = layout.canvas();
+    const std::int64_t width = std::int64_t{bounds.right} - bounds.left;
+    const std::int64_t height = std::int64_t{bounds.bottom} - bounds.top;
+    return width * height <= kSpannedCanvasPixelLimit;
+}
 
 MonitorExpositionFiles WriteMonitorExpositions(const platform::MonitorLayout& layout,
                                                const MonitorComposition& composition) {
     MonitorExpositionFiles files;
     for (std::size_t i = 0; i < layout.monitors().size(); ++i) {
         const platform::Monitor& monitor = layout.monitors()[i];
-        ComposeMonitor(layout, i, composition, [&](const TExpo& expo) {
+        ComposeMonitor(layout, i, layout.monitors().size(), composition, [&](const TExpo& expo) {
             files.pictures.push_back(
                 platform::MonitorPicture{monitor.name, monitor.rect.left, monitor.rect.top,
                                          WriteExpositionFile(expo.bitmap(), MonitorFileName(i))});
@@ -107,10 +131,11 @@ MonitorExpositionFiles WriteMonitorExpositions(const platform::MonitorLayout& la
 
 QImage ComposeSpannedCanvas(const platform::MonitorLayout& layout,
                             const MonitorComposition& composition) {
-    QImage canvas = BlackCanvas(layout.canvas());
-    for (std::size_t i = 0; i < layout.monitors().size(); ++i) {
+    QImage canvas = BlackCanvas(layout);
+    const std::size_t count = layout.monitors().size();
+    for (std::size_t i = 0; i < count; ++i) {
         const platform::ScreenRect place = layout.placeOnCanvas(i);
-        ComposeMonitor(layout, i, composition, [&](const TExpo& expo) {
+        ComposeMonitor(layout, i, count, composition, [&](const TExpo& expo) {
             QPainter painter(&canvas);
             painter.setCompositionMode(QPainter::CompositionMode_Source);
             painter.drawImage(place.left, place.top, expo.bitmap());
@@ -121,8 +146,21 @@ QImage ComposeSpannedCanvas(const platform::MonitorLayout& layout,
 
 MonitorExpositionFiles WriteSpannedExposition(const platform::MonitorLayout& layout,
                                               const MonitorComposition& composition) {
-    const std::string path =
-        WriteExpositionFile(ComposeSpannedCanvas(layout, composition), MonitorFileName(0));
-    RemoveFilesBeyond(1);
-    return MonitorExpositionFiles{{platform::MonitorPicture{"", 0, 0, path}}, true};
+    return WriteCanvas(ComposeSpannedCanvas(layout, composition));
+}
+
+MonitorExpositionFiles WritePrimaryOverDesktop(const platform::MonitorLayout& layout,
+                                               const MonitorComposition& composition) {
+    QImage canvas = BlackCanvas(layout);
+    ComposeMonitor(layout, 0, 1, composition, [&](const TExpo& expo) {
+        QPainter painter(&canvas);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        // The primary last, so that where monitors overlap it shows its own place.
+        for (std::size_t i = layout.monitors().size(); i-- > 1;) {
+            DrawCentred(painter, layout.placeOnCanvas(i), expo.bitmap());
+        }
+        const platform::ScreenRect primary = layout.placeOnCanvas(0);
+        painter.drawImage(primary.left, primary.top, expo.bitmap());
+    });
+    return WriteCanvas(canvas);
 }

@@ -66,6 +66,16 @@ MonitorExpositionFiles WriteMonitorExpositions(const platform::MonitorLayout& la
 MonitorExpositionFiles WriteSpannedExposition(const platform::MonitorLayout& layout,
                                               const MonitorComposition& composition);
 
+// The canvas spanning every monitor with only the primary's exposition composed: on the primary
+// at its place, and centred at its own size on every other monitor (cropped or edged with black,
+// as a desktop centres one picture on each monitor). For desktops that show one picture over every
+// monitor. Written and raised as WriteSpannedExposition.
+MonitorExpositionFiles WritePrimaryOverDesktop(const platform::MonitorLayout& layout,
+                                               const MonitorComposition& composition);
+
+// True when the canvas spanning the layout's monitors is within kSpannedCanvasPixelLimit.
+bool SpannedCanvasFits(const platform::MonitorLayout& layout);
+
 // The canvas alone, for callers that write it elsewhere; raises CanvasError as above.
 QImage ComposeSpannedCanvas(const platform::MonitorLayout& layout,
                             const MonitorComposition& composition);

@@ -111,12 +111,25 @@ WallpaperResult SetDesktopWallpaper(const std::string& filePath) {
     return result;
 }
 
-bool DesktopSetsEachMonitor() {
+MonitorPictures DesktopMonitorPictures() {
     if (!WallpaperCommand().empty()) {
-        return false;
+        return MonitorPictures::SpannedOrEach;
     }
-    const DesktopKind kind = desktop::DetectDesktop(desktop::ProcessEnvironment);
-    return kind == DesktopKind::Kde || kind == DesktopKind::Xfce || kind == DesktopKind::Sway;
+    switch (desktop::DetectDesktop(desktop::ProcessEnvironment)) {
+        case DesktopKind::Kde:
+        case DesktopKind::Xfce:
+        case DesktopKind::Sway:
+            return MonitorPictures::PerMonitor;
+        case DesktopKind::Lxqt:
+        case DesktopKind::X11:
+            return MonitorPictures::OneOverAll;
+        case DesktopKind::Gnome:
+        case DesktopKind::Cinnamon:
+        case DesktopKind::Mate:
+        case DesktopKind::Unknown:
+            break;
+    }
+    return MonitorPictures::SpannedOrEach;
 }
 
 WallpaperResult SetMonitorWallpapers(const std::vector<MonitorPicture>& monitors) {

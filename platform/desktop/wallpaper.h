@@ -30,9 +30,18 @@ struct MonitorPicture {
     bool operator==(const MonitorPicture&) const = default;
 };
 
-// True when the running desktop keeps a picture per monitor (KDE Plasma, XFCE, sway); the others,
-// and the user's own command, take one picture spanning every monitor.
-bool DesktopSetsEachMonitor();
+// How the running desktop shows pictures when several monitors are connected.
+enum class MonitorPictures {
+    // A picture per monitor (KDE Plasma, XFCE, sway).
+    PerMonitor,
+    // One picture spanning every monitor, or one picture shown on each monitor (GNOME, Cinnamon,
+    // MATE, and the user's own command).
+    SpannedOrEach,
+    // One picture over the whole desktop, whatever is asked (LXQt, plain X11): a picture made for
+    // one monitor would be stretched over every monitor, or shown at the desktop's corner.
+    OneOverAll,
+};
+MonitorPictures DesktopMonitorPictures();
 
 // Sets a picture per monitor, the primary's first, as SetDesktopWallpaper sets one; a monitor the
 // desktop knows but the list does not name shows the primary's picture.

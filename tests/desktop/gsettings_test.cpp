@@ -163,7 +163,7 @@ class GnomeSessionTest : public GSettingsBackendTest {};
 TEST_P(GnomeSessionTest, TakesTheCanvasSpannedAPictureZoomedAndLeavesTheLockScreen) {
     const Case& c = GetParam();
     home_->setEnv("XDG_CURRENT_DESKTOP", "GNOME");
-    EXPECT_FALSE(platform::DesktopSetsEachMonitor());
+    EXPECT_EQ(platform::MonitorPictures::SpannedOrEach, platform::DesktopMonitorPictures());
     EXPECT_FALSE(platform::DesktopHasLockScreenSetting());
     const platform::WallpaperResult wallpaper = platform::SetSpannedWallpaper(picture_);
     ASSERT_TRUE(wallpaper.applied) << wallpaper.reason;

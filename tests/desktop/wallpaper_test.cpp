@@ -162,18 +162,27 @@ TEST_F(SetDesktopWallpaperTest, LxqtDesktopManagerIsGivenASpellingNeitherLastNor
     }
 }
 
-TEST_F(SetDesktopWallpaperTest, OnlyDesktopsWithASettingPerMonitorTakeOnePerMonitor) {
-    const std::pair<const char*, bool> cases[] = {
-        {"KDE", true},         {"XFCE", true},  {"sway", true},  {"GNOME", false},
-        {"X-Cinnamon", false}, {"MATE", false}, {"LXQt", false}, {"", false},
+TEST_F(SetDesktopWallpaperTest, EachDesktopTakesMonitorsItsOwnWay) {
+    using platform::MonitorPictures;
+    const std::pair<const char*, MonitorPictures> cases[] = {
+        {"KDE", MonitorPictures::PerMonitor},
+        {"XFCE", MonitorPictures::PerMonitor},
+        {"sway", MonitorPictures::PerMonitor},
+        {"GNOME", MonitorPictures::SpannedOrEach},
+        {"X-Cinnamon", MonitorPictures::SpannedOrEach},
+        {"MATE", MonitorPictures::SpannedOrEach},
+        {"LXQt", MonitorPictures::OneOverAll},
+        {"", MonitorPictures::OneOverAll},  // plain X11: the root window's one picture
     };
-    for (const auto& [desktop, each] : cases) {
+    home_.setEnv("DISPLAY", ":99");
+    for (const auto& [desktop, takes] : cases) {
         home_.setEnv("XDG_CURRENT_DESKTOP", std::string(desktop));
-        EXPECT_EQ(each, platform::DesktopSetsEachMonitor()) << desktop;
+        EXPECT_EQ(takes, platform::DesktopMonitorPictures()) << desktop;
     }
-    home_.setEnv("XDG_CURRENT_DESKTOP", "KDE");
+    home_.setEnv("XDG_CURRENT_DESKTOP", "LXQt");
     SetCommand(RecorderCommand());
-    EXPECT_FALSE(platform::DesktopSetsEachMonitor()) << "the user's command takes one picture";
+    EXPECT_EQ(MonitorPictures::SpannedOrEach, platform::DesktopMonitorPictures())
+        << "the user's command takes one picture, as the desktop shows it";
 }
 
 // Plasma's lock screen is written through its kwriteconfig program, replaced here by the recorder

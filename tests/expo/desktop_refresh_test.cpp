@@ -27,21 +27,29 @@ ExpoPicture Titled(const char* title) {
 }
 
 TEST(RefreshRulesTest, TheModeChoosesTheMonitorsAndTheirPictures) {
+    const auto each = platform::MonitorPictures::PerMonitor;
+    const auto oneOverAll = platform::MonitorPictures::OneOverAll;
     const struct {
         int mode;
+        platform::MonitorPictures desktop;
         std::size_t monitors;
         const char* secondPicture;
         int draws;
     } cases[] = {
-        {kPrimaryMonitorOnly, 1, "", 0},        // the primary alone, as designed
-        {kEachMonitorItsOwn, 2, "drawn", 1},    // every monitor, each its own picture
-        {kEveryMonitorTheSame, 2, "shown", 0},  // every monitor, the same picture
-        {7, 1, "", 0},  // a mode the page does not offer counts as the primary alone
+        {kPrimaryMonitorOnly, each, 1, "", 0},        // the primary alone, as designed
+        {kEachMonitorItsOwn, each, 2, "drawn", 1},    // every monitor, each its own picture
+        {kEveryMonitorTheSame, each, 2, "shown", 0},  // every monitor, the same picture
+        {7, each, 1, "", 0},  // a mode the page does not offer counts as the primary alone
+        // One picture over the whole desktop: the primary's own is placed among them all.
+        {kPrimaryMonitorOnly, oneOverAll, 2, "shown", 0},
+        {kEachMonitorItsOwn, oneOverAll, 2, "drawn", 1},
     };
     for (const auto& c : cases) {
-        const platform::MonitorLayout layout = RefreshLayout(c.mode, kTwoMonitors);
-        ASSERT_EQ(c.monitors, layout.monitors().size()) << "mode " << c.mode;
-        EXPECT_EQ(kTwoMonitors[0], layout.monitors()[0]) << "mode " << c.mode;
+        const std::string what = "mode " + std::to_string(c.mode) + ", desktop " +
+                                 std::to_string(static_cast<int>(c.desktop));
+        const platform::MonitorLayout layout = RefreshLayout(c.mode, kTwoMonitors, c.desktop);
+        ASSERT_EQ(c.monitors, layout.monitors().size()) << what;
+        EXPECT_EQ(kTwoMonitors[0], layout.monitors()[0]) << what;
         int draws = 0;
         const ExpoPictureSource pictures = RefreshPictures(c.mode, Titled("shown"), [&] {
             ++draws;
@@ -49,11 +57,23 @@ TEST(RefreshRulesTest, TheModeChoosesTheMonitorsAndTheirPictures) {
         });
         for (std::size_t i = 0; i < layout.monitors().size(); ++i) {
             const std::string expected = i == 0 ? "shown" : c.secondPicture;
-            EXPECT_EQ(expected, pictures(i).record->Title)
-                << "mode " << c.mode << ", monitor " << i;
+            EXPECT_EQ(expected, pictures(i).record->Title) << what << ", monitor " << i;
         }
-        EXPECT_EQ(c.draws, draws) << "mode " << c.mode;
+        EXPECT_EQ(c.draws, draws) << what;
     }
+}
+
+// Monitors so far apart that no canvas may span them: the primary alone keeps its one exposition
+// even where the desktop shows one picture over every monitor.
+TEST(RefreshRulesTest, ThePrimaryAloneNeedsNoCanvasThatIsTooLarge) {
+    const std::vector<Monitor> farApart = {
+        kTwoMonitors[0],
+        Monitor{"HDMI-2", {60000, 60000, 60100, 60100}, {60000, 60000, 60100, 60100}, 1.0},
+    };
+    EXPECT_EQ(1u,
+              RefreshLayout(kPrimaryMonitorOnly, farApart, platform::MonitorPictures::OneOverAll)
+                  .monitors()
+                  .size());
 }
 
 class RefreshDesktopTest : public ::testing::Test {
@@ -68,51 +88,67 @@ class RefreshDesktopTest : public ::testing::Test {
 };
 
 // Desktops with a setting per monitor get a file per monitor; the others one spanned canvas; the
-// primary alone keeps the one exposition, set for the whole desktop as ever (no monitor named).
+// primary alone keeps the one exposition, set for the whole desktop as ever (no monitor named),
+// except where one picture covers every monitor: there it goes on the canvas at its place.
 // The lock screen gets the first file when asked, after the wallpaper.
 TEST_F(RefreshDesktopTest, FilesAndCallsFollowTheDesktopAndTheMode) {
     const std::string data = DataFolder();
+    const auto each = platform::MonitorPictures::PerMonitor;
+    const auto spanned = platform::MonitorPictures::SpannedOrEach;
+    const auto oneOverAll = platform::MonitorPictures::OneOverAll;
     const struct {
-        bool eachMonitor;
+        platform::MonitorPictures desktop;
         int mode;
         std::size_t monitors;
         bool lockScreen;
         std::vector<std::string> calls;
         QSize first;
     } cases[] = {
-        {true,
+        {each,
          kEveryMonitorTheSame,
          2,
          false,
          {"monitors [DP-1 0,0 " + data + "tintwall.bmp] [HDMI-2 160,0 " + data + "tintwall-2.bmp]"},
          {160, 100}},
-        {true,
+        {each,
          kEachMonitorItsOwn,
          2,
          true,
          {"monitors [DP-1 0,0 " + data + "tintwall.bmp] [HDMI-2 160,0 " + data + "tintwall-2.bmp]",
           "lock screen " + data + "tintwall.bmp"},
          {160, 100}},
-        {false,
+        {spanned,
          kEveryMonitorTheSame,
          2,
          true,
          {"spanned " + data + "tintwall.bmp", "lock screen " + data + "tintwall.bmp"},
          {240, 120}},
-        {false,
+        {spanned,
          kPrimaryMonitorOnly,
          2,
          false,
          {"monitors [ 0,0 " + data + "tintwall.bmp]"},
          {160, 100}},
-        {true,
+        {each,
          kPrimaryMonitorOnly,
          2,
+         false,
+         {"monitors [ 0,0 " + data + "tintwall.bmp]"},
+         {160, 100}},
+        {oneOverAll,
+         kPrimaryMonitorOnly,
+         2,
+         false,
+         {"spanned " + data + "tintwall.bmp"},
+         {240, 120}},
+        {oneOverAll,
+         kPrimaryMonitorOnly,
+         1,
          false,
          {"monitors [ 0,0 " + data + "tintwall.bmp]"},
          {160, 100}},
         // One monitor connected: its name goes whatever the mode.
-        {true,
+        {each,
          kEveryMonitorTheSame,
          1,
          false,
@@ -120,10 +156,10 @@ TEST_F(RefreshDesktopTest, FilesAndCallsFollowTheDesktopAndTheMode) {
          {160, 100}},
     };
     for (const auto& c : cases) {
-        const std::string what = std::string(c.eachMonitor ? "per monitor" : "spanned") +
+        const std::string what = "desktop " + std::to_string(static_cast<int>(c.desktop)) +
                                  ", mode " + std::to_string(c.mode) + ", " +
                                  std::to_string(c.monitors) + " monitors";
-        RecordingDesktop desktop(c.eachMonitor);
+        RecordingDesktop desktop(c.desktop);
         std::vector<std::int32_t> progress;
         RefreshRequest request;
         request.monitorMode = c.mode;

@@ -107,6 +107,27 @@ TEST_F(MonitorExpositionsTest, SpannedFileIsTheCanvasAndNoMonitorFileStays) {
     EXPECT_EQ(QSize(440, 240), QImage(QString::fromStdString(files.pictures[0].path)).size());
 }
 
+// A desktop that shows one picture over every monitor: only the primary's exposition is composed;
+// it is on the primary pixel for pixel, and centred on the other monitor at its own size, cropped
+// to it, as a desktop centres one picture on each monitor.
+TEST_F(MonitorExpositionsTest, ThePrimaryAloneIsOnItsPlaceAndCentredOnTheOthers) {
+    const MonitorLayout layout = TwoMonitors();
+    const MonitorExpositionFiles files = WritePrimaryOverDesktop(layout, Composition());
+    EXPECT_TRUE(files.spanned);
+    EXPECT_EQ(std::vector<std::size_t>{0}, asked_) << "one picture, the primary's";
+    ASSERT_EQ(1u, composed_.size());
+    ASSERT_EQ(1u, files.pictures.size());
+    const QImage canvas = QImage(QString::fromStdString(files.pictures[0].path))
+                              .convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(QSize(440, 240), canvas.size());
+    const ScreenRect primary = layout.placeOnCanvas(0);
+    EXPECT_EQ(composed_[0], canvas.copy(primary.left, primary.top, 320, 200));
+    const ScreenRect other = layout.placeOnCanvas(1);
+    EXPECT_EQ(composed_[0].copy(100, 0, 120, 200), canvas.copy(other.left, other.top, 120, 200))
+        << "the primary's middle, centred on the narrower monitor";
+    EXPECT_EQ(qRgb(0, 0, 0), canvas.pixel(10, 239)) << "where no monitor is";
+}
+
 // Two full-HD monitors a million pixels apart: their bounding box could never be allocated, and
 // is far over the limit anyway. Nothing is composed and the old wallpaper stays.
 TEST_F(MonitorExpositionsTest, CanvasOverThePixelLimitIsRefusedBeforeComposing) {

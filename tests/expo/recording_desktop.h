@@ -8,9 +8,11 @@
 
 class RecordingDesktop : public DesktopSetter {
   public:
-    explicit RecordingDesktop(bool eachMonitor = false) : eachMonitor_(eachMonitor) {}
+    explicit RecordingDesktop(
+        platform::MonitorPictures takes = platform::MonitorPictures::SpannedOrEach)
+        : takes_(takes) {}
 
-    bool setsEachMonitor() const override { return eachMonitor_; }
+    platform::MonitorPictures monitorPictures() const override { return takes_; }
     platform::WallpaperResult setMonitors(
         const std::vector<platform::MonitorPicture>& pictures) override {
         std::string call = "monitors";
@@ -35,5 +37,5 @@ class RecordingDesktop : public DesktopSetter {
         return platform::WallpaperResult{true, "recording", "", false};
     }
 
-    bool eachMonitor_;
+    platform::MonitorPictures takes_;
 };

@@ -204,6 +204,22 @@ int WriteAllMonitors(const ComposeArguments& arguments, const RefreshRequest& re
     return 0;
 }
 
+// The monitors of a one-screen exposition: with --install on a display and neither the screen nor
+// the work area given, every connected monitor, as a refresh in MonitorMode 0 has them (a desktop
+// showing one picture over every monitor gets the primary's exposition placed on the primary);
+// else the one screen.
+std::vector<platform::Monitor> OneScreenMonitors(const ComposeArguments& arguments,
+                                                 const platform::ScreenGeometry& screen) {
+    if (arguments.install && !arguments.screen && !arguments.workArea &&
+        QGuiApplication::platformName() != "offscreen") {
+        if (std::vector<platform::Monitor> connected = platform::DesktopMonitors();
+            !connected.empty()) {
+            return connected;
+        }
+    }
+    return {ScreenAsMonitor(screen)};
+}
+
 // The request a refresh would make: one monitor for one screen; with --all-monitors every
 // monitor, each with a picture of its own where the pack's pictures are drawn and MonitorMode
 // asks for that, else the same.
@@ -216,7 +232,7 @@ RefreshRequest RequestFor(const ComposeArguments& arguments,
     request.shown = std::move(shown);
     if (screen) {
         request.monitorMode = kPrimaryMonitorOnly;
-        request.monitors = {ScreenAsMonitor(*screen)};
+        request.monitors = OneScreenMonitors(arguments, *screen);
     } else {
         const bool eachDrawn = !arguments.pack.empty() && arguments.index < 0 &&
                                arguments.stored.MonitorMode == kEachMonitorItsOwn;
