@@ -174,6 +174,9 @@ for name in ("HEADLESS-1", "HEADLESS-2"):
     print("%d,%d,%d,%d" % (r["x"], r["y"], r["x"] + r["width"], r["y"] + r["height"]))'
 }
 
+bmp_width() { python3 -c 'import struct, sys; print(struct.unpack("<i", open(sys.argv[1], "rb").read(22)[18:22])[0])' "$1"; }
+monitor_width() { local m=(${1//,/ }); echo $((m[2] - m[0])); }
+
 # Composes for every monitor in `mode`, grabs the screen and checks each monitor. $1 mode,
 # $2 the grab command, $3 the work area command.
 check_mode() {
@@ -193,8 +196,13 @@ check_mode() {
     local areas index=0 problems=0 file offset
     mapfile -t areas < <($areas_command)
     echo "mode $mode: work areas ${areas[*]}"
+    # In mode 0 only the primary shows its exposition, unless the desktop took a canvas spanning
+    # every monitor: then each monitor shows its part of it.
+    local every_monitor=1
+    [ "$mode" = 0 ] && [ "$(bmp_width "$data/tintwall.bmp")" -le "$(monitor_width "${monitors[0]}")" ] &&
+        every_monitor=0
     for monitor in "${monitors[@]}"; do
-        [ "$mode" = 0 ] && [ $index -gt 0 ] && break
+        [ $every_monitor = 0 ] && [ $index -gt 0 ] && break
         if [ -f "$data/tintwall-2.bmp" ]; then
             file="$data/tintwall.bmp"
             [ $index -gt 0 ] && file="$data/tintwall-$((index + 1)).bmp"
