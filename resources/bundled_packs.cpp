@@ -10,7 +10,9 @@ std::vector<std::string> BundledPacks() {
     }();
     std::vector<std::string> packs;
     const QDir folder(":/packs");
-    for (const QString& name : folder.entryList(QDir::Files, QDir::Name)) {
+    // Each pack's SHA-256 lies beside it.
+    for (const QString& name :
+         folder.entryList({QStringLiteral("*.zip")}, QDir::Files, QDir::Name)) {
         packs.push_back(folder.filePath(name).toStdString());
     }
     return packs;

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 
 #include <unistd.h>
 
@@ -51,6 +52,16 @@ std::string EscapeEntryValue(const std::string& value) {
     return escaped;
 }
 
+// True when the file at `path` is a regular file holding exactly `text`.
+bool HoldsExactly(const std::string& path, const std::string& text) {
+    std::ifstream file(path, std::ios::binary);
+    std::string held(text.size() + 1, '\0');
+    file.read(held.data(), static_cast<std::streamsize>(held.size()));
+    held.resize(static_cast<std::size_t>(file.gcount()));
+    std::error_code error;
+    return held == text && std::filesystem::is_regular_file(path, error);
+}
+
 }  // namespace
 
 std::string AutostartFilePath(const std::string& programName) {
@@ -86,6 +97,11 @@ bool WriteAutostartEntry(const std::string& programName, const std::string& exec
         "Icon=net.quillmar.Tintwall\n"
         "Terminal=false\n"
         "X-GNOME-Autostart-enabled=true\n";
+    // The program writes its entry at every start: an entry that already says this is left as it
+    // is, which spares the start a write that waits for the disk.
+    if (HoldsExactly(path, entry)) {
+        return true;
+    }
     return ReplaceFileAtomically(path, entry);
 }
 

@@ -111,31 +111,49 @@ class SeedRecords {
     std::vector<std::pair<std::string, std::string>> changes_;
 };
 
+// The seed's SHA-256: the one written beside it ("NAME.sha256", as the bundled packs have it),
+// else computed from its content. Nothing when the seed cannot be read.
+std::optional<std::string> SeedHash(const std::string& seed) {
+    if (const std::optional<QByteArray> written =
+            FileBytes(QString::fromStdString(seed + ".sha256"));
+        written && written->trimmed().size() == 64) {
+        return written->trimmed().toLower().toStdString();
+    }
+    const std::optional<QByteArray> bytes = FileBytes(QString::fromStdString(seed));
+    return bytes ? std::optional(ContentHash(*bytes)) : std::nullopt;
+}
+
+// Copies the seed over `target`; false when the seed cannot be read or the copy be written.
+bool CopySeed(const std::string& seed, const std::string& target) {
+    const std::optional<QByteArray> bytes = FileBytes(QString::fromStdString(seed));
+    return bytes &&
+           ReplaceFileAtomically(target, std::string_view(bytes->constData(), bytes->size()));
+}
+
+// The seed is read only when it is copied: its hash decides the rest.
 bool UpdateSeed(const std::string& seed, const std::string& folder, bool folderCreated,
                 SeedRecords& records) {
-    const std::optional<QByteArray> bytes = FileBytes(QString::fromStdString(seed));
-    if (!bytes) {
+    const std::optional<std::string> seedHash = SeedHash(seed);
+    if (!seedHash) {
         return false;
     }
     const std::string name = std::filesystem::path(seed).filename().string();
     const std::string target = folder + name;
     const std::optional<QByteArray> present = FileBytes(QString::fromStdString(target));
-    const std::string seedHash = ContentHash(*bytes);
     switch (ChooseSeedStep(folderCreated, records.exists(), records.read(name),
                            present ? std::optional(ContentHash(*present)) : std::nullopt,
-                           seedHash)) {
+                           *seedHash)) {
         case SeedStep::Keep:
             return true;
         case SeedStep::Copy:
-            if (!ReplaceFileAtomically(target,
-                                       std::string_view(bytes->constData(), bytes->size()))) {
+            if (!CopySeed(seed, target)) {
                 return false;
             }
             break;
         case SeedStep::Remember:
             break;
     }
-    records.remember(name, seedHash);
+    records.remember(name, *seedHash);
     return true;
 }
 

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 namespace {
 
 // The value of the entry's `key`; empty when it has none.
@@ -48,6 +50,30 @@ TEST(Autostart, EntryQuotesThePathAndCanBeRemoved) {
     EXPECT_TRUE(platform::RemoveAutostartEntry("Tintwall"));
     EXPECT_FALSE(FileExists(path));
     EXPECT_TRUE(platform::RemoveAutostartEntry("Tintwall")) << "a missing entry is not an error";
+}
+
+// The entry is written at every start: one that already says the same is not replaced (a
+// replacement is a new file), one that differs or is broken is.
+TEST(Autostart, AnEntryThatAlreadySaysTheSameIsLeftAsItIs) {
+    TempHome home;
+    const std::string path = platform::AutostartFilePath("Tintwall");
+    const auto fileNumber = [&path] {
+        struct stat status {};
+        return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+    };
+    ASSERT_TRUE(platform::WriteAutostartEntry("Tintwall", "/usr/bin/tintwall", "/startup"));
+    const std::string written = ReadWholeFile(path);
+    const auto first = fileNumber();
+    ASSERT_TRUE(platform::WriteAutostartEntry("Tintwall", "/usr/bin/tintwall", "/startup"));
+    EXPECT_EQ(first, fileNumber()) << "the same entry is not written again";
+
+    ASSERT_TRUE(platform::WriteAutostartEntry("Tintwall", "/opt/tintwall", "/startup"));
+    EXPECT_EQ(Line(ReadWholeFile(path), "Exec"), "\"/opt/tintwall\" /startup");
+    for (const std::string& broken : {written.substr(0, written.size() - 1), written + "x"}) {
+        WriteWholeFile(path, broken);
+        ASSERT_TRUE(platform::WriteAutostartEntry("Tintwall", "/usr/bin/tintwall", "/startup"));
+        EXPECT_EQ(written, ReadWholeFile(path)) << "a cut or lengthened entry is written anew";
+    }
 }
 
 // After an upgrade replaced the running program, the system names it "... (deleted)"; the entry

@@ -5,6 +5,8 @@
 #include "temp_home.h"
 
 #include <gtest/gtest.h>
+#include <QCryptographicHash>
+#include <QFile>
 
 #include <filesystem>
 #include <optional>
@@ -30,6 +32,20 @@ TEST(PackFolder, ANewFolderIsSeededOnceWithTheBundledPack) {
     std::filesystem::remove(pack);
     ASSERT_TRUE(platform::PreparePackFolder(folder, packs));
     EXPECT_FALSE(FileExists(pack)) << "a pack the user removed does not come back";
+}
+
+// A start compares the user's copy with the hash written beside each bundled pack, so that hash
+// must be the pack's own: a stale one would take the user's unchanged copy for a changed one.
+TEST(PackFolder, TheHashBesideEachBundledPackIsItsContents) {
+    for (const std::string& pack : BundledPacks()) {
+        QFile content(QString::fromStdString(pack));
+        QFile hash(QString::fromStdString(pack + ".sha256"));
+        ASSERT_TRUE(content.open(QIODevice::ReadOnly)) << pack;
+        ASSERT_TRUE(hash.open(QIODevice::ReadOnly)) << pack;
+        EXPECT_EQ(QCryptographicHash::hash(content.readAll(), QCryptographicHash::Sha256).toHex(),
+                  hash.readAll().trimmed())
+            << pack;
+    }
 }
 
 // A start of the program with version 1 of a bundled pack, what the user did meanwhile, then a
