@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
 
     QPixmap pixmap(kIconSide, kIconSide);
     pixmap.fill(QColor(0x30, 0x70, 0xb0));
-    QSystemTrayIcon tray(QIcon(pixmap));
+    QSystemTrayIcon tray{QIcon(pixmap)};
     tray.setToolTip(window.windowTitle());
     tray.show();
 
