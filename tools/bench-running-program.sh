@@ -30,6 +30,9 @@ with zipfile.ZipFile(sys.argv[2], "w", zipfile.ZIP_STORED) as pack:
     pack.comment = b"[Pack]\r\nName=Bench\r\n"
 PY
 private_display 3840x2160
+# On the X server just started, whatever platform the caller chose (run-process-benchmarks.sh
+# chooses the offscreen one for its compositions, which would make tintwall compose once and exit).
+unset QT_QPA_PLATFORM
 openbox >/dev/null 2>&1 &
 keep
 trayer --edge bottom --align right --widthtype request --height 28 >/dev/null 2>&1 &

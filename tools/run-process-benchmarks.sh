@@ -116,7 +116,7 @@ report "compose 6000x4000 JPEG -> 1920x1080 BMP" "$work/compose1080.times"
 # of the pack at random.
 headless=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_CURRENT_DESKTOP
     -u TINTWALL_PACK_FOLDER DBUS_SESSION_BUS_ADDRESS=disabled: "$build/app/tintwall")
-"${headless[@]}" >"$work/headless.out"
+"${headless[@]}" >"$work/headless.out" 2>&1
 grep -q '^1920 x 1080,' "$work/headless.out" || {
     echo "tintwall without a display did not compose at 1920 x 1080:" >&2
     cat "$work/headless.out" >&2
