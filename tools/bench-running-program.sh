@@ -19,6 +19,10 @@ picture=$(realpath "$2")
 rounds=${3:-11}
 ctl="$build/tools/tintwallctl/tintwallctl"
 floor="$build/bench/window_floor/qt_window_floor"
+if [ ! -x "$floor" ]; then
+    echo "$floor is missing: build the target qt_window_floor (a build with the benchmarks)" >&2
+    exit 1
+fi
 . "$(dirname "$0")/private-display.sh"
 private_home
 mkdir -p "$home/packs"
@@ -86,6 +90,7 @@ for round in $(seq "$rounds"); do
     "$floor" 2>"$home/err.floor" >/dev/null &
     floor_program=$!
     paint_after "$home/err.floor" "$start" >>"$home/paint.floor"
+    sleep 0.3  # its icon docked and its window mapped before the program starts
     start=$EPOCHREALTIME
     TINTWALL_TIMING=1 "$build/app/tintwall" 2>"$home/err" >/dev/null &
     program=$!
