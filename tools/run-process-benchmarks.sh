@@ -3,6 +3,7 @@
 # other, so that both meet the same load; the medians of the rounds and their ratio are printed.
 #   compose 6000 x 4000 JPEG -> 3840 x 2160   against  djpeg -outfile /dev/null (same file)
 #   compose 64 x 48 JPEG -> 3840 x 2160, and 6000 x 4000 -> 1920 x 1080 (on their own)
+#   tintwall without a display: one exposition of the bundled pack at 1920 x 1080, start to exit
 #   the running program: start to first paint, next to the file in place, the idle figures
 #   zipmore cat of a 512 MiB deflated entry   against  bsdtar -xOf (bench_zipmore's archive)
 # Usage: run-process-benchmarks.sh BUILD [ROUNDS]. Needs djpeg and cjpeg (libjpeg-turbo-progs),
@@ -108,6 +109,24 @@ report "djpeg -outfile /dev/null, the same JPEG" "$work/djpeg.times"
 report "compose 64x48 JPEG -> 3840x2160 BMP" "$work/small.times"
 report "compose 6000x4000 JPEG -> 1920x1080 BMP" "$work/compose1080.times"
 
+# tintwall as cron or a terminal without a display starts it: no display, no session bus, no
+# desktop. In the empty home it composes at 1920 x 1080 (there is no earlier exposition to take
+# the size from, and then the size of the one before). A first, untimed start installs the
+# bundled pack, so the rounds measure the start of an installed program; each picks its picture
+# of the pack at random.
+headless=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_CURRENT_DESKTOP
+    -u TINTWALL_PACK_FOLDER DBUS_SESSION_BUS_ADDRESS=disabled: "$build/app/tintwall")
+"${headless[@]}" >"$work/headless.out" 2>&1
+grep -q '^1920 x 1080,' "$work/headless.out" || {
+    echo "tintwall without a display did not compose at 1920 x 1080:" >&2
+    cat "$work/headless.out" >&2
+    exit 1
+}
+for round in $(seq "$rounds"); do
+    timed "$work/headless.times" "${headless[@]}"
+done
+report "tintwall without a display, 1920x1080" "$work/headless.times"
+
 "$(dirname "$0")/bench-running-program.sh" "$build" "$big" "$rounds"
 
 if [ ! -f "$archive" ]; then
@@ -120,4 +139,4 @@ for round in $(seq "$rounds"); do
 done
 report "zipmore cat, 512 MiB deflated entry" "$work/cat.times" "$work/bsdtar.times" bsdtar
 report "bsdtar -xOf, the same archive" "$work/bsdtar.times"
-rm -f "$work"/*.times "$work/last" "$work/out.bmp"
+rm -f "$work"/*.times "$work/last" "$work/out.bmp" "$work/headless.out"
