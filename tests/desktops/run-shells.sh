@@ -7,8 +7,8 @@
 # BUILD is a build folder holding tintwall, tintwallctl and the test helper screen_grab. SHELLs are
 # sway, xfce, mate, lxqt, cinnamon, plasma, gnome and gnome-wayland (all when none is named).
 # --install installs each named shell's Debian packages first (as root, through apt-get). For
-# every shell and MonitorMode 0, 1 and 2 the script composes the expositions with `tintwallctl compose
-# --all-monitors --install`, grabs the screen and checks with check_monitor.py that inside each
+# every shell and MonitorMode 0, 1 and 2 the script composes the expositions with
+# `tintwallctl compose --all-monitors --install`, grabs the screen and checks with check_monitor.py that inside each
 # monitor's work area (as the shell publishes it) the screen shows the file written for that
 # monitor, and that no signature or picture lies under that monitor's panels. Where the shell
 # keeps a lock screen picture, it checks that the setting names the file. Each shell prints
