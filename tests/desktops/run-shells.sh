@@ -6,13 +6,13 @@
 #
 # BUILD is a build folder holding tintwall, tintwallctl and the test helper screen_grab. SHELLs are
 # sway, xfce, mate, lxqt, cinnamon, plasma, gnome and gnome-wayland (all when none is named).
-# --install installs each named shell's Debian packages first (as root, through apt-get). For
-# every shell and MonitorMode 0, 1 and 2 the script composes the expositions with
-# `tintwallctl compose --all-monitors --install`, grabs the screen and checks with check_monitor.py that inside each
+# --install installs each named shell's Debian packages first (as root, through apt-get). For every
+# shell and MonitorMode 0, 1 and 2 the script composes the expositions with `tintwallctl compose
+# --all-monitors --install`, grabs the screen and checks with check_monitor.py that inside each
 # monitor's work area (as the shell publishes it) the screen shows the file written for that
-# monitor, and that no signature or picture lies under that monitor's panels. Where the shell
-# keeps a lock screen picture, it checks that the setting names the file. Each shell prints
-# "PASS shell" or "FAIL shell: what"; the exit status is the number of shells that failed.
+# monitor, and that no signature or picture lies under that monitor's panels. Where the shell keeps
+# a lock screen picture, it checks that the setting names the file. Each shell prints "PASS shell"
+# or "FAIL shell: what"; the exit status is the number of shells that failed.
 #
 # X11 shells run on Xorg with the dummy video driver, whose RandR outputs give two real monitors
 # side by side (1280 x 720 at 0,0, the primary, and 1024 x 768 at 1280,0; Xvfb cannot place two
@@ -450,10 +450,11 @@ gnome_overview_hidden() { [ "$(gnome_eval Main.overview.visible)" = false ]; }
 
 # The shell's own screenshot (PNG), turned into a BMP by the shell's image library.
 gnome_grab() {
-    gdbus call --session --dest org.gnome.Shell.Screenshot --object-path /org/gnome/Shell/Screenshot \
+    local to_bmp="imports.gi.GdkPixbuf.Pixbuf.new_from_file(\"$1.png\").savev(\"$1\", \"bmp\", [], [])"
+    gdbus call --session --dest org.gnome.Shell.Screenshot \
+        --object-path /org/gnome/Shell/Screenshot \
         --method org.gnome.Shell.Screenshot.Screenshot false false "$1.png" >/dev/null &&
-        gnome_eval "imports.gi.GdkPixbuf.Pixbuf.new_from_file(\"$1.png\").savev(\"$1\", \"bmp\", [], [])" \
-            >/dev/null
+        gnome_eval "$to_bmp" >/dev/null
 }
 
 # The program started in the session, where no notification area exists: it says so once, and
