@@ -269,5 +269,6 @@ int main(int argc, char** argv) {
         InstallTranslations(application);
         return RunHeadless();
     }
+    platform::QuietTrayPlatformNotice();
     return RunWindowed(argc, argv);
 }

@@ -90,11 +90,13 @@ bool ChooseOffscreenWithoutDisplay() {
 namespace {
 
 QtMessageHandler previousHandler = nullptr;
+bool runtimeFolderNoticeDropped = false;
 
 // Qt's tray icon asks every platform for a signal that only X11's has, and says so on Wayland;
 // the program tells the user itself when no notification area exists.
 bool IsUnneededNotice(const QString& message) {
-    return message.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR not set")) ||
+    return (runtimeFolderNoticeDropped &&
+            message.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR not set"))) ||
            message.contains(QStringLiteral("systemTrayWindowChanged"));
 }
 
@@ -109,6 +111,11 @@ void DropUnneededNotices(QtMsgType type, const QMessageLogContext& context,
 }  // namespace
 
 void QuietMissingRuntimeFolderNotice() {
+    runtimeFolderNoticeDropped = true;
+    previousHandler = qInstallMessageHandler(DropUnneededNotices);
+}
+
+void QuietTrayPlatformNotice() {
     previousHandler = qInstallMessageHandler(DropUnneededNotices);
 }
 

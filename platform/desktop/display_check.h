@@ -22,6 +22,11 @@ bool ChooseOffscreenWithoutDisplay();
 // reports a missing notification area itself); every other message goes on to Qt's usual output.
 void QuietMissingRuntimeFolderNotice();
 
+// Call before the QGuiApplication exists, with a display: Qt's warning that a Wayland platform
+// lacks the tray's systemTrayWindowChanged signal is dropped, as above; every other message,
+// the notice about XDG_RUNTIME_DIR too, goes on to Qt's usual output. Call only one of the two.
+void QuietTrayPlatformNotice();
+
 // Call before the QGuiApplication exists, for work that only draws into images: no display is
 // opened, whatever the environment names.
 void UseOffscreenPlatform();

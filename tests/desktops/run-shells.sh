@@ -5,20 +5,23 @@
 #   tests/desktops/run-shells.sh [--install] BUILD [SHELL...]
 #
 # BUILD is a build folder holding tintwall, tintwallctl and the test helper screen_grab. SHELLs are
-# sway, xfce, mate, lxqt, cinnamon, plasma and gnome (all when none is named). --install installs
-# each named shell's Debian packages first (as root, through apt-get). For every shell and
-# MonitorMode 0, 1 and 2 the script composes the expositions with `tintwallctl compose
+# sway, xfce, mate, lxqt, cinnamon, plasma, gnome and gnome-wayland (all when none is named).
+# --install installs each named shell's Debian packages first (as root, through apt-get). For every
+# shell and MonitorMode 0, 1 and 2 the script composes the expositions with `tintwallctl compose
 # --all-monitors --install`, grabs the screen and checks with check_monitor.py that inside each
 # monitor's work area (as the shell publishes it) the screen shows the file written for that
-# monitor, and that no signature or picture lies under that monitor's panels. Where the shell
-# keeps a lock screen picture, it checks that the setting names the file. Each shell prints
-# "PASS shell" or "FAIL shell: what"; the exit status is the number of shells that failed.
+# monitor, and that no signature or picture lies under that monitor's panels. Where the shell keeps
+# a lock screen picture, it checks that the setting names the file. Each shell prints "PASS shell"
+# or "FAIL shell: what"; the exit status is the number of shells that failed.
 #
 # X11 shells run on Xorg with the dummy video driver, whose RandR outputs give two real monitors
 # side by side (1280 x 720 at 0,0, the primary, and 1024 x 768 at 1280,0; Xvfb cannot place two
 # monitors side by side); sway runs headless with two outputs of those sizes, as an unprivileged
-# user when started by root. Nothing of the user's own session is used: every
-# shell gets a fresh home folder, its own session bus and its own display.
+# user when started by root; GNOME Shell (gnome-wayland) runs as a headless Wayland compositor
+# with two virtual monitors of those sizes, in its unsafe mode, whose D-Bus interfaces grab its
+# screen and tell its work areas. There the program itself also starts once, and must say that no
+# notification area is available and nothing of Qt's tray warnings. Nothing of the user's own
+# session is used: every shell gets a fresh home folder, its own session bus and its own display.
 set -u
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -31,11 +34,12 @@ fi
 build=$(cd "${1:?usage: run-shells.sh [--install] BUILD [SHELL...]}" && pwd)
 shift
 shells=("$@")
-[ ${#shells[@]} -gt 0 ] || shells=(sway xfce mate lxqt cinnamon plasma gnome)
+[ ${#shells[@]} -gt 0 ] || shells=(sway xfce mate lxqt cinnamon plasma gnome gnome-wayland)
 
+tintwall="$build/app/tintwall"
 tintwallctl="$build/tools/tintwallctl/tintwallctl"
 grab="$build/tests/tray/screen_grab"
-for program in "$tintwallctl" "$grab"; do
+for program in "$tintwall" "$tintwallctl" "$grab"; do
     [ -x "$program" ] || { echo "run-shells: $program is not built" >&2; exit 2; }
 done
 
@@ -49,11 +53,12 @@ declare -A packages=(
     [cinnamon]="cinnamon cinnamon-session $x11"
     [plasma]="plasma-desktop plasma-workspace kwin-x11 $x11"
     [gnome]="gnome-shell gnome-session xdotool $x11"
+    [gnome-wayland]="gnome-shell"
 )
 # What the session manager would export for each shell.
 declare -A desktop_names=(
     [sway]=sway [xfce]=XFCE [mate]=MATE [lxqt]=LXQt [cinnamon]=X-Cinnamon [plasma]=KDE
-    [gnome]=GNOME
+    [gnome]=GNOME [gnome-wayland]=GNOME
 )
 # The shell's own programs, started in this order in the private session.
 declare -A start_commands=(
@@ -270,6 +275,15 @@ $(gnome_monitor_identity DUMMY1)
 XML
 }
 
+# GNOME Shell talks to the login manager on the system bus: a private one, on which no login
+# manager answers.
+private_system_bus() {
+    dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$session/system-bus" \
+        4>"$session/system-bus.pid"
+    export DBUS_SYSTEM_BUS_ADDRESS
+    DBUS_SYSTEM_BUS_ADDRESS=$(head -1 "$session/system-bus")
+}
+
 primary_has_panel() {
     [ "$(x11_work_areas | head -1)" != "${monitors[0]}" ]
 }
@@ -312,12 +326,7 @@ CONFIG
         mkdir -p "$XDG_CONFIG_HOME"
         gnome_monitors >"$XDG_CONFIG_HOME/monitors.xml"
         gsettings set org.gnome.desktop.notifications show-banners false
-        # GNOME Shell talks to the login manager on the system bus: a private one, on which no
-        # login manager answers.
-        dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$session/system-bus" \
-            4>"$session/system-bus.pid"
-        export DBUS_SYSTEM_BUS_ADDRESS
-        DBUS_SYSTEM_BUS_ADDRESS=$(head -1 "$session/system-bus")
+        private_system_bus
     fi
     if [ "$shell" = mate ]; then
         # No desktop icons: they would stand between the screen and the file.
@@ -408,13 +417,108 @@ CONFIG
     return $result
 }
 
+# Runs JavaScript in GNOME Shell (its unsafe mode takes it over D-Bus) and prints the value, as
+# JSON; fails when the shell does not answer or the script fails.
+gnome_eval() {
+    local reply
+    reply=$(gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
+        --method org.gnome.Shell.Eval "$1") || return 1
+    [[ $reply == "(true, '"*"')" ]] || { say "GNOME Shell could not run $1: $reply"; return 1; }
+    reply=${reply#"(true, '"}
+    echo "${reply%"')"}"
+}
+
+# "L,T,R,B" of each of GNOME Shell's monitors, in its order: the rectangle that the JavaScript
+# function $1 gives for the monitor's index.
+gnome_rectangles() {
+    gnome_eval "Array.from({length: global.display.get_n_monitors()}, (_, i) => {
+        const r = ($1)(i);
+        return [r.x, r.y, r.x + r.width, r.y + r.height].join(',');
+    }).join(' ')" | tr -d '\"' | tr ' ' '\n'
+}
+
+gnome_work_areas() { gnome_rectangles Main.layoutManager.getWorkAreaForMonitor; }
+
+gnome_monitors_placed() {
+    [ "$(gnome_rectangles 'i => global.display.get_monitor_geometry(i)' | tr '\n' ' ')" = \
+        "${monitors[*]} " ]
+}
+
+gnome_started() { [ "$(gnome_eval Main.layoutManager._startingUp)" = false ]; }
+
+gnome_overview_hidden() { [ "$(gnome_eval Main.overview.visible)" = false ]; }
+
+# The shell's own screenshot (PNG), turned into a BMP by the shell's image library.
+gnome_grab() {
+    local to_bmp="imports.gi.GdkPixbuf.Pixbuf.new_from_file(\"$1.png\").savev(\"$1\", \"bmp\", [], [])"
+    gdbus call --session --dest org.gnome.Shell.Screenshot \
+        --object-path /org/gnome/Shell/Screenshot \
+        --method org.gnome.Shell.Screenshot.Screenshot false false "$1.png" >/dev/null &&
+        gnome_eval "$to_bmp" >/dev/null
+}
+
+# The program started in the session, where no notification area exists: it says so once, and
+# Qt's warning about the tray's missing signal does not reach the user.
+missing_tray_check() {
+    "$tintwall" /startup 2>"$session/tintwall.log" &
+    local program=$!
+    sleep 5
+    kill "$program"
+    wait "$program" 2>/dev/null
+    echo "tintwall without a tray said:"
+    cat "$session/tintwall.log"
+    [ "$(grep -c 'no notification area is available' "$session/tintwall.log")" = 1 ] &&
+        ! grep -q systemTrayWindowChanged "$session/tintwall.log"
+}
+
+run_gnome_wayland() {
+    make_home root
+    dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$session/bus" 4>"$session/bus.pid"
+    export DBUS_SESSION_BUS_ADDRESS XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland
+    DBUS_SESSION_BUS_ADDRESS=$(head -1 "$session/bus")
+    private_system_bus
+    gsettings set org.gnome.desktop.notifications show-banners false
+    # No Xwayland: the program finds no X display and draws through Wayland, as it chooses itself.
+    gnome-shell --headless --wayland --no-x11 --unsafe-mode --virtual-monitor 1280x720 \
+        --virtual-monitor 1024x768 >"$session/shell.log" 2>&1 &
+    local shell=$! result=0
+    gnome_wayland_session || result=1
+    kill "$shell" "$(cat "$session/bus.pid")" "$(cat "$session/system-bus.pid")"
+    wait "$shell" 2>/dev/null
+    return $result
+}
+
+# The checks in the running GNOME Shell.
+gnome_wayland_session() {
+    wait_for 30 sh -c "ls '$XDG_RUNTIME_DIR'/wayland-?" || { echo "GNOME Shell did not start"; return 1; }
+    export WAYLAND_DISPLAY
+    WAYLAND_DISPLAY=$(basename "$(ls "$XDG_RUNTIME_DIR"/wayland-? | head -1)")
+    wait_for 60 gnome_started || { echo "GNOME Shell did not finish starting"; return 1; }
+    gnome_monitors_placed || { echo "GNOME Shell's monitors are $(gnome_rectangles \
+        'i => global.display.get_monitor_geometry(i)' | tr '\n' ' ')"; return 1; }
+    # It starts in its overview, which covers the desktop.
+    gnome_eval 'Main.overview.hide()' >/dev/null
+    wait_for 10 gnome_overview_hidden || echo "the overview stays open"
+    sleep 1
+    local result=0 mode
+    for mode in 0 1 2; do
+        check_mode "$mode" gnome_grab gnome_work_areas || result=1
+    done
+    missing_tray_check || { echo "the missing notification area was not reported once"; result=1; }
+    return $result
+}
+
 for shell in "${shells[@]}"; do
     [ -n "${packages[$shell]:-}" ] || { say "unknown shell $shell"; exit 2; }
     if [ $install = 1 ]; then
         install_shell "$shell" >/dev/null || { echo "FAIL $shell: not installed"; failed=$((failed + 1)); continue; }
     fi
     (
-        if [ "$shell" = sway ]; then run_sway; else run_x11_shell "$shell"; fi
+        case $shell in
+            sway) run_sway ;;
+            gnome-wayland) run_gnome_wayland ;;
+            *) run_x11_shell "$shell" ;;
+        esac
     ) >"/tmp/tintwall-shell-$shell.log" 2>&1
     status=$?
     if [ $status = 0 ]; then
