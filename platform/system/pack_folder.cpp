@@ -3,6 +3,7 @@
 
 #include "app/foundation/product.h"
 #include "platform/system/atomic_file.h"
+#include "platform/system/file_fingerprint.h"
 #include "platform/system/registry_key.h"
 
 #include <QCryptographicHash>
@@ -18,7 +19,10 @@ namespace platform {
 namespace {
 
 // One string value per seed's file name: the SHA-256 of the content last copied or met there.
+// Beside it, under the name with kMetSuffix, the SHA-256 and fingerprint of the file last read
+// there, so that a start need not read and hash an unchanged copy again.
 constexpr std::string_view kSeededKey = "\\Seeded packs";
+constexpr std::string_view kMetSuffix = ":met";
 
 std::optional<QByteArray> FileBytes(const QString& path) {
     QFile file(path);
@@ -85,6 +89,27 @@ class SeedRecords {
         changes_.emplace_back(name, hash);
     }
 
+    // The hash and fingerprint of the file last read under `name`, if remembered.
+    std::optional<std::pair<std::string, FileFingerprint>> met(const std::string& name) const {
+        const std::optional<std::string> value = read(name + std::string(kMetSuffix));
+        const std::size_t space = value ? value->find(' ') : std::string::npos;
+        if (space == std::string::npos) {
+            return std::nullopt;
+        }
+        const std::optional<FileFingerprint> fingerprint =
+            ParseFingerprint(value->substr(space + 1));
+        if (!fingerprint) {
+            return std::nullopt;
+        }
+        return std::pair(value->substr(0, space), *fingerprint);
+    }
+
+    void meet(const std::string& name, const std::string& hash,
+              const FileFingerprint& fingerprint) {
+        changes_.emplace_back(name + std::string(kMetSuffix),
+                              hash + " " + FingerprintText(fingerprint));
+    }
+
     // A store that cannot be written leaves the folder as it is; the next start decides again.
     void store() {
         if (changes_.empty()) {
@@ -123,6 +148,25 @@ std::optional<std::string> SeedHash(const std::string& seed) {
     return bytes ? std::optional(ContentHash(*bytes)) : std::nullopt;
 }
 
+// The SHA-256 of the file at `target`, nothing when there is none: the one remembered with its
+// fingerprint while that is unchanged, else its content's.
+std::optional<std::string> PresentHash(const std::string& name, const std::string& target,
+                                       SeedRecords& records) {
+    const std::optional<FileFingerprint> fingerprint = SettledFingerprint(target);
+    if (const auto met = records.met(name); fingerprint && met && met->second == *fingerprint) {
+        return met->first;
+    }
+    const std::optional<QByteArray> bytes = FileBytes(QString::fromStdString(target));
+    if (!bytes) {
+        return std::nullopt;
+    }
+    std::string hash = ContentHash(*bytes);
+    if (fingerprint) {
+        records.meet(name, hash, *fingerprint);
+    }
+    return hash;
+}
+
 // Copies the seed over `target`; false when the seed cannot be read or the copy be written.
 bool CopySeed(const std::string& seed, const std::string& target) {
     const std::optional<QByteArray> bytes = FileBytes(QString::fromStdString(seed));
@@ -139,10 +183,8 @@ bool UpdateSeed(const std::string& seed, const std::string& folder, bool folderC
     }
     const std::string name = std::filesystem::path(seed).filename().string();
     const std::string target = folder + name;
-    const std::optional<QByteArray> present = FileBytes(QString::fromStdString(target));
     switch (ChooseSeedStep(folderCreated, records.exists(), records.read(name),
-                           present ? std::optional(ContentHash(*present)) : std::nullopt,
-                           *seedHash)) {
+                           PresentHash(name, target, records), *seedHash)) {
         case SeedStep::Keep:
             return true;
         case SeedStep::Copy:

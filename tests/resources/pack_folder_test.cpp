@@ -1,5 +1,7 @@
 #include "platform/system/pack_folder.h"
 #include "app/foundation/product.h"
+#include "platform/system/file_fingerprint.h"
+#include "platform/system/registry_key.h"
 #include "platform/system/settings_store.h"
 #include "resources/bundled_packs.h"
 #include "temp_home.h"
@@ -8,10 +10,14 @@
 #include <QCryptographicHash>
 #include <QFile>
 
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -116,6 +122,40 @@ const SeedUpdateCase kSeedUpdateCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PackFolderUpdate, ::testing::ValuesIn(kSeedUpdateCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Sets the file's content time an hour back, as for a copy made long ago.
+void SetTimeBack(const std::string& path, std::int64_t seconds) {
+    const timespec times[2] = {{seconds, 0}, {seconds, 0}};
+    ASSERT_EQ(0, ::utimensat(AT_FDCWD, path.c_str(), times, 0)) << path;
+}
+
+// A copy read at a start is known afterwards by its fingerprint, remembered beside the seed, and
+// is not read again while that holds; a write that keeps the size and sets the time back still
+// changes the fingerprint, so the user's content is seen and kept.
+TEST_F(PackFolderUpdate, ACopyIsKnownByItsFingerprintAndEveryWriteIsSeen) {
+    ASSERT_TRUE(start("v1"));
+    const std::int64_t longAgo = std::time(nullptr) - 3600;
+    SetTimeBack(pack, longAgo);
+    ASSERT_TRUE(start("v1"));
+    platform::RegistryKey key;
+    ASSERT_TRUE(key.openKeyReadOnly(Product.RegistryKey + "\\Seeded packs"));
+    const std::string met = key.readString("Art.zip:met");
+    EXPECT_EQ(key.readString("Art.zip"), met.substr(0, met.find(' ')))
+        << "the copy's own hash, with its fingerprint: " << met;
+
+    WriteWholeFile(pack, "version X");  // the same size, written in place
+    SetTimeBack(pack, longAgo);
+    ASSERT_TRUE(start("v2"));
+    EXPECT_EQ(ReadWholeFile(pack), "version X") << "the user's change is seen and kept";
+}
+
+TEST(FileFingerprint, TextThatIsNotOneIsRefused) {
+    const platform::FileFingerprint fingerprint{9, 1234, 1700000000123456789, 1700000000987654321};
+    EXPECT_EQ(platform::ParseFingerprint(platform::FingerprintText(fingerprint)), fingerprint);
+    for (const char* text : {"", "9 1234 17", "9 1234 17 18 19", "a b c d", "9 1234 17 18x"}) {
+        EXPECT_EQ(platform::ParseFingerprint(text), std::nullopt) << text;
+    }
+}
 
 // A pack new to the bundle joins a folder seeded before, but never over a file of the user's
 // that has its name.
