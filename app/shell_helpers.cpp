@@ -12,7 +12,11 @@
 namespace {
 
 constexpr int kProgramIconCount = 10;
-constexpr int kApplicationIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
+// The window's own icon reaches the window system at every size it holds, converted to raw pixels
+// as the window is made: the hicolor sizes up to 128 (a 64-pixel icon at a pixel ratio of 2).
+// Larger ones come from the installed icon theme, which the desktop file name points to; the 256
+// and 512 pixel ones would be 1.3 MiB of pixels sent at every start.
+constexpr int kApplicationIconSizes[] = {16, 22, 24, 32, 48, 64, 128};
 
 }  // namespace
 

@@ -23,5 +23,5 @@ std::string LinkFailureText(const QString& address);
 // The program's ten icons in their fixed order: the main icon, then the nine pack icons.
 std::vector<QIcon> LoadProgramIcons();
 
-// The application icon in every size it is drawn in, for the window frame and the task bar.
+// The application icon in the sizes window frames and task bars draw it at, up to 128 pixels.
 QIcon LoadApplicationIcon();

@@ -69,12 +69,14 @@ TEST(ProgramIcons, TheTenIconsAreDrawnForPixelRatiosOneAndTwo) {
     }
 }
 
-TEST(ProgramIcons, TheApplicationIconHasEveryHicolorSize) {
+// The window icon holds the hicolor sizes a frame or task bar draws, and no larger ones, which
+// every start would convert and send to the window system.
+TEST(ProgramIcons, TheApplicationIconHasTheHicolorSizesUpTo128) {
     EnsureApplication();
     const QIcon icon = LoadApplicationIcon();
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
-        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
-    }
+    const QList<QSize> sizes = {{16, 16}, {22, 22}, {24, 24},  {32, 32},
+                                {48, 48}, {64, 64}, {128, 128}};
+    EXPECT_EQ(sizes, icon.availableSizes());
 }
 
 }  // namespace
